@@ -1,0 +1,22 @@
+// Umbrella header of the geometry layer: every KrGe type.
+#pragma once
+
+#include "KrArray.h"
+#include "KrGeBoundBlock3d.h"
+#include "KrGeCircArc3d.h"
+#include "KrGeCurve3d.h"
+#include "KrGeCurveCurveInt3d.h"
+#include "KrGeEllipArc3d.h"
+#include "KrGeEntity3d.h"
+#include "KrGeEntityId.h"
+#include "KrGeInterval.h"
+#include "KrGeKnotVector.h"
+#include "KrGeLine3d.h"
+#include "KrGeLineSeg3d.h"
+#include "KrGeLinearEnt3d.h"
+#include "KrGeMatrix3d.h"
+#include "KrGeNurbCurve3d.h"
+#include "KrGePoint3d.h"
+#include "KrGeSplineEnt3d.h"
+#include "KrGeTol.h"
+#include "KrGeVector3d.h"

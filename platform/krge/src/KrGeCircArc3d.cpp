@@ -1,0 +1,176 @@
+// Circular arc: closed-form evaluation, closest point, length, box and
+// sampling, plus its intersection with a linear entity.
+#include "krge/KrGeCircArc3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KrGeNumerics.h"
+#include "krge/KrGeLinearEnt3d.h"
+
+using KrGeNum::kHalfPi;
+using KrGeNum::kPi;
+using KrGeNum::kTwoPi;
+
+namespace {
+
+KrGeVector3d unitNormal(const KrGeVector3d& n) {
+    const KrGeVector3d u = KrGeNum::unitOrZero(n);
+    return u.lengthSqrd() > 0.0 ? u : KrGeVector3d::kZAxis;
+}
+
+// The reference projected into the plane of the unit normal, or the
+// arbitrary axis when nothing of it is left.
+KrGeVector3d projectReference(const KrGeVector3d& ref, const KrGeVector3d& n) {
+    const KrGeVector3d r = ref - n * ref.dotProduct(n);
+    const double l = r.length();
+    if (!(l > 1e-12 * ref.length()) || !std::isfinite(l)) {
+        return KrGeNum::arbitraryAxis(n);
+    }
+    return r / l;
+}
+
+// Offset of angle from start mapped into [0, 2pi).
+double relativeAngle(double angle, double start) {
+    double rel = std::fmod(angle - start, kTwoPi);
+    if (rel < 0.0) {
+        rel += kTwoPi;
+    }
+    return rel < kTwoPi ? rel : 0.0;
+}
+
+}  // namespace
+
+KrGeCircArc3d::KrGeCircArc3d(const KrGePoint3d& center, const KrGeVector3d& normal, double radius)
+    : mCenter(center), mNormal(unitNormal(normal)), mRadius(radius), mStartAng(0.0), mEndAng(kTwoPi), mFull(true) {
+    mRef = KrGeNum::arbitraryAxis(mNormal);
+    mSide = mNormal.crossProduct(mRef);
+}
+
+KrGeCircArc3d::KrGeCircArc3d(const KrGePoint3d& center, const KrGeVector3d& normal, const KrGeVector3d& refVec,
+                             double radius, double startAng, double endAng)
+    : mCenter(center), mNormal(unitNormal(normal)), mRadius(radius), mStartAng(startAng), mEndAng(endAng) {
+    mRef = projectReference(refVec, mNormal);
+    mSide = mNormal.crossProduct(mRef);
+    mFull = KrGeNum::wrapAngles(mStartAng, mEndAng);
+}
+
+KrGe::EntityId KrGeCircArc3d::type() const { return KrGe::kCircArc3d; }
+
+std::unique_ptr<KrGeEntity3d> KrGeCircArc3d::copy() const { return std::make_unique<KrGeCircArc3d>(*this); }
+
+bool KrGeCircArc3d::isFullTurn() const { return mFull; }
+
+KrGePoint3d KrGeCircArc3d::startPoint() const { return doEval(mStartAng, 0, nullptr); }
+
+KrGePoint3d KrGeCircArc3d::endPoint() const { return doEval(mEndAng, 0, nullptr); }
+
+bool KrGeCircArc3d::isInside(const KrGePoint3d& point, const KrGeTol& tol) const {
+    const KrGeVector3d v = point - mCenter;
+    const KrGeVector3d inPlane = v - mNormal * v.dotProduct(mNormal);
+    return inPlane.length() <= std::fabs(mRadius) + KrGeNum::cleanTol(tol.equalPoint());
+}
+
+bool KrGeCircArc3d::intersectWith(const KrGeLinearEnt3d& line, int& numInt, KrGePoint3d& p1, KrGePoint3d& p2,
+                                  const KrGeTol& tol) const {
+    KrGeNum::ConicFrame frame{mCenter, mRef, mSide, mNormal, mRadius, mRadius};
+    std::vector<KrGeNum::LineConicHit> hits;
+    KrGeNum::intersectLineConic(line, *this, frame, KrGeNum::cleanTol(tol.equalPoint()), hits);
+    numInt = static_cast<int>(std::min<std::size_t>(hits.size(), 2));
+    if (numInt > 0) {
+        p1 = hits[0].onConic;
+    }
+    if (numInt > 1) {
+        p2 = hits[1].onConic;
+    }
+    return numInt > 0;
+}
+
+void KrGeCircArc3d::doGetInterval(KrGeInterval& interval) const { interval.set(mStartAng, mEndAng); }
+
+KrGePoint3d KrGeCircArc3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const {
+    // A full turn closes exactly: its end is its start.
+    const double t = (mFull && param == mEndAng) ? mStartAng : param;
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    if (derivatives) {
+        for (int k = 1; k <= numDeriv; ++k) {
+            // d^k/dt^k (cos t, sin t) = (cos(t + k pi/2), sin(t + k pi/2)).
+            double ck = c;
+            double sk = s;
+            switch (k % 4) {
+                case 1: ck = -s; sk = c; break;
+                case 2: ck = -c; sk = -s; break;
+                case 3: ck = s; sk = -c; break;
+                default: break;
+            }
+            derivatives->append(mRef * (mRadius * ck) + mSide * (mRadius * sk));
+        }
+    }
+    return mCenter + mRef * (mRadius * c) + mSide * (mRadius * s);
+}
+
+KrGePoint3d KrGeCircArc3d::doClosestPoint(const KrGePoint3d& point, double* param) const {
+    const KrGeVector3d v = point - mCenter;
+    const double u = v.dotProduct(mRef);
+    const double w = v.dotProduct(mSide);
+    double t = mStartAng;
+    // Every point of the arc is equally near to a point on its axis: the start.
+    if (mRadius != 0.0 && (u != 0.0 || w != 0.0) && std::isfinite(u) && std::isfinite(w)) {
+        double angle = std::atan2(w, u);
+        if (mRadius < 0.0) {
+            angle += kPi;
+        }
+        const double rel = relativeAngle(angle, mStartAng);
+        if (mFull || rel <= mEndAng - mStartAng) {
+            t = mStartAng + rel;
+        } else {
+            const KrGePoint3d s = startPoint();
+            const KrGePoint3d e = endPoint();
+            t = KrGeNum::dist2(e, point) < KrGeNum::dist2(s, point) ? mEndAng : mStartAng;
+        }
+    }
+    if (param) {
+        *param = t;
+    }
+    return doEval(t, 0, nullptr);
+}
+
+double KrGeCircArc3d::doLength(double a, double b, double) const { return std::fabs(mRadius) * (b - a); }
+
+KrGeBoundBlock3d KrGeCircArc3d::doBox() const {
+    KrGeBoundBlock3d box(startPoint(), endPoint());
+    const double sweep = mEndAng - mStartAng;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double r = axis == 0 ? mRef.x : axis == 1 ? mRef.y : mRef.z;
+        const double s = axis == 0 ? mSide.x : axis == 1 ? mSide.y : mSide.z;
+        if (r == 0.0 && s == 0.0) {
+            continue;
+        }
+        const double t0 = std::atan2(s, r);
+        for (double t : {t0, t0 + kPi}) {
+            const double rel = relativeAngle(t, mStartAng);
+            if (rel <= sweep) {
+                box.extend(doEval(mStartAng + rel, 0, nullptr));
+            }
+        }
+    }
+    return box;
+}
+
+void KrGeCircArc3d::doSampleParams(int count, KrGeDoubleArray& params) const {
+    params.setLogicalLength(count);
+    const double sweep = mEndAng - mStartAng;
+    for (int i = 0; i < count; ++i) {
+        params[i] = i + 1 == count ? mEndAng : mStartAng + sweep * (static_cast<double>(i) / (count - 1));
+    }
+}
+
+void KrGeCircArc3d::doBreakParams(KrGeDoubleArray& params) const {
+    params.removeAll();
+    params.append(mStartAng);
+    for (int k = 1; k < 4 && mStartAng + k * kHalfPi < mEndAng; ++k) {
+        params.append(mStartAng + k * kHalfPi);
+    }
+    params.append(mEndAng);
+}
