@@ -1,0 +1,16 @@
+// Out-of-line parts of the algorithm base.
+#include "framework/AlgorithmFamilies.h"
+
+#include "framework/AlgoSettings.h"
+
+namespace Vemo {
+
+IAutoDimensionAlgorithm::~IAutoDimensionAlgorithm() = default;
+
+bool IAutoDimensionAlgorithm::temp_canExecute() const {
+    return mSettings && mSettings->isEnabled() && canExecute();
+}
+
+bool IAutoDimensionAlgorithm::canExecute() const { return true; }
+
+}  // namespace Vemo
