@@ -1,0 +1,90 @@
+// Shared tests of the fixed-point and datum identifiers.
+#include "analysis/DatumIdentifierUtilsInternal.h"
+
+#include <vector>
+
+#include "engine/CenterLineUtils.h"
+#include "engine/DimensionPoint.h"
+#include "engine/DimensionRecipe.h"
+#include "engine/FungibleConstraint.h"
+#include "engine/NonFungibleConstraint.h"
+#include "engine/ViewData.h"
+#include "engine/ViewInterfaces.h"
+
+namespace Vemo {
+namespace DatumIdentifierUtils {
+
+bool isBaseView(const AutoDimensionViewData* viewData)
+{
+    return viewData != nullptr && viewData->view() && !viewData->view()->parentView();
+}
+
+bool isFixedOrLinked(const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
+    if (!point) {
+        return false;
+    }
+    for (const auto& viewPoint : point->fungiblePoints()) {
+        if (viewPoint && (viewPoint->isFixed() || viewPoint->isLinked())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isFixed(const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
+    if (!point) {
+        return false;
+    }
+    for (const auto& viewPoint : point->fungiblePoints()) {
+        if (viewPoint && viewPoint->isFixed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool holdsAnyOf(const std::shared_ptr<NonFungibleDimensionPoint>& point, const ViewPointSet& viewPoints)
+{
+    if (!point || viewPoints.empty()) {
+        return false;
+    }
+    for (const auto& viewPoint : point->fungiblePoints()) {
+        if (viewPoint && viewPoints.count(viewPoint) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasEdges(const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
+    return point && !point->edges().empty();
+}
+
+ViewPointSet offsetChildPoints(const DimensionRecipe& recipe, const std::shared_ptr<IView>& view)
+{
+    std::vector<std::shared_ptr<FungibleConstraint>> proposals;
+    for (const auto& requirement : recipe.getDimensions()) {
+        if (!requirement) {
+            continue;
+        }
+        for (const auto& proposal : requirement->fungibleConstraints()) {
+            if (proposal && proposal->view() == view) {
+                proposals.push_back(proposal);
+            }
+        }
+    }
+    return extractOffsetChildPoints(extractOffsetConstraints(proposals));
+}
+
+void setViewDatum(DimensionRecipe& recipe, const std::shared_ptr<IView>& view,
+                  const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
+    recipe.setDatum(view, point);
+    recipe.setInitialDatumUsedToGenerateRecipe(view, point);
+}
+
+}  // namespace DatumIdentifierUtils
+}  // namespace Vemo

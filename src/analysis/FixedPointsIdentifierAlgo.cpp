@@ -1,0 +1,35 @@
+// The fixed points of the base view.
+#include "analysis/FixedPointsIdentifierAlgo.h"
+
+#include <set>
+#include <vector>
+
+#include "analysis/DatumIdentifierUtilsInternal.h"
+#include "engine/DimensionPoint.h"
+#include "engine/ViewData.h"
+
+namespace Vemo {
+
+FixedPointsIdentifierAlgo::FixedPointsIdentifierAlgo(Context context) : IDatumAlgorithm(std::move(context)) {}
+
+FixedPointsIdentifierAlgo::~FixedPointsIdentifierAlgo() = default;
+
+bool FixedPointsIdentifierAlgo::execute()
+{
+    for (const DatumAlgoContext& element : mContext.viewContexts) {
+        if (!DatumIdentifierUtils::isBaseView(element.viewData)) {
+            continue;
+        }
+        AutoDimensionViewData::DimensionPoints fixedPoints;
+        std::set<std::shared_ptr<NonFungibleDimensionPoint>> collected;
+        for (const auto& point : element.viewData->getDimensionPoints()) {
+            if (DatumIdentifierUtils::isFixedOrLinked(point) && collected.insert(point).second) {
+                fixedPoints.push_back(point);
+            }
+        }
+        element.viewData->setFixedPoints(fixedPoints);
+    }
+    return true;
+}
+
+}  // namespace Vemo

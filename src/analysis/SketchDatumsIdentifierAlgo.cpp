@@ -1,0 +1,82 @@
+// Datums from the fixed points of the base view.
+#include "analysis/SketchDatumsIdentifierAlgo.h"
+
+#include <limits>
+#include <vector>
+
+#include "analysis/DatumIdentifierUtilsInternal.h"
+#include "engine/DimensionPoint.h"
+#include "engine/DimensionRecipe.h"
+#include "engine/GeometryUtils.h"
+#include "engine/ViewData.h"
+#include "krge/KrGePoint3d.h"
+#include "krge/KrGeVector3d.h"
+
+namespace Vemo {
+
+namespace {
+
+// A fixed or linked point qualifies at once only farther than this from the origin.
+constexpr double kAtOrigin = 1e-6;
+
+}  // namespace
+
+SketchDatumsIdentifierAlgo::SketchDatumsIdentifierAlgo(Context context) : IDatumAlgorithm(std::move(context)) {}
+
+SketchDatumsIdentifierAlgo::~SketchDatumsIdentifierAlgo() = default;
+
+bool SketchDatumsIdentifierAlgo::execute()
+{
+    const KrGePoint3d origin(0.0, 0.0, 0.0);
+    for (const DatumAlgoContext& element : mContext.viewContexts) {
+        if (element.recipe == nullptr || !DatumIdentifierUtils::isBaseView(element.viewData)) {
+            continue;
+        }
+        const AutoDimensionViewData& viewData = *element.viewData;
+        const DatumIdentifierUtils::ViewPointSet offsetChildren =
+            DatumIdentifierUtils::offsetChildPoints(*element.recipe, viewData.view());
+
+        // The candidates do not depend on the fixed point, so they are found once.
+        AutoDimensionViewData::DimensionPoints candidates;
+        for (const auto& point : viewData.getDimensionPoints()) {
+            if (!point || DatumIdentifierUtils::holdsAnyOf(point, offsetChildren)) {
+                continue;
+            }
+            KrGeVector3d tangent;
+            if (isTangencyPoint(point, tangent)) {
+                continue;
+            }
+            // A fixed or linked point away from the origin qualifies at once; any other point needs curves.
+            const bool eligible = (DatumIdentifierUtils::isFixedOrLinked(point) &&
+                                   point->projectedPoint().distanceTo(origin) > kAtOrigin) ||
+                                  DatumIdentifierUtils::hasEdges(point);
+            if (eligible) {
+                candidates.push_back(point);
+            }
+        }
+
+        std::vector<AutoDimensionViewData::DatumPair> datums;
+        for (const auto& fixedPoint : viewData.getFixedPoints()) {
+            if (!fixedPoint) {
+                continue;
+            }
+            const KrGePoint3d position = fixedPoint->projectedPoint();
+            std::shared_ptr<NonFungibleDimensionPoint> nearest;
+            double nearestDistance = std::numeric_limits<double>::max();
+            for (const auto& candidate : candidates) {
+                const double distance = candidate->projectedPoint().distanceTo(position);
+                if (distance < nearestDistance) {
+                    nearestDistance = distance;
+                    nearest = candidate;
+                }
+            }
+            if (nearest) {
+                datums.emplace_back(nearest, fixedPoint);
+            }
+        }
+        element.viewData->setDatumsFromFixedPoints(datums);
+    }
+    return true;
+}
+
+}  // namespace Vemo

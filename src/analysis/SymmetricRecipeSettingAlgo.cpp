@@ -1,0 +1,55 @@
+// The symmetric recipe setting and its definition's factory.
+#include "analysis/SymmetricRecipeSettingAlgo.h"
+
+#include <utility>
+
+#include "analysis/CellmapRasterizer.h"
+#include "engine/ViewData.h"
+#include "engine/ViewInterfaces.h"
+#include "framework/BuiltInAlgorithmDefs.h"
+#include "trell/CellmapUtils.h"
+
+namespace Vemo {
+
+namespace {
+
+// The symmetry mask names each mirror axis of the map with one of these bits.
+constexpr unsigned char kMirrorAxes = 1 | 2;
+
+}  // namespace
+
+SymmetricRecipeSettingAlgo::SymmetricRecipeSettingAlgo(Context context) : ISettingsAlgorithm(std::move(context)) {}
+
+SymmetricRecipeSettingAlgo::~SymmetricRecipeSettingAlgo() = default;
+
+bool SymmetricRecipeSettingAlgo::execute()
+{
+    std::shared_ptr<IView> baseView;
+    for (const SettingsAlgoContext& element : mContext.viewContexts) {
+        if (element.viewData != nullptr && element.viewData->view() && !element.viewData->view()->parentView()) {
+            baseView = element.viewData->view();
+            break;
+        }
+    }
+    if (!baseView || mContext.chainInfo == nullptr) {
+        return true;
+    }
+
+    const std::shared_ptr<Trell::Cellmap> map =
+        getMaskedViewCellmap(viewResolution(baseView), baseView, viewCellmapMask());
+    unsigned char mask = 0;
+    std::shared_ptr<Trell::Cellmap> mirrored;
+    Trell::CellmapUtils::isSymmetric(map, mask, mirrored, false);
+    if (mask != 0 && (mask & ~kMirrorAxes) == 0) {
+        mContext.chainInfo->defaultRecipe = VemoRecipes::Symmetric;
+    }
+    return true;
+}
+
+std::unique_ptr<IAutoDimensionAlgorithm> SymmetricRecipeSettingAlgoDef::createAlgorithm(
+    AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings)
+{
+    return buildAlgorithm<SymmetricRecipeSettingAlgo>(chainInfo, recipe, std::move(settings));
+}
+
+}  // namespace Vemo

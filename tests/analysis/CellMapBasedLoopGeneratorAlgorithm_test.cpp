@@ -1,0 +1,218 @@
+// Tests of the cellmap-based loop generator run through its definition: loops of raster pieces with their
+// points and shapes, congruent loops placed off the grid, point loops, pieces without points, and the
+// agreement of the three lists it writes.
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/CellMapBasedLoopGeneratorAlgorithm.h"
+#include "analysis/Loop.h"
+#include "engine/DimensionPoint.h"
+#include "engine/SketchView.h"
+#include "engine/ViewData.h"
+#include "framework/BuiltInAlgorithmDefs.h"
+#include "support/AnalysisFixtures.h"
+#include "support/SketchFixtures.h"
+
+namespace Vemo {
+namespace {
+
+using Groups = std::vector<std::vector<uint32_t>>;
+
+bool runLoops(AutoDimensionViewChainInfo& chain)
+{
+    return AnalysisFixtures::run<CellMapBasedLoopGeneratorAlgorithmDef>(chain, AlgorithmType::DimensionLoopGenerator);
+}
+
+// The three lists always describe the same loops.
+void expectConsistent(const AutoDimensionViewData& data)
+{
+    std::size_t indices = 0;
+    for (const auto& group : data.getUniqueLoops()) {
+        indices += group.size();
+    }
+    EXPECT_EQ(data.getLoopSymmetryInfo().size(), data.loops().size());
+    EXPECT_EQ(indices, data.loops().size());
+}
+
+std::vector<VemoCanonicalShapeType> shapesOf(const AutoDimensionViewData& data)
+{
+    std::vector<VemoCanonicalShapeType> shapes;
+    for (const auto& loop : data.loops()) {
+        shapes.push_back(loop->getShapeType());
+    }
+    return shapes;
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, RectangleWithAHoleGivesTwoLoops)
+{
+    auto view = SketchFixtures::makeView();
+    const auto plate = SketchFixtures::addRectangleWithHole(view, 0, 0, 40, 20, 12, 9, 4);
+    auto chain = AnalysisFixtures::makeChain(view);
+    EXPECT_TRUE(runLoops(*chain));
+
+    const AutoDimensionViewData& data = chain->viewData.front();
+    ASSERT_EQ(data.loops().size(), 2u);
+    // The outline's lowest row comes first.
+    const auto& outline = *data.loops()[0];
+    const auto& hole = *data.loops()[1];
+    EXPECT_EQ(outline.getShapeType(), VemoCanonicalShapeType::TwoPointRectangle);
+    ASSERT_EQ(outline.points().size(), 4u);
+    for (const auto& corner : plate.outline.corners) {
+        EXPECT_NE(std::find(outline.points().begin(), outline.points().end(), NonFungibleDimensionPoint::get(corner)),
+                  outline.points().end());
+    }
+    // The hole's centre joins the hole: it is tested at the circle's start point.
+    EXPECT_EQ(hole.getShapeType(), VemoCanonicalShapeType::Circle);
+    ASSERT_EQ(hole.points().size(), 1u);
+    EXPECT_EQ(hole.points().front(), NonFungibleDimensionPoint::get(plate.holeCentre));
+    EXPECT_EQ(data.getUniqueLoops(), (Groups{{0}, {1}}));
+    EXPECT_EQ(data.getLoopSymmetryInfo(), (std::vector<unsigned char>{3, 3}));
+    expectConsistent(data);
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, CongruentLoopsOffTheGridFormOneGroup)
+{
+    struct Case {
+        std::string name;
+        KrGePoint3d second;  // centre of the second circle; the first lies at the origin
+    };
+    const std::vector<Case> cases{
+        {"sub-cell offset", {23.37, -11.81, 0}},
+        {"another offset", {-17.053, -13.4471, 0}},
+        {"whole cells apart", {20, -12, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = SketchFixtures::makeView();
+        SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 0, 0), 5);
+        SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, c.second.x, c.second.y), 5);
+        SketchFixtures::addRectangle(view, 30, 10, 40, 20);
+        auto chain = AnalysisFixtures::makeChain(view);
+        runLoops(*chain);
+        const AutoDimensionViewData& data = chain->viewData.front();
+        ASSERT_EQ(data.loops().size(), 3u);
+        // The lower circle comes first, then the other circle, then the square.
+        EXPECT_EQ(shapesOf(data), (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::Circle,
+                                                                        VemoCanonicalShapeType::Circle,
+                                                                        VemoCanonicalShapeType::TwoPointRectangle}));
+        EXPECT_EQ(data.getUniqueLoops(), (Groups{{0, 1}, {2}}));
+        expectConsistent(data);
+    }
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, DifferentShapesStayApart)
+{
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 0, 0), 5);
+    SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 20, 0), 5.8);
+    SketchFixtures::addRectangle(view, 30, -4, 40, 0);
+    SketchFixtures::addRectangle(view, 50, -10, 54, 0);
+    auto chain = AnalysisFixtures::makeChain(view);
+    runLoops(*chain);
+    const AutoDimensionViewData& data = chain->viewData.front();
+    ASSERT_EQ(data.loops().size(), 4u);
+    EXPECT_EQ(data.getUniqueLoops(), (Groups{{0}, {1}, {2}, {3}}));
+    expectConsistent(data);
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, PointsWithoutCurvesBecomePointLoops)
+{
+    auto view = SketchFixtures::makeView();
+    auto rectangle = SketchFixtures::addRectangle(view, 0, 0, 10, 10);
+    auto first = SketchFixtures::addPoint(view, 20, 3);
+    auto second = SketchFixtures::addPoint(view, 5, 5);  // inside the rectangle, still a loop of its own
+    auto chain = AnalysisFixtures::makeChain(view);
+    runLoops(*chain);
+
+    const AutoDimensionViewData& data = chain->viewData.front();
+    ASSERT_EQ(data.loops().size(), 3u);
+    EXPECT_EQ(data.loops()[0]->points().size(), 4u);
+    // Point loops follow the raster loops, in the order of the dimension points (ascending x).
+    EXPECT_TRUE(data.loops()[1]->isStandalonePointLoop());
+    EXPECT_EQ(data.loops()[1]->points().front(), NonFungibleDimensionPoint::get(second));
+    EXPECT_TRUE(data.loops()[2]->isStandalonePointLoop());
+    EXPECT_EQ(data.loops()[2]->points().front(), NonFungibleDimensionPoint::get(first));
+    // The one-cell maps of the point loops have the same shape.
+    EXPECT_EQ(data.getUniqueLoops(), (Groups{{0}, {1, 2}}));
+    expectConsistent(data);
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, PieceWithoutPointsAndPointOutsideEveryPiece)
+{
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(view, 0, 0, 10, 10);
+    // A circle whose centre is no point of the view: a piece without dimension points.
+    auto hiddenCentre = View::makePoint(nullptr, KrGePoint3d(30, 5, 0), 100);
+    SketchFixtures::addCircle(view, hiddenCentre, 3);
+    // A point whose only curve has no geometry: it has curves but lies on no piece.
+    auto stray = SketchFixtures::addPoint(view, 50, 50);
+    SketchFixtures::linkCurve(stray, View::makeLine(view, nullptr, 101));
+
+    auto chain = AnalysisFixtures::makeChain(view);
+    runLoops(*chain);
+    const AutoDimensionViewData& data = chain->viewData.front();
+    ASSERT_EQ(data.loops().size(), 2u);
+    EXPECT_EQ(data.loops()[0]->points().size(), 4u);
+    EXPECT_TRUE(data.loops()[1]->points().empty());
+    EXPECT_EQ(data.loops()[1]->getShapeType(), VemoCanonicalShapeType::Unknown);
+    for (const auto& loop : data.loops()) {
+        EXPECT_EQ(std::find(loop->points().begin(), loop->points().end(), NonFungibleDimensionPoint::get(stray)),
+                  loop->points().end());
+    }
+    expectConsistent(data);
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, EveryViewOfTheChainGetsItsOwnLoops)
+{
+    auto base = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(base, 0, 0, 10, 10);
+    auto child = SketchFixtures::makeView();
+    SketchFixtures::addCircle(child, SketchFixtures::addPoint(child, 0, 0), 4);
+    SketchFixtures::addCircle(child, SketchFixtures::addPoint(child, 20, 0), 4);
+    SketchFixtures::addChildView(base, child);
+
+    auto chain = AnalysisFixtures::makeChain(base);
+    ASSERT_EQ(chain->viewData.size(), 2u);
+    runLoops(*chain);
+    EXPECT_EQ(shapesOf(chain->viewData[0]), (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::TwoPointRectangle}));
+    EXPECT_EQ(shapesOf(chain->viewData[1]),
+              (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::Circle, VemoCanonicalShapeType::Circle}));
+    EXPECT_EQ(chain->viewData[1].getUniqueLoops(), (Groups{{0, 1}}));
+    SketchFixtures::clearChildViews(base);
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, ViewWithoutGeometryGetsEmptyLists)
+{
+    auto view = SketchFixtures::makeView();
+    auto chain = AnalysisFixtures::makeChain(view);
+    EXPECT_TRUE(runLoops(*chain));
+    const AutoDimensionViewData& data = chain->viewData.front();
+    EXPECT_TRUE(data.loops().empty());
+    EXPECT_TRUE(data.getUniqueLoops().empty());
+    EXPECT_TRUE(data.getLoopSymmetryInfo().empty());
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, RunsReplaceTheListsAndSkipMissingViewData)
+{
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(view, 0, 0, 10, 10);
+    auto chain = AnalysisFixtures::makeChain(view);
+    runLoops(*chain);
+    runLoops(*chain);
+    EXPECT_EQ(chain->viewData.front().loops().size(), 1u);
+    EXPECT_EQ(chain->viewData.front().getUniqueLoops(), (Groups{{0}}));
+
+    // The public constructor over a context with a missing element.
+    CellMapBasedLoopGeneratorAlgorithm algorithm(IDimensionLoopGeneratorAlgorithm::Context(
+        {ViewDimensionLoopGeneratorContext{nullptr}, ViewDimensionLoopGeneratorContext{&chain->viewData.front()}},
+        chain.get(), nullptr));
+    EXPECT_TRUE(algorithm.execute());
+    EXPECT_EQ(chain->viewData.front().loops().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Vemo
