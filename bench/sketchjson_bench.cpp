@@ -1,0 +1,175 @@
+// Speed of the JSON sketch reader on generated sketches: a chain of lines and arcs sharing their points
+// (reading should grow linearly), the JSON parsing alone for comparison, and fitted splines, whose fit
+// points are each matched by a scan over the registered points.
+#include <benchmark/benchmark.h>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/SketchView.h"
+#include "sketchjson/JsonToViewConverter.h"
+
+namespace {
+
+// A closed zigzag chain of curveCount curves: even curves are lines, odd ones half circles about the
+// middle of their chord. Consecutive curves share their end point.
+std::string chainSketch(int curveCount)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << R"({"points": {)";
+    for (int i = 0; i < curveCount; ++i) {
+        out << (i ? "," : "") << "\"p" << i << R"(": {"x": )" << 10.0 * i << R"(, "y": )" << (i % 2 ? 5.0 : 0.0)
+            << "}";
+    }
+    for (int i = 1; i < curveCount; i += 2) {
+        const int next = (i + 1) % curveCount;
+        out << ",\"c" << i << R"(": {"x": )" << (10.0 * i + 10.0 * next) / 2 << R"(, "y": )" << 2.5 << "}";
+    }
+    out << R"(}, "curves": {)";
+    for (int i = 0; i < curveCount; ++i) {
+        const int next = (i + 1) % curveCount;
+        out << (i ? "," : "") << "\"k" << i << "\": ";
+        if (i % 2 == 0) {
+            out << R"({"type": "SketchLine", "start_point": "p)" << i << R"(", "end_point": "p)" << next << "\"}";
+        } else {
+            out << R"({"type": "SketchArc", "start_point": "p)" << i << R"(", "end_point": "p)" << next
+                << R"(", "center_point": "c)" << i << R"(", "radius": 5, "reference_vector": {"x": 1},
+                       "start_angle": 0, "end_angle": 3.14159})";
+        }
+    }
+    out << "}}";
+    return out.str();
+}
+
+// pointCount registered points on a line, then one fitted spline per ten points through three points near
+// the end of the registration order, so that each fit point scans almost all points.
+std::string fittedSplineSketch(int pointCount)
+{
+    std::ostringstream out;
+    out << R"({"points": {)";
+    for (int i = 0; i < pointCount; ++i) {
+        out << (i ? "," : "") << "\"p" << i << R"(": {"x": )" << i << "}";
+    }
+    out << R"(}, "curves": {)";
+    const int splineCount = pointCount / 10;
+    for (int s = 0; s < splineCount; ++s) {
+        const int first = pointCount - 3;
+        out << (s ? "," : "") << "\"s" << s << R"(": {"type": "SketchFittedSpline", "degree": 1,
+            "periodic": false, "rational": false, "knots": [0, 0, 1, 2, 2],
+            "control_points": [{"x": )"
+            << first << R"(}, {"x": )" << first + 1 << R"(}, {"x": )" << first + 2 << R"(}],
+            "fit_points": [{"x": )"
+            << first << R"(}, {"x": )" << first + 1 << R"(}, {"x": )" << first + 2 << "}]}";
+    }
+    out << "}}";
+    return out.str();
+}
+
+// Each document is generated once per size, outside the timed loops.
+template <std::string (*Make)(int)>
+const std::string& cached(int size)
+{
+    static std::map<int, std::string> documents;
+    auto& document = documents[size];
+    if (document.empty()) {
+        document = Make(size);
+    }
+    return document;
+}
+
+void BM_ReadChain(benchmark::State& state)
+{
+    const auto curveCount = static_cast<int>(state.range(0));
+    const std::string& document = cached<chainSketch>(curveCount);
+    for (auto _ : state) {
+        Vemo::JsonToViewConverter converter;
+        auto view = converter.execute(document);
+        benchmark::DoNotOptimize(view);
+        if (!converter.logs().empty() || view->edges().size() != static_cast<std::size_t>(curveCount)) {
+            state.SkipWithError("the generated sketch did not read cleanly");
+            break;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
+}
+BENCHMARK(BM_ReadChain)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ParseChainOnly(benchmark::State& state)
+{
+    const std::string& document = cached<chainSketch>(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::istringstream in(document);
+        boost::property_tree::ptree tree;
+        boost::property_tree::json_parser::read_json(in, tree);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseChainOnly)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The reader's own work on a tree parsed beforehand.
+void BM_ReadChainFromTree(benchmark::State& state)
+{
+    const auto curveCount = static_cast<int>(state.range(0));
+    std::istringstream in(cached<chainSketch>(curveCount));
+    boost::property_tree::ptree tree;
+    boost::property_tree::json_parser::read_json(in, tree);
+    for (auto _ : state) {
+        Vemo::JsonToViewConverter converter;
+        auto view = converter.execute(tree);
+        benchmark::DoNotOptimize(view);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadChainFromTree)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_ReadFittedSplines(benchmark::State& state)
+{
+    const auto pointCount = static_cast<int>(state.range(0));
+    const std::string& document = cached<fittedSplineSketch>(pointCount);
+    for (auto _ : state) {
+        Vemo::JsonToViewConverter converter;
+        auto view = converter.execute(document);
+        benchmark::DoNotOptimize(view);
+        if (!converter.logs().empty()) {
+            state.SkipWithError("the generated sketch did not read cleanly");
+            break;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+    // Fit point comparisons made per read: three fit points per spline, each scanning to the end.
+    state.counters["fitPointScans"] =
+        benchmark::Counter(3.0 * (pointCount / 10) * pointCount, benchmark::Counter::kDefaults);
+}
+BENCHMARK(BM_ReadFittedSplines)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNSquared);
+
+}  // namespace

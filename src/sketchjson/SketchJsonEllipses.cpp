@@ -1,0 +1,110 @@
+// Sketch reader: full ellipses, elliptical arcs and the lines that stand for an ellipse's axes, which the
+// ellipses adopt once the whole curve section is read.
+#include "krge/KrGeEllipArc3d.h"
+#include "sketchjson/SketchJsonReadingInternal.h"
+
+namespace Vemo {
+
+using namespace SketchJson;
+
+namespace {
+
+// The ellipse's axes and radii as the item gives them. The minor axis is normal x major axis; neither axis
+// is normalised here, the geometry library does that.
+struct EllipseShape {
+    KrGeVector3d majorAxis;
+    KrGeVector3d normal;
+    KrGeVector3d minorAxis;
+    double majorRadius = 0.0;
+    double minorRadius = 0.0;
+};
+
+EllipseShape readEllipseShape(const boost::property_tree::ptree& item)
+{
+    EllipseShape shape;
+    shape.majorAxis = readVector(item, kMajorAxis);
+    shape.normal = readVector(item, kNormal, KrGeVector3d::kZAxis);
+    shape.minorAxis = shape.normal.crossProduct(shape.majorAxis);
+    shape.majorRadius = item.get<double>(kMajorAxisRadius);
+    shape.minorRadius = item.get<double>(kMinorAxisRadius);
+    return shape;
+}
+
+}  // namespace
+
+std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipse(const ptree& item, const std::string& itemId)
+{
+    const auto center = getPoint(item, kCenterPoint);
+    if (!center) {
+        addError(kSketchEllipse, itemId, kCenterPointMissing);
+        return nullptr;
+    }
+    const EllipseShape shape = readEllipseShape(item);
+    auto geometry = std::make_unique<KrGeEllipArc3d>(center->position(), shape.majorAxis, shape.minorAxis,
+                                                     shape.majorRadius, shape.minorRadius);
+    const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
+    auto ellipse = View::makeEllipticalArc(mView, std::move(geometry), numericId);
+    ellipse->mCenterPoint = center;
+    linkCurve(*center, ellipse);
+    // Axis lines may stand later in the section; they are linked after the last curve.
+    mPendingEllipseAxes.push_back({ellipse, item.get_optional<std::string>(kMajorAxisLine).value_or(""),
+                                   item.get_optional<std::string>(kMinorAxisLine).value_or("")});
+    readCurveFlags(*ellipse, item);
+    return ellipse;
+}
+
+std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipticalArc(const ptree& item,
+                                                                             const std::string& itemId)
+{
+    const auto start = getPoint(item, kStartPoint);
+    const auto end = getPoint(item, kEndPoint);
+    const auto center = getPoint(item, kCenterPoint);
+    if (!start || !end || !center) {
+        addError(kSketchEllipticalArc, itemId, kArcPointMissing);
+        return nullptr;
+    }
+    const EllipseShape shape = readEllipseShape(item);
+    // The polar angles of the end points about the centre, from the major axis; they are not converted to
+    // the ellipse's own parameter.
+    const double startAngle = shape.majorAxis.angleTo(start->position() - center->position(), shape.normal, false);
+    const double endAngle = shape.majorAxis.angleTo(end->position() - center->position(), shape.normal, false);
+    auto geometry = std::make_unique<KrGeEllipArc3d>(center->position(), shape.majorAxis, shape.minorAxis,
+                                                     shape.majorRadius, shape.minorRadius, startAngle, endAngle);
+    const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
+    auto arc = View::makeEllipticalArc(mView, std::move(geometry), numericId);
+    arc->mStartPoint = start;
+    arc->mEndPoint = end;
+    arc->mCenterPoint = center;
+    linkCurve(*start, arc);
+    linkCurve(*end, arc);
+    linkCurve(*center, arc);
+    readCurveFlags(*arc, item);
+    return arc;
+}
+
+std::shared_ptr<ViewLine> JsonToViewConverter::processEllipticalArcAxis(const ptree& item, const std::string& itemId)
+{
+    auto line = processLine(item, itemId);
+    if (!line) {
+        return nullptr;
+    }
+    // Must be present and boolean; the line does not keep it. When it is not, the line stays in the view
+    // unregistered.
+    static_cast<void>(item.get<bool>(kIsMajor));
+    return line;
+}
+
+void JsonToViewConverter::postProcessEllipses()
+{
+    for (const EllipseAxisLinks& links : mPendingEllipseAxes) {
+        if (!links.majorAxisLineId.empty()) {
+            links.ellipse->mMajorAxisLine = getLine(links.majorAxisLineId);
+        }
+        if (!links.minorAxisLineId.empty()) {
+            links.ellipse->mMinorAxisLine = getLine(links.minorAxisLineId);
+        }
+    }
+    mPendingEllipseAxes.clear();
+}
+
+}  // namespace Vemo

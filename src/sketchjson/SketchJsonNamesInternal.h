@@ -1,0 +1,114 @@
+// The fixed words of the JSON sketch format as the reader knows them: section and member names, the
+// "type" words of the item kinds, and the texts of the reader's log records. Each is written here once.
+#pragma once
+
+#include <cstddef>
+
+namespace Vemo {
+namespace SketchJson {
+
+// Sections of the document.
+constexpr const char* kPointsSection = "points";
+constexpr const char* kCurvesSection = "curves";
+constexpr const char* kConstraintsSection = "constraints";
+constexpr const char* kDimensionsSection = "dimensions";
+
+// Deepest nesting of arrays and objects that a document may have; deeper input is refused before
+// parsing, because the tree library's parser recurses once per level.
+constexpr std::size_t kMaxNestingDepth = 512;
+constexpr const char* kNestingTooDeep = "JSON nesting deeper than 512 levels";
+
+// Item kinds: the words the system writes as the "type" of a geometry. Points carry no "type"; their
+// records use the point's kind word.
+constexpr const char* kSketchPoint = "SketchPoint";
+constexpr const char* kSketchLine = "SketchLine";
+constexpr const char* kSketchCircle = "SketchCircle";
+constexpr const char* kSketchArc = "SketchArc";
+constexpr const char* kSketchEllipse = "SketchEllipse";
+constexpr const char* kSketchEllipticalArc = "SketchEllipticalArc";
+constexpr const char* kSketchEllipticalArcAxis = "SketchEllipticalArcAxis";
+constexpr const char* kSketchFittedSpline = "SketchFittedSpline";
+constexpr const char* kSketchFixedSpline = "SketchFixedSpline";
+constexpr const char* kSketchControlPointSpline = "SketchControlPointSpline";
+constexpr const char* kControlEdge = "ControlEdge";
+constexpr const char* kTangentHandle = "TangentHandle";
+constexpr const char* kSketchConicCurve = "SketchConicCurve";
+
+// Members of items.
+constexpr const char* kType = "type";
+constexpr const char* kX = "x";
+constexpr const char* kY = "y";
+constexpr const char* kZ = "z";
+constexpr const char* kLength = "length";
+constexpr const char* kFixed = "fixed";
+constexpr const char* kLinked = "linked";
+constexpr const char* kReference = "reference";
+constexpr const char* kFullyConstrained = "fully_constrained";
+constexpr const char* kVisible = "visible";
+constexpr const char* kConstructionGeom = "construction_geom";
+constexpr const char* kCenterline = "centerline";
+constexpr const char* kStartPoint = "start_point";
+constexpr const char* kEndPoint = "end_point";
+constexpr const char* kCenterPoint = "center_point";
+constexpr const char* kApexPoint = "apex_point";
+constexpr const char* kRadius = "radius";
+constexpr const char* kNormal = "normal";
+constexpr const char* kReferenceVector = "reference_vector";
+constexpr const char* kStartAngle = "start_angle";
+constexpr const char* kEndAngle = "end_angle";
+constexpr const char* kMajorAxis = "major_axis";
+constexpr const char* kMajorAxisRadius = "major_axis_radius";
+constexpr const char* kMinorAxisRadius = "minor_axis_radius";
+constexpr const char* kMajorAxisLine = "major_axis_line";
+constexpr const char* kMinorAxisLine = "minor_axis_line";
+constexpr const char* kIsMajor = "is_major";
+constexpr const char* kKnots = "knots";
+constexpr const char* kControlPoints = "control_points";
+constexpr const char* kDegree = "degree";
+constexpr const char* kPeriodic = "periodic";
+constexpr const char* kRational = "rational";
+constexpr const char* kWeights = "weights";
+constexpr const char* kFitPoints = "fit_points";
+constexpr const char* kControlEdges = "control_edges";
+constexpr const char* kTangent = "Tangent";
+constexpr const char* kCurves = "Curves";
+constexpr const char* kFitPoint = "FitPoint";
+constexpr const char* kRho = "rho";
+
+// Members of a parameter object, and the member of an item that holds its parameter object.
+constexpr const char* kParameter = "parameter";
+constexpr const char* kParameterName = "name";
+constexpr const char* kParameterRole = "role";
+constexpr const char* kParameterValue = "value";
+constexpr const char* kParameterType = "type";
+constexpr const char* kParameterExpression = "expression";
+constexpr const char* kDependencyParameters = "dependency_parameters";
+constexpr const char* kModelParameter = "ModelParameter";
+
+// Texts of the log records.
+constexpr const char* kDuplicatePointId = "Duplicate Point Id found";
+constexpr const char* kDuplicateCurveId = "Duplicate Curve Id found";
+constexpr const char* kDuplicateConstraintId = "Duplicate Constraint/Dimension Id found";
+constexpr const char* kUnsupportedCurveType = "Unsupported curve type";
+constexpr const char* kStartOrEndPointMissing = "StartPoint/EndPoint missing";
+constexpr const char* kCenterPointMissing = "CenterPoint is missing";
+constexpr const char* kArcPointMissing = "Start/End/CenterPoint is missing";
+constexpr const char* kConicPointMissing = "Start/End/ApexPoint is missing";
+constexpr const char* kFitPointNotFound = "Failed to find FitPoint from coordinate";
+constexpr const char* kFitPointsEmpty = "FitPoints is empty";
+constexpr const char* kFirstFitPointNotStart = "First FitPoint != StartPoint";
+constexpr const char* kLastFitPointNotEnd = "End FitPoint != EndPoint";
+constexpr const char* kTangentNotParallel = "TangentVector and Start-To-End vectors are not parallel";
+constexpr const char* kFitPointSplineNotFound = "Failed to find FitPointSpline";
+constexpr const char* kTangentHandleNotFound = "Failed to find TangentHandle";
+constexpr const char* kSplineOrFitPointNotFound = "Failed to find Fit-Point-Spline or Fit-Point";
+constexpr const char* kFitPointOfSplineNotFound = "Failed to find Fit-Point";
+constexpr const char* kFitPointRemapped = "Fit point mapped to wrong Sketch Point";
+constexpr const char* kRhoMissing = "Rho parameter is missing. Using 0.75 as default";
+// Spline data whose counts do not fit together.
+constexpr const char* kDegreeOutOfRange = "Degree must be at least 1 and less than the number of control points";
+constexpr const char* kWeightCountMismatch = "Number of weights differs from the number of control points";
+constexpr const char* kKnotCountMismatch = "Number of knots does not fit the degree and the control points";
+
+}  // namespace SketchJson
+}  // namespace Vemo

@@ -1,0 +1,48 @@
+// What the reader's source files share beyond the converter's declaration: the property tree, the sketch
+// view classes and the flag readers that every point and curve reader calls.
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+#include "engine/SketchView.h"
+#include "sketchjson/JsonToViewConverter.h"
+#include "sketchjson/SketchJsonNamesInternal.h"
+
+namespace Vemo {
+namespace SketchJson {
+
+// A position object: "x", "y" and "z", each 0 when missing or not a number.
+KrGePoint3d readPoint(const boost::property_tree::ptree& object);
+// A vector object: "x", "y" and "z" as for a position, then scaled to "length" when that is given and the
+// vector is not of zero length.
+KrGeVector3d readVector(const boost::property_tree::ptree& object);
+// The vector object of a required member; a missing member throws the tree library's error.
+KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* member);
+// The vector object of an optional member, or the default.
+KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* member,
+                        const KrGeVector3d& defaultVector);
+
+}  // namespace SketchJson
+
+template <class I>
+void JsonToViewConverter::readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item)
+{
+    using namespace SketchJson;
+    // A value that is not a boolean counts as absent.
+    geometry.mIsFixed = item.get_optional<bool>(kFixed).value_or(false);
+    geometry.mIsLinked = item.get_optional<bool>(kLinked).value_or(false);
+    geometry.mIsReference = item.get_optional<bool>(kReference).value_or(false);
+    geometry.mIsFullyConstrained = item.get_optional<bool>(kFullyConstrained).value_or(false);
+    geometry.mIsVisible = item.get_optional<bool>(kVisible).value_or(true);
+}
+
+template <class Self, class I, class G>
+void JsonToViewConverter::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item)
+{
+    readGeometryFlags(curve, item);
+    curve.mIsConstruction = item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false);
+}
+
+}  // namespace Vemo
