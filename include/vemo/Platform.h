@@ -1,0 +1,6 @@
+// The platform layers the engine's programming interface exposes: the
+// geometry library (KrGe...) and the cellmap library (Trell).
+#pragma once
+
+#include "krge/KrGe.h"
+#include "trell/Trell.h"

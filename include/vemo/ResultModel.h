@@ -1,0 +1,22 @@
+// The result model: proposals (dimensions and constraints), requirements, dimension points, parameters and the geometry-to-proposals index.
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/BitSet.h"
+#include "engine/FungibleConstraint.h"
+#include "engine/NonFungibleConstraint.h"
+#include "engine/DimensionPoint.h"
+#include "engine/FungibleDimension.h"
+#include "engine/LinearDimension.h"
+#include "engine/RadialDimensions.h"
+#include "engine/AngularDimension.h"
+#include "engine/NoteDimensions.h"
+#include "engine/OffsetCurveDimension.h"
+#include "engine/AxisConstraints.h"
+#include "engine/TwoCurveConstraints.h"
+#include "engine/PointConstraints.h"
+#include "engine/PatternConstraints.h"
+#include "constraints/ConcentricConstraint.h"
+#include "constraints/EqualConstraint.h"
+#include "engine/Parameter.h"
+#include "engine/GeomToConstraintsMap.h"

@@ -1,0 +1,4 @@
+// The JSON sketch reader.
+#pragma once
+
+#include "sketchjson/JsonToViewConverter.h"
