@@ -238,7 +238,7 @@ OffsetDimension::OffsetDimension(const std::shared_ptr<IViewLine>& line, const s
 OffsetDimension::OffsetDimension(const OffsetDimension& other)
     : FungibleDimension(other), mLine(other.mLine), mGeometry(other.mGeometry) {}
 
-OffsetDimension::OffsetDimension(OffsetDimension&& other) noexcept
+OffsetDimension::OffsetDimension(OffsetDimension&& other)
     : FungibleDimension(other), mLine(std::move(other.mLine)), mGeometry(std::move(other.mGeometry)) {}
 
 OffsetDimension& OffsetDimension::operator=(const OffsetDimension& other) {
@@ -250,7 +250,7 @@ OffsetDimension& OffsetDimension::operator=(const OffsetDimension& other) {
     return *this;
 }
 
-OffsetDimension& OffsetDimension::operator=(OffsetDimension&& other) noexcept {
+OffsetDimension& OffsetDimension::operator=(OffsetDimension&& other) {
     if (this != &other) {
         FungibleDimension::operator=(other);
         mLine = std::move(other.mLine);
@@ -328,7 +328,7 @@ LinearDiameterDimension::LinearDiameterDimension(const std::shared_ptr<IViewLine
 LinearDiameterDimension::LinearDiameterDimension(const LinearDiameterDimension& other)
     : FungibleDimension(other), mLine(other.mLine), mGeometry(other.mGeometry) {}
 
-LinearDiameterDimension::LinearDiameterDimension(LinearDiameterDimension&& other) noexcept
+LinearDiameterDimension::LinearDiameterDimension(LinearDiameterDimension&& other)
     : FungibleDimension(other), mLine(std::move(other.mLine)), mGeometry(std::move(other.mGeometry)) {}
 
 LinearDiameterDimension& LinearDiameterDimension::operator=(const LinearDiameterDimension& other) {
@@ -340,7 +340,7 @@ LinearDiameterDimension& LinearDiameterDimension::operator=(const LinearDiameter
     return *this;
 }
 
-LinearDiameterDimension& LinearDiameterDimension::operator=(LinearDiameterDimension&& other) noexcept {
+LinearDiameterDimension& LinearDiameterDimension::operator=(LinearDiameterDimension&& other) {
     if (this != &other) {
         FungibleDimension::operator=(other);
         mLine = std::move(other.mLine);

@@ -75,9 +75,10 @@ public:
     OffsetDimension(const std::shared_ptr<IViewLine>& line, const std::shared_ptr<IViewLine>& other);
     OffsetDimension(const std::shared_ptr<IViewLine>& line, const std::shared_ptr<IViewPoint>& point);
     OffsetDimension(const OffsetDimension& other);
-    OffsetDimension(OffsetDimension&& other) noexcept;
+    // Moves copy the base part (cloning host data, which may throw) and take the two fields over.
+    OffsetDimension(OffsetDimension&& other);
     OffsetDimension& operator=(const OffsetDimension& other);
-    OffsetDimension& operator=(OffsetDimension&& other) noexcept;
+    OffsetDimension& operator=(OffsetDimension&& other);
     ~OffsetDimension() override;
 
     const std::shared_ptr<IViewLine>& line() const { return mLine; }
@@ -111,9 +112,10 @@ public:
     LinearDiameterDimension(const std::shared_ptr<IViewLine>& centerLine, const std::shared_ptr<IViewLine>& other);
     LinearDiameterDimension(const std::shared_ptr<IViewLine>& centerLine, const std::shared_ptr<IViewPoint>& point);
     LinearDiameterDimension(const LinearDiameterDimension& other);
-    LinearDiameterDimension(LinearDiameterDimension&& other) noexcept;
+    // Moves copy the base part (cloning host data, which may throw) and take the two fields over.
+    LinearDiameterDimension(LinearDiameterDimension&& other);
     LinearDiameterDimension& operator=(const LinearDiameterDimension& other);
-    LinearDiameterDimension& operator=(LinearDiameterDimension&& other) noexcept;
+    LinearDiameterDimension& operator=(LinearDiameterDimension&& other);
     ~LinearDiameterDimension() override;
 
     const std::shared_ptr<IViewLine>& line() const { return mLine; }
