@@ -8,11 +8,12 @@
 #include "framework/AutoDimensionAlgoManager.h"
 #include "framework/AutoDimensionAlgorithmDef.h"
 
+#include "support/TestHost.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <type_traits>
 
 namespace Vemo {
 namespace {
@@ -35,11 +36,6 @@ public:
 struct ForeignDef {
     static std::string description() { return RegisteredTestDef::description(); }
 };
-
-const DimensionEngine& unusedEngine() {
-    static std::aligned_storage_t<64, 16> storage;
-    return *reinterpret_cast<const DimensionEngine*>(&storage);
-}
 
 class RecipeSettingsIsolatedTest : public testing::Test {
 protected:
@@ -99,9 +95,9 @@ TEST_F(RecipeSettingsIsolatedTest, SnapshotsCarryClonedOverrides) {
     const auto entry = std::make_shared<AlgoSettings<RegisteredTestDef>>(std::int64_t{3}, 1e-6, 1e-4);
     recipe.settings().algoSettings.setAlgoSetting(entry);
 
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     DimensionRecipe target("t", false, false, false);
-    RecipeState::restore(unusedEngine(), target, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), target, state);
 
     const auto restored = target.getSetting(def);
     ASSERT_NE(restored, nullptr);

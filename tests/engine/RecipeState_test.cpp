@@ -9,23 +9,17 @@
 #include "engine/Parameter.h"
 #include "support/SketchFixtures.h"
 
+#include "support/TestHost.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace Vemo {
 namespace {
 
 using ConstraintList = std::vector<std::shared_ptr<FungibleConstraint>>;
-
-// Snapshots never touch the engine they are given, so these tests hand them a reference that stands for
-// an engine without building one.
-const DimensionEngine& unusedEngine() {
-    static std::aligned_storage_t<64, 16> storage;
-    return *reinterpret_cast<const DimensionEngine*>(&storage);
-}
 
 // Host data that records every object map it is told of, and for which source object it was the copy.
 class RemapRecorder : public AppData {
@@ -108,10 +102,10 @@ TEST_F(RecipeStateTest, RestoreAfterClearingBringsBackEqualNewProposals) {
     fill(recipe);
     const auto before = proposalsOf(recipe);
 
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     recipe.clearConstraints();
     ASSERT_TRUE(recipe.getDimensions().empty());
-    RecipeState::restore(unusedEngine(), recipe, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), recipe, state);
 
     const auto after = proposalsOf(recipe);
     ASSERT_EQ(after.size(), before.size());
@@ -138,12 +132,12 @@ TEST_F(RecipeStateTest, RestoreAfterClearingBringsBackEqualNewProposals) {
 TEST_F(RecipeStateTest, EachRestoreMakesFreshCopies) {
     DimensionRecipe recipe("r", false, false, false);
     fill(recipe);
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
 
     DimensionRecipe first("a", false, false, false);
     DimensionRecipe second("b", false, false, false);
-    RecipeState::restore(unusedEngine(), first, state);
-    RecipeState::restore(unusedEngine(), second, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), first, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), second, state);
 
     ASSERT_EQ(first.getDimensions().size(), 3U);
     ASSERT_EQ(second.getDimensions().size(), 3U);
@@ -156,9 +150,9 @@ TEST_F(RecipeStateTest, EachRestoreMakesFreshCopies) {
 TEST_F(RecipeStateTest, SnapshotTakesTheNameButNotTheFlags) {
     DimensionRecipe recipe("flags", true, true, true);
     fill(recipe);
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     DimensionRecipe target("t", true, true, true);
-    RecipeState::restore(unusedEngine(), target, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), target, state);
     EXPECT_EQ(target.name(), "flags");
     EXPECT_TRUE(target.isBaseline());
     EXPECT_TRUE(target.isOrdinate());
@@ -178,10 +172,10 @@ TEST_F(RecipeStateTest, DimensionsFollowTheCopiedParameters) {
     edited->setParameter(parameter);
     recipe.recordUserEditedConstraint(edited);
 
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     DimensionRecipe target("t", false, false, false);
     Parameter::make(target.parameterTable());
-    RecipeState::restore(unusedEngine(), target, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), target, state);
 
     // The target got a table of its own holding one copy (its old parameters went with its old table).
     ASSERT_NE(target.parameterTable(), recipe.parameterTable());
@@ -216,10 +210,10 @@ TEST_F(RecipeStateTest, PerViewDataIsSharedAndTheInitialDatumStays) {
     const auto edited = dim(4, 5, 3);
     recipe.recordUserEditedConstraint(edited);
 
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     DimensionRecipe target("t", false, false, false);
     target.setInitialDatumUsedToGenerateRecipe(view, targetsInitial);
-    RecipeState::restore(unusedEngine(), target, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), target, state);
 
     std::shared_ptr<NonFungibleDimensionPoint> out;
     ASSERT_TRUE(target.datum(view, out));
@@ -245,16 +239,16 @@ TEST_F(RecipeStateTest, MissingStateOrSnapshotChangesNothing) {
     fill(recipe);
     const auto before = recipe.getDimensions();
 
-    RecipeState::restore(unusedEngine(), recipe, nullptr);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), recipe, nullptr);
     EXPECT_EQ(recipe.getDimensions(), before);
 
-    auto state = RecipeState::save(unusedEngine(), recipe);
+    auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     auto taken = std::make_unique<RecipeState>(std::move(*state));
-    RecipeState::restore(unusedEngine(), recipe, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), recipe, state);
     EXPECT_EQ(recipe.getDimensions(), before);
 
     // The state that took the snapshot over restores it.
-    RecipeState::restore(unusedEngine(), recipe, taken);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), recipe, taken);
     EXPECT_EQ(recipe.getDimensions().size(), before.size());
     EXPECT_NE(recipe.getDimensions().front(), before.front());
 }
@@ -262,9 +256,9 @@ TEST_F(RecipeStateTest, MissingStateOrSnapshotChangesNothing) {
 TEST_F(RecipeStateTest, RestoringIntoTheSnapshotsOwnSourceIsAFreshCopy) {
     DimensionRecipe recipe("r", false, false, false);
     fill(recipe);
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     recipe.addDimension(dim(4, 5, 1), nullptr);
-    RecipeState::restore(unusedEngine(), recipe, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), recipe, state);
     EXPECT_EQ(recipe.getDimensions().size(), 3U);
 }
 
@@ -279,9 +273,9 @@ TEST_F(RecipeStateTest, HostDataOfEveryCopyIsToldOfTheCopiesOncePerDeepCopy) {
     const auto parameter = Parameter::make(recipe.parameterTable());
     parameter->appData() = std::make_shared<RemapRecorder>();
 
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     DimensionRecipe target("t", false, false, false);
-    RecipeState::restore(unusedEngine(), target, state);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), target, state);
 
     const auto restoredRequirement = target.getDimensions().front();
     const auto restoredProposal = restoredRequirement->fungibleConstraints().front();
@@ -312,7 +306,7 @@ TEST_F(RecipeStateTest, SavedProposalLeadsToItsCopyInTheMap) {
     d->appData() = std::make_shared<RemapRecorder>(log);
     recipe.addDimension(d, nullptr);
 
-    const auto state = RecipeState::save(unusedEngine(), recipe);
+    const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
 
     // One copy of d went into the snapshot; its data was told once that it stands for d.
     ASSERT_EQ(log->size(), 1U);
@@ -329,11 +323,11 @@ TEST_F(RecipeStateTest, StatesMoveButDoNotCopy) {
     static_assert(std::is_nothrow_move_constructible_v<RecipeState>);
     DimensionRecipe recipe("r", false, false, false);
     fill(recipe);
-    auto state = RecipeState::save(unusedEngine(), recipe);
+    auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
     RecipeState moved = std::move(*state);
     auto holder = std::make_unique<RecipeState>(std::move(moved));
     DimensionRecipe target("t", false, false, false);
-    RecipeState::restore(unusedEngine(), target, holder);
+    RecipeState::restore(TestHost::engineOnEmptySketch(), target, holder);
     EXPECT_EQ(target.getDimensions().size(), 3U);
 }
 

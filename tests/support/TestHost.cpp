@@ -1,12 +1,24 @@
 // The one global interface of a test program.
 #include "support/TestHost.h"
 
+#include <memory>
+
+#include "engine/DimensionEngine.h"
+#include "engine/SketchView.h"
+
 namespace Vemo {
 
 GlobalInterface& TestHost::globalInterface()
 {
     static TestGlobalInterface instance;
     return instance;
+}
+
+const DimensionEngine& TestHost::engineOnEmptySketch()
+{
+    globalInterface();
+    static const DimensionEngine engine(std::make_shared<View>());
+    return engine;
 }
 
 }  // namespace Vemo

@@ -6,6 +6,8 @@
 
 namespace Vemo {
 
+class DimensionEngine;
+
 // The host class tests use; tests of the global interface itself may make their own objects of it.
 class TestGlobalInterface : public GlobalInterface {
 public:
@@ -18,6 +20,8 @@ public:
     // kept until the program ends. Tests that build engines call it first; a test that needs no instance to
     // exist belongs in an isolated test program that never calls it.
     static GlobalInterface& globalInterface();
+    // An engine on an empty sketch, for calls that take an engine they do not read.
+    static const DimensionEngine& engineOnEmptySketch();
 };
 
 }  // namespace Vemo
