@@ -1,4 +1,4 @@
-// Shared tests of the fixed-point and datum identifiers.
+// Shared tests and measures of the fixed-point and datum identifiers.
 #include "analysis/DatumIdentifierUtilsInternal.h"
 
 #include <vector>
@@ -7,9 +7,11 @@
 #include "engine/DimensionPoint.h"
 #include "engine/DimensionRecipe.h"
 #include "engine/FungibleConstraint.h"
+#include "engine/GeometryUtils.h"
 #include "engine/NonFungibleConstraint.h"
 #include "engine/ViewData.h"
 #include "engine/ViewInterfaces.h"
+#include "krge/KrGeVector3d.h"
 
 namespace Vemo {
 namespace DatumIdentifierUtils {
@@ -77,6 +79,37 @@ ViewPointSet offsetChildPoints(const DimensionRecipe& recipe, const std::shared_
         }
     }
     return extractOffsetChildPoints(extractOffsetConstraints(proposals));
+}
+
+bool isDatumCandidate(const std::shared_ptr<NonFungibleDimensionPoint>& point, const ViewPointSet& offsetChildren)
+{
+    if (!point || holdsAnyOf(point, offsetChildren)) {
+        return false;
+    }
+    KrGeVector3d tangent;
+    return !isTangencyPoint(point, tangent);
+}
+
+std::optional<KrGePoint3d> centroidOf(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
+{
+    double sumX = 0.0;
+    double sumY = 0.0;
+    double sumZ = 0.0;
+    std::size_t count = 0;
+    for (const auto& point : points) {
+        if (point) {
+            const KrGePoint3d position = point->projectedPoint();
+            sumX += position.x;
+            sumY += position.y;
+            sumZ += position.z;
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    const double n = static_cast<double>(count);
+    return KrGePoint3d(sumX / n, sumY / n, sumZ / n);
 }
 
 void setViewDatum(DimensionRecipe& recipe, const std::shared_ptr<IView>& view,

@@ -1,10 +1,14 @@
 // What the fixed-point and datum identifiers share (private to them): which context element is the base
-// view, which dimension points are fixed or linked, and which points offset constraints put out of reach of
-// the datum choice.
+// view, which dimension points are fixed or linked, which points offset constraints put out of reach of
+// the datum choice, and the centroid of dimension points.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_set>
+#include <vector>
+
+#include "krge/KrGePoint3d.h"
 
 namespace Vemo {
 
@@ -35,6 +39,14 @@ bool hasEdges(const std::shared_ptr<NonFungibleDimensionPoint>& point);
 
 // The end points of the child curves of the offset constraints among the recipe's proposals of the view.
 ViewPointSet offsetChildPoints(const DimensionRecipe& recipe, const std::shared_ptr<IView>& view);
+
+// The point may stand as a datum at all: it exists, holds none of the offset children's points and is no
+// tangency point.
+bool isDatumCandidate(const std::shared_ptr<NonFungibleDimensionPoint>& point, const ViewPointSet& offsetChildren);
+
+// The centroid of the points' projected positions; null entries have none and do not count. Empty when no
+// point is left.
+std::optional<KrGePoint3d> centroidOf(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points);
 
 // The recipe's datum of the view becomes the (non-null) point, which is also recorded as the datum the
 // recipe was generated with when it has none yet for the view.

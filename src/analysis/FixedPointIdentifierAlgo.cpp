@@ -2,6 +2,7 @@
 #include "analysis/FixedPointIdentifierAlgo.h"
 
 #include <limits>
+#include <optional>
 
 #include "analysis/DatumIdentifierUtilsInternal.h"
 #include "engine/DimensionPoint.h"
@@ -23,30 +24,15 @@ bool FixedPointIdentifierAlgo::execute()
         }
         const auto& points = element.viewData->getDimensionPoints();
 
-        // The centroid of the positions; null entries have none and do not count.
-        double sumX = 0.0;
-        double sumY = 0.0;
-        double sumZ = 0.0;
-        std::size_t count = 0;
-        for (const auto& point : points) {
-            if (point) {
-                const KrGePoint3d position = point->projectedPoint();
-                sumX += position.x;
-                sumY += position.y;
-                sumZ += position.z;
-                ++count;
-            }
-        }
+        // The fixed or linked point nearest to the centroid of the positions.
         std::shared_ptr<NonFungibleDimensionPoint> nearest;
-        if (count != 0) {
-            const double n = static_cast<double>(count);
-            const KrGePoint3d centroid(sumX / n, sumY / n, sumZ / n);
+        if (const std::optional<KrGePoint3d> centroid = DatumIdentifierUtils::centroidOf(points)) {
             double nearestDistance = std::numeric_limits<double>::max();
             for (const auto& point : points) {
                 if (!DatumIdentifierUtils::isFixedOrLinked(point)) {
                     continue;
                 }
-                const double distance = point->projectedPoint().distanceTo(centroid);
+                const double distance = point->projectedPoint().distanceTo(*centroid);
                 if (distance < nearestDistance) {
                     nearestDistance = distance;
                     nearest = point;

@@ -2,7 +2,9 @@
 #include "analysis/LoopDatumIdentifierAlgo.h"
 
 #include <limits>
+#include <optional>
 
+#include "analysis/DatumIdentifierUtilsInternal.h"
 #include "analysis/Loop.h"
 #include "engine/DimensionPoint.h"
 #include "engine/DimensionRecipe.h"
@@ -128,26 +130,12 @@ void setPolygonDatum(Loop& loop)
     if (!view) {
         return;
     }
-    double sumX = 0.0;
-    double sumY = 0.0;
-    double sumZ = 0.0;
-    std::size_t count = 0;
-    for (const auto& point : loop.points()) {
-        if (point) {
-            const KrGePoint3d position = point->projectedPoint();
-            sumX += position.x;
-            sumY += position.y;
-            sumZ += position.z;
-            ++count;
-        }
-    }
-    if (count == 0) {
+    const std::optional<KrGePoint3d> centroid = DatumIdentifierUtils::centroidOf(loop.points());
+    if (!centroid) {
         return;
     }
-    const double n = static_cast<double>(count);
-    const KrGePoint3d centroid(sumX / n, sumY / n, sumZ / n);
     for (const auto& viewPoint : view->points()) {
-        if (viewPoint && viewPoint->position().isEqualTo(centroid, KrGeContext::gTol)) {
+        if (viewPoint && viewPoint->position().isEqualTo(*centroid, KrGeContext::gTol)) {
             loop.set_datum(NonFungibleDimensionPoint::get(viewPoint));
         }
     }

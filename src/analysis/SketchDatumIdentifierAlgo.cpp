@@ -10,13 +10,11 @@
 #include "engine/DimensionRecipe.h"
 #include "engine/FinderUtils.h"
 #include "engine/FungibleConstraint.h"
-#include "engine/GeometryUtils.h"
 #include "engine/NonFungibleConstraint.h"
 #include "engine/PatternConstraints.h"
 #include "engine/RecipeSettings.h"
 #include "engine/ViewData.h"
 #include "krge/KrGePoint3d.h"
-#include "krge/KrGeVector3d.h"
 
 namespace Vemo {
 
@@ -60,11 +58,7 @@ std::shared_ptr<NonFungibleDimensionPoint> baseViewCandidate(const AutoDimension
     std::shared_ptr<NonFungibleDimensionPoint> primary;
     std::shared_ptr<NonFungibleDimensionPoint> secondary;
     for (const auto& point : viewData.getDimensionPoints()) {
-        if (!point || DatumIdentifierUtils::holdsAnyOf(point, offsetChildren)) {
-            continue;
-        }
-        KrGeVector3d tangent;
-        if (isTangencyPoint(point, tangent)) {
+        if (!DatumIdentifierUtils::isDatumCandidate(point, offsetChildren)) {
             continue;
         }
         const double distance = point->projectedPoint().distanceTo(reference);

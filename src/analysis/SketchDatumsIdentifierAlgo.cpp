@@ -7,10 +7,8 @@
 #include "analysis/DatumIdentifierUtilsInternal.h"
 #include "engine/DimensionPoint.h"
 #include "engine/DimensionRecipe.h"
-#include "engine/GeometryUtils.h"
 #include "engine/ViewData.h"
 #include "krge/KrGePoint3d.h"
-#include "krge/KrGeVector3d.h"
 
 namespace Vemo {
 
@@ -39,11 +37,7 @@ bool SketchDatumsIdentifierAlgo::execute()
         // The candidates do not depend on the fixed point, so they are found once.
         AutoDimensionViewData::DimensionPoints candidates;
         for (const auto& point : viewData.getDimensionPoints()) {
-            if (!point || DatumIdentifierUtils::holdsAnyOf(point, offsetChildren)) {
-                continue;
-            }
-            KrGeVector3d tangent;
-            if (isTangencyPoint(point, tangent)) {
+            if (!DatumIdentifierUtils::isDatumCandidate(point, offsetChildren)) {
                 continue;
             }
             // A fixed or linked point away from the origin qualifies at once; any other point needs curves.

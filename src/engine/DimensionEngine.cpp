@@ -8,10 +8,10 @@
 #include "engine/DimensionPoint.h"
 #include "engine/DimensionRecipe.h"
 #include "engine/FungibleConstraint.h"
-#include "engine/FungibleDimension.h"
 #include "engine/GlobalInterface.h"
 #include "engine/NonFungibleConstraint.h"
 #include "engine/Parameter.h"
+#include "engine/ParameterRepointInternal.h"
 #include "engine/ViewData.h"
 #include "framework/AlgorithmFamilies.h"
 #include "framework/AutoDimensionAlgoManager.h"
@@ -32,25 +32,6 @@ constexpr std::int32_t kFirstRecipeStage = 13;
 bool runsPerRecipe(const IAutoDimensionAlgorithmDef& def)
 {
     return static_cast<std::int32_t>(def.type()) >= kFirstRecipeStage;
-}
-
-// A clone of a dimension whose source has a parameter with a copy refers to that copy.
-void repointParameter(const std::shared_ptr<FungibleConstraint>& source,
-                      const std::shared_ptr<FungibleConstraint>& clone, const Parameter::CloneMap& parameters)
-{
-    const auto sourceDimension = std::dynamic_pointer_cast<FungibleDimension>(source);
-    const auto cloneDimension = std::dynamic_pointer_cast<FungibleDimension>(clone);
-    if (!sourceDimension || !cloneDimension) {
-        return;
-    }
-    const auto parameter = sourceDimension->parameter();
-    if (!parameter) {
-        return;
-    }
-    const auto copy = parameters.find(parameter);
-    if (copy != parameters.end()) {
-        cloneDimension->setParameter(copy->second);
-    }
 }
 
 }  // namespace

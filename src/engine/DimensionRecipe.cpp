@@ -7,6 +7,7 @@
 #include "engine/FungibleDimension.h"
 #include "engine/NonFungibleConstraint.h"
 #include "engine/Parameter.h"
+#include "engine/ParameterRepointInternal.h"
 #include "engine/ViewInterfaces.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@
 
 namespace Vemo {
 
-namespace {
-
-// When both are dimensions and the source's parameter has a copy, points the clone at that copy.
 void repointParameter(const std::shared_ptr<FungibleConstraint>& source,
                       const std::shared_ptr<FungibleConstraint>& clone, const Parameter::CloneMap& parameters) {
     const auto sourceDimension = std::dynamic_pointer_cast<FungibleDimension>(source);
@@ -34,6 +32,8 @@ void repointParameter(const std::shared_ptr<FungibleConstraint>& source,
         cloneDimension->setParameter(it->second);
     }
 }
+
+namespace {
 
 // The object map of a deep copy, remembering the order in which the pairs were recorded so that the host
 // data of the copies is told of them in a defined order.

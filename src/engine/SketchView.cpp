@@ -2,6 +2,7 @@
 #include "engine/SketchView.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "engine/Parameter.h"
 #include "krge/KrGeTol.h"
@@ -137,18 +138,18 @@ uint64_t View::id() const
 }
 
 template <class Object>
-void View::attach(const std::shared_ptr<View>& view, const std::shared_ptr<Object>& object, uint64_t id)
+std::shared_ptr<Object> View::attach(const std::shared_ptr<View>& view, std::shared_ptr<Object> object, uint64_t id)
 {
     object->mId = id;
     object->mView = view;
-    if (!view) {
-        return;
+    if (view) {
+        if constexpr (std::is_base_of_v<IViewPoint, Object>) {
+            view->mPoints.push_back(object);
+        } else {
+            view->mEdges.push_back(object);
+        }
     }
-    if constexpr (std::is_base_of_v<IViewPoint, Object>) {
-        view->mPoints.push_back(object);
-    } else {
-        view->mEdges.push_back(object);
-    }
+    return object;
 }
 
 std::shared_ptr<ViewPoint> View::makePoint(const std::shared_ptr<View>& view, const KrGePoint3d& position,
@@ -156,48 +157,37 @@ std::shared_ptr<ViewPoint> View::makePoint(const std::shared_ptr<View>& view, co
 {
     auto point = std::make_shared<ViewPoint>();
     point->mPosition = position;
-    attach(view, point, id);
-    return point;
+    return attach(view, std::move(point), id);
 }
 
 std::shared_ptr<ViewLine> View::makeLine(const std::shared_ptr<View>& view, std::unique_ptr<KrGeLineSeg3d> curve,
                                          uint64_t id)
 {
-    auto line = ViewLine::create(std::move(curve));
-    attach(view, line, id);
-    return line;
+    return attach(view, ViewLine::create(std::move(curve)), id);
 }
 
 std::shared_ptr<ViewCircArc> View::makeCircArc(const std::shared_ptr<View>& view,
                                                std::unique_ptr<KrGeCircArc3d> curve, uint64_t id)
 {
-    auto arc = ViewCircArc::create(std::move(curve));
-    attach(view, arc, id);
-    return arc;
+    return attach(view, ViewCircArc::create(std::move(curve)), id);
 }
 
 std::shared_ptr<ViewEllipticalArc> View::makeEllipticalArc(const std::shared_ptr<View>& view,
                                                            std::unique_ptr<KrGeEllipArc3d> curve, uint64_t id)
 {
-    auto arc = ViewEllipticalArc::create(std::move(curve));
-    attach(view, arc, id);
-    return arc;
+    return attach(view, ViewEllipticalArc::create(std::move(curve)), id);
 }
 
 std::shared_ptr<ViewSpline> View::makeSpline(const std::shared_ptr<View>& view,
                                              std::unique_ptr<KrGeNurbCurve3d> curve, uint64_t id)
 {
-    auto spline = ViewSpline::create(std::move(curve));
-    attach(view, spline, id);
-    return spline;
+    return attach(view, ViewSpline::create(std::move(curve)), id);
 }
 
 std::shared_ptr<ViewConicCurve> View::makeConicCurve(const std::shared_ptr<View>& view,
                                                      std::unique_ptr<KrGeNurbCurve3d> curve, uint64_t id)
 {
-    auto conic = ViewConicCurve::create(std::move(curve));
-    attach(view, conic, id);
-    return conic;
+    return attach(view, ViewConicCurve::create(std::move(curve)), id);
 }
 
 // ---------------------------------------------------------------------------------------------

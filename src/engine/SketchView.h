@@ -101,8 +101,10 @@ private:
     friend class JsonToViewConverter;
     friend class SketchFixtures;
 
+    // Sets the object's id and view link, appends it to the view's points or curves and returns it.
     template <class Object>
-    static void attach(const std::shared_ptr<View>& view, const std::shared_ptr<Object>& object, uint64_t id);
+    static std::shared_ptr<Object> attach(const std::shared_ptr<View>& view, std::shared_ptr<Object> object,
+                                          uint64_t id);
 
     std::weak_ptr<IView> mParentView;
     std::vector<std::shared_ptr<IView>> mChildViews;

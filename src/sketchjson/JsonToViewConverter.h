@@ -147,6 +147,12 @@ private:
     static void readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item);
     // Appends a weak link to the curve to the point's connected curves.
     static void linkCurve(ViewPoint& point, const std::shared_ptr<IViewCurve>& curve);
+    // Gives an arc (circular or elliptical) its start, end and centre points, links each of them to it and
+    // reads its curve flags.
+    template <class Arc>
+    static void attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
+                                const std::shared_ptr<ViewPoint>& end, const std::shared_ptr<ViewPoint>& center,
+                                const ptree& item);
 
     // Points, lines, circles and arcs, and the curve dispatch.
     std::shared_ptr<ViewPoint> processPoint(const ptree& item, const std::string& itemId);

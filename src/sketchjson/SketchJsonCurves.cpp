@@ -183,13 +183,7 @@ std::shared_ptr<ViewCircArc> JsonToViewConverter::processArc(const ptree& item, 
         std::make_unique<KrGeCircArc3d>(center->position(), normal, reference, radius, startAngle, endAngle);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto arc = View::makeCircArc(mView, std::move(geometry), numericId);
-    arc->mStartPoint = start;
-    arc->mEndPoint = end;
-    arc->mCenterPoint = center;
-    linkCurve(*start, arc);
-    linkCurve(*end, arc);
-    linkCurve(*center, arc);
-    readCurveFlags(*arc, item);
+    attachArcPoints(arc, start, end, center, item);
     return arc;
 }
 

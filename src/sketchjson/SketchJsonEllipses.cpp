@@ -72,13 +72,7 @@ std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipticalArc(con
                                                      shape.majorRadius, shape.minorRadius, startAngle, endAngle);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto arc = View::makeEllipticalArc(mView, std::move(geometry), numericId);
-    arc->mStartPoint = start;
-    arc->mEndPoint = end;
-    arc->mCenterPoint = center;
-    linkCurve(*start, arc);
-    linkCurve(*end, arc);
-    linkCurve(*center, arc);
-    readCurveFlags(*arc, item);
+    attachArcPoints(arc, start, end, center, item);
     return arc;
 }
 

@@ -1,5 +1,5 @@
 // What the reader's source files share beyond the converter's declaration: the property tree, the sketch
-// view classes and the flag readers that every point and curve reader calls.
+// view classes, the flag readers that every point and curve reader calls and the linking of an arc's points.
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>
@@ -43,6 +43,20 @@ void JsonToViewConverter::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptr
 {
     readGeometryFlags(curve, item);
     curve.mIsConstruction = item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false);
+}
+
+template <class Arc>
+void JsonToViewConverter::attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
+                                          const std::shared_ptr<ViewPoint>& end,
+                                          const std::shared_ptr<ViewPoint>& center, const ptree& item)
+{
+    arc->mStartPoint = start;
+    arc->mEndPoint = end;
+    arc->mCenterPoint = center;
+    linkCurve(*start, arc);
+    linkCurve(*end, arc);
+    linkCurve(*center, arc);
+    readCurveFlags(*arc, item);
 }
 
 }  // namespace Vemo

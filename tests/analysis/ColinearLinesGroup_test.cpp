@@ -13,6 +13,7 @@
 #include "engine/ViewInterfaces.h"
 #include "krge/KrGeLine3d.h"
 #include "krge/KrGeTol.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -23,31 +24,12 @@ using Lines = ColinearLinesGroup::Lines;
 const KrGeTol kTol(1e-6, 1e-4);
 
 // A line of the host whose geometry is whatever curve it is given (an unbounded line, say).
-class TestLine : public IViewLine {
-public:
-    explicit TestLine(std::unique_ptr<KrGeCurve3d> geometry) : mGeometry(std::move(geometry)) {}
-
-    std::shared_ptr<IView> view() const override { return nullptr; }
-    bool isLinked() const override { return false; }
-    bool isFixed() const override { return false; }
-    bool isFullyConstrained() const override { return false; }
-    bool isVisible() const override { return true; }
-    uint64_t id() const override { return 0; }
-    const KrGeCurve3d* curve() const override { return mGeometry.get(); }
-    bool isConstruction() const override { return false; }
-    bool isCenterLine() const override { return false; }
-    bool hostFlag() const override { return false; }
-    const std::shared_ptr<IViewPoint>& startPoint() const override { return mNoPoint; }
-    const std::shared_ptr<IViewPoint>& endPoint() const override { return mNoPoint; }
-    bool isExempt() const override { return false; }
-    std::shared_ptr<Feature> feature() const override { return nullptr; }
-    bool isTangentHandle() const override { return false; }
-    std::shared_ptr<IViewGeometry> associatedGeometry() const override { return nullptr; }
-
-private:
-    std::unique_ptr<KrGeCurve3d> mGeometry;
-    std::shared_ptr<IViewPoint> mNoPoint;
-};
+std::shared_ptr<HostStubs::StubLine> hostLine(std::unique_ptr<KrGeCurve3d> geometry)
+{
+    HostStubs::CurveParts parts;
+    parts.curve = std::move(geometry);
+    return std::make_shared<HostStubs::StubLine>(std::move(parts));
+}
 
 class ColinearLinesGroupTest : public ::testing::Test {
 protected:
@@ -85,8 +67,8 @@ TEST_F(ColinearLinesGroupTest, EachLineJoinsTheFirstGroupWhoseFirstLineItIsColin
 TEST_F(ColinearLinesGroupTest, LinesWithoutASegmentAreNotFiled)
 {
     const auto unbounded =
-        std::make_shared<TestLine>(std::make_unique<KrGeLine3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0)));
-    const auto withoutGeometry = std::make_shared<TestLine>(nullptr);
+        hostLine(std::make_unique<KrGeLine3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0)));
+    const auto withoutGeometry = hostLine(nullptr);
 
     ColinearLinesGroup group;
     EXPECT_TRUE(group.addLine(segment(0, 0, 1, 0), kTol));

@@ -16,6 +16,7 @@
 #include "framework/AlgorithmType.h"
 #include "framework/AutoDimensionAlgoManager.h"
 #include "framework/BuiltInAlgorithmDefs.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 
@@ -23,32 +24,13 @@ namespace Vemo {
 namespace {
 
 // A host view whose point list may hold empty entries, which the sketch classes never do.
-class ListView : public IView {
-public:
-    explicit ListView(std::vector<std::shared_ptr<IViewPoint>> points) : mPoints(std::move(points)) {}
-
-    std::shared_ptr<IView> parentView() const override { return nullptr; }
-    const std::vector<std::shared_ptr<IView>>& childViews() const override { return mChildren; }
-    const std::vector<std::shared_ptr<IViewCurve>>& edges() const override { return mCurves; }
-    const std::vector<std::shared_ptr<IViewPoint>>& points() const override { return mPoints; }
-    const std::vector<std::shared_ptr<IViewCurve>>& specialEdges() const override { return mCurves; }
-    const std::vector<std::shared_ptr<IViewGeometry>>& otherGeometries() const override { return mOthers; }
-    const KrGePoint3d& cameraPosition() const override { return mOrigin; }
-    const KrGePoint3d& cameraTarget() const override { return mOrigin; }
-    const KrGeVector3d& cameraUpVector() const override { return mUp; }
-    const KrGeMatrix3d& viewToModelTransform() const override { return mIdentity; }
-    const KrGeMatrix3d& modelToViewTransform() const override { return mIdentity; }
-    uint64_t id() const override { return 7; }
-
-private:
-    std::vector<std::shared_ptr<IView>> mChildren;
-    std::vector<std::shared_ptr<IViewCurve>> mCurves;
-    std::vector<std::shared_ptr<IViewPoint>> mPoints;
-    std::vector<std::shared_ptr<IViewGeometry>> mOthers;
-    KrGePoint3d mOrigin;
-    KrGeVector3d mUp;
-    KrGeMatrix3d mIdentity;
-};
+std::shared_ptr<IView> listView(std::vector<std::shared_ptr<IViewPoint>> points)
+{
+    auto view = std::make_shared<HostStubs::StubView>();
+    view->pointList = std::move(points);
+    view->viewId = 7;
+    return view;
+}
 
 // Runs the algorithm that the registered definition's class builds, with enabled settings.
 bool runGenerator(AutoDimensionViewChainInfo& chain)
@@ -142,7 +124,7 @@ TEST(DimensionPointGeneratorAlgorithmTest, EmptyEntriesOfThePointListAreSkipped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AutoDimensionViewChainInfo chain(std::make_shared<ListView>(c.points));
+        AutoDimensionViewChainInfo chain(listView(c.points));
         EXPECT_TRUE(runGenerator(chain));
         ASSERT_EQ(chain.viewData.front().getDimensionPoints().size(), c.expected);
     }
@@ -153,7 +135,7 @@ TEST(DimensionPointGeneratorAlgorithmTest, OnlyTheViewsPointListIsRead)
     // The curves' end points are listed in the sketch; a host view listing no points gets none.
     const auto sketch = SketchFixtures::makeView();
     SketchFixtures::addRectangle(sketch, 0.0, 0.0, 2.0, 1.0);
-    AutoDimensionViewChainInfo chain(std::make_shared<ListView>(std::vector<std::shared_ptr<IViewPoint>>{}));
+    AutoDimensionViewChainInfo chain(listView({}));
     EXPECT_TRUE(runGenerator(chain));
     EXPECT_TRUE(chain.viewData.front().getDimensionPoints().empty());
 }

@@ -18,6 +18,7 @@
 #include "engine/ViewData.h"
 #include "krge/KrGeLineSeg3d.h"
 #include "support/AnalysisFixtures.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 #include "analysis/HostAnalysisTestSupport.h"
 
@@ -27,49 +28,6 @@ namespace {
 using Points = std::vector<std::shared_ptr<ViewPoint>>;
 using Curves = std::vector<std::shared_ptr<IViewCurve>>;
 using Groups = std::vector<std::vector<uint32_t>>;
-
-// A spline whose ends and fit points are given separately, defined by its fit points or by control points.
-// Its geometry is the segment between its ends; no point is linked to it unless a test links one.
-class TestSpline : public IViewSpline {
-public:
-    TestSpline(std::shared_ptr<IViewPoint> start, std::shared_ptr<IViewPoint> end,
-               std::vector<std::shared_ptr<IViewPoint>> fitPoints, bool byControlPoints)
-        : mStart(std::move(start)),
-          mEnd(std::move(end)),
-          mFitPoints(std::move(fitPoints)),
-          mByControlPoints(byControlPoints),
-          mGeometry(mStart->position(), mEnd->position())
-    {
-    }
-
-    std::shared_ptr<IView> view() const override { return nullptr; }
-    bool isLinked() const override { return false; }
-    bool isFixed() const override { return false; }
-    bool isFullyConstrained() const override { return false; }
-    bool isVisible() const override { return true; }
-    uint64_t id() const override { return 1000; }
-    const KrGeCurve3d* curve() const override { return &mGeometry; }
-    bool isConstruction() const override { return false; }
-    bool isCenterLine() const override { return false; }
-    bool hostFlag() const override { return false; }
-    const std::shared_ptr<IViewPoint>& startPoint() const override { return mStart; }
-    const std::shared_ptr<IViewPoint>& endPoint() const override { return mEnd; }
-    bool isExempt() const override { return false; }
-    std::shared_ptr<Feature> feature() const override { return nullptr; }
-    bool isDefinedByControlPoints() const override { return mByControlPoints; }
-    const std::vector<std::shared_ptr<IViewPoint>>& fitPoints() const override { return mFitPoints; }
-    std::shared_ptr<IViewLine> tangentHandle(uint64_t) const override { return nullptr; }
-    std::shared_ptr<IViewGeometry> fitPointLink(uint64_t) const override { return nullptr; }
-    const std::vector<std::shared_ptr<IViewLine>>& controlEdges() const override { return mControlEdges; }
-
-private:
-    std::shared_ptr<IViewPoint> mStart;
-    std::shared_ptr<IViewPoint> mEnd;
-    std::vector<std::shared_ptr<IViewPoint>> mFitPoints;
-    std::vector<std::shared_ptr<IViewLine>> mControlEdges;
-    bool mByControlPoints;
-    KrGeLineSeg3d mGeometry;
-};
 
 bool runGraphLoops(AutoDimensionViewChainInfo& chain)
 {
@@ -150,7 +108,14 @@ Points splineSketch(const std::shared_ptr<View>& view, bool byControlPoints, Cur
         points.push_back(fit);
         fitPoints.push_back(fit);
     }
-    auto spline = std::make_shared<TestSpline>(start, end, fitPoints, byControlPoints);
+    // A host spline, defined by its fit points or by control points, whose geometry is the segment between
+    // its ends.
+    HostStubs::CurveParts parts;
+    parts.curve = std::make_unique<KrGeLineSeg3d>(start->position(), end->position());
+    parts.start = start;
+    parts.end = end;
+    parts.id = 1000;
+    auto spline = std::make_shared<HostStubs::StubSpline>(std::move(parts), fitPoints, byControlPoints);
     keep.push_back(spline);
     SketchFixtures::linkCurve(start, spline);
     SketchFixtures::linkCurve(end, spline);

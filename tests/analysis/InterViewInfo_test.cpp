@@ -20,6 +20,8 @@
 #include "engine/ViewInterfaces.h"
 #include "framework/AlgorithmFamilies.h"
 #include "krge/KrGeMatrix3d.h"
+#include "support/GeometryExpectations.h"
+#include "support/HostViewStubs.h"
 
 namespace Vemo {
 namespace {
@@ -28,36 +30,10 @@ using Direction2d = InterViewInfo::Direction2d;
 using Direction3d = InterViewInfo::Direction3d;
 using DimensionPointPtr = std::shared_ptr<NonFungibleDimensionPoint>;
 using PointSet = InterViewInfo::PointSet;
+// Host views with a camera and both transforms; only what the cache reads is filled.
+using HostStubs::StubView;
 
-// A host view with a camera and both transforms; only what the cache reads is filled.
-class TestView : public IView {
-public:
-    std::shared_ptr<IView> parentView() const override { return parent.lock(); }
-    const std::vector<std::shared_ptr<IView>>& childViews() const override { return mChildren; }
-    const std::vector<std::shared_ptr<IViewCurve>>& edges() const override { return mCurves; }
-    const std::vector<std::shared_ptr<IViewPoint>>& points() const override { return mPoints; }
-    const std::vector<std::shared_ptr<IViewCurve>>& specialEdges() const override { return mCurves; }
-    const std::vector<std::shared_ptr<IViewGeometry>>& otherGeometries() const override { return mOthers; }
-    const KrGePoint3d& cameraPosition() const override { return position; }
-    const KrGePoint3d& cameraTarget() const override { return target; }
-    const KrGeVector3d& cameraUpVector() const override { return up; }
-    const KrGeMatrix3d& viewToModelTransform() const override { return viewToModel; }
-    const KrGeMatrix3d& modelToViewTransform() const override { return modelToView; }
-    uint64_t id() const override { return 0; }
-
-    std::weak_ptr<IView> parent;
-    KrGePoint3d position;
-    KrGePoint3d target;
-    KrGeVector3d up;
-    KrGeMatrix3d viewToModel;
-    KrGeMatrix3d modelToView;
-
-private:
-    std::vector<std::shared_ptr<IView>> mChildren;
-    std::vector<std::shared_ptr<IViewCurve>> mCurves;
-    std::vector<std::shared_ptr<IViewPoint>> mPoints;
-    std::vector<std::shared_ptr<IViewGeometry>> mOthers;
-};
+constexpr double kTol = 1e-9;
 
 // A host view point; its source point stands for the geometry it was projected from.
 class TestPoint : public IViewPoint {
@@ -82,9 +58,9 @@ private:
 };
 
 // The front view looks along -Z with +Y up; its view and model coordinates coincide.
-std::shared_ptr<TestView> makeFrontView()
+std::shared_ptr<StubView> makeFrontView()
 {
-    auto view = std::make_shared<TestView>();
+    auto view = std::make_shared<StubView>();
     view->position = KrGePoint3d(0, 0, 10);
     view->target = KrGePoint3d(0, 0, 0);
     view->up = KrGeVector3d(0, 1, 0);
@@ -95,9 +71,9 @@ std::shared_ptr<TestView> makeFrontView()
 
 // The right view looks along -X with +Y up. A view point (u, v, w) stands for the model point
 // (w, v, 50 - u); so the model point (X, Y, Z) lies at (50 - Z, Y, X) in the view.
-std::shared_ptr<TestView> makeRightView(const std::shared_ptr<IView>& parent)
+std::shared_ptr<StubView> makeRightView(const std::shared_ptr<IView>& parent)
 {
-    auto view = std::make_shared<TestView>();
+    auto view = std::make_shared<StubView>();
     view->parent = parent;
     view->position = KrGePoint3d(10, 0, 0);
     view->target = KrGePoint3d(0, 0, 0);
@@ -109,20 +85,13 @@ std::shared_ptr<TestView> makeRightView(const std::shared_ptr<IView>& parent)
     return view;
 }
 
-void expectPoint(const KrGePoint3d& actual, const KrGePoint3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 // Two chained views with dimension points:
 //   front: a (3, 4), b (3, 9), c (7, 4); a's view point comes from the model point (3, 4, 3)
 //   right: d (47, 4), e (20, 4), f (47, 9)
 // so a lies where d lies along Y (both at y 4) and along Z (model z 3 is u 47 in the right view).
 struct TwoViews {
-    std::shared_ptr<TestView> front = makeFrontView();
-    std::shared_ptr<TestView> right = makeRightView(front);
+    std::shared_ptr<StubView> front = makeFrontView();
+    std::shared_ptr<StubView> right = makeRightView(front);
     AutoDimensionViewData frontData{front};
     AutoDimensionViewData rightData{right};
     DimensionRecipe recipe{"Recipe", false, false, false};
@@ -256,7 +225,7 @@ TEST(InterViewInfoTest, TransformPointToViewCarriesPositionsBetweenTheViews)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectPoint(InterViewInfo::transformPointToView(c.point, c.from, c.to, c.flatten), c.expected);
+        expectPoint(InterViewInfo::transformPointToView(c.point, c.from, c.to, c.flatten), c.expected, kTol);
     }
 }
 
@@ -266,7 +235,7 @@ TEST(InterViewInfoTest, TransformDimensionPointUsesTheSourcePointsOfItsViewPoint
     // a's view point comes from (3, 4, 3): in the right view (47, 4, 3).
     auto positions = InterViewInfo::transformPointToView(views.a, views.right, false);
     ASSERT_EQ(positions.size(), 1U);
-    expectPoint(*positions.begin(), KrGePoint3d(47, 4, 3));
+    expectPoint(*positions.begin(), KrGePoint3d(47, 4, 3), kTol);
 
     // Two view points whose sources lie within 1e-6 give one position; one without a source gives none.
     auto near1 = TwoViews::point(views.front, 0, 0);
@@ -278,7 +247,7 @@ TEST(InterViewInfoTest, TransformDimensionPointUsesTheSourcePointsOfItsViewPoint
         std::vector<std::shared_ptr<IViewPoint>>{near1, bare, near2});
     positions = InterViewInfo::transformPointToView(grouped, views.right, true);
     ASSERT_EQ(positions.size(), 1U);
-    expectPoint(*positions.begin(), KrGePoint3d(49, 1, 0));
+    expectPoint(*positions.begin(), KrGePoint3d(49, 1, 0), kTol);
 
     EXPECT_TRUE(InterViewInfo::transformPointToView(views.b, views.right, true).empty());
     EXPECT_TRUE(InterViewInfo::transformPointToView(DimensionPointPtr(), views.right, true).empty());

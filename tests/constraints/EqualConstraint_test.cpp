@@ -2,7 +2,7 @@
 // its copies.
 #include "constraints/EqualConstraint.h"
 
-#include "engine/ProposalTestSupport.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // order, the ordering rule, and the three-point angle.
 #include "engine/AngularDimension.h"
 
-#include "engine/ProposalTestSupport.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include "krge/KrGeCircArc3d.h"
@@ -15,8 +16,8 @@
 namespace Vemo {
 namespace {
 
-using proposal_test::CurveParts;
-using proposal_test::StubLine;
+using HostStubs::CurveParts;
+using HostStubs::StubLine;
 using proposal_test::StubProposal;
 
 const double kPi = std::acos(-1.0);

@@ -18,13 +18,14 @@
 #include "engine/NonFungibleConstraint.h"
 #include "engine/PatternConstraints.h"
 #include "engine/PointConstraints.h"
-#include "engine/ProposalTestSupport.h"
 #include "engine/SketchView.h"
 #include "engine/TwoCurveConstraints.h"
 #include "engine/ViewData.h"
 #include "krge/KrGeLineSeg3d.h"
 #include "krge/KrGeNurbCurve3d.h"
 #include "support/AnalysisFixtures.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -332,31 +333,15 @@ TEST(CenterLineUtilsTest, IsMatchWithinTheTolerance)
 // ---------------------------------------------------------------------------------------------
 // Dimensions and constraints.
 
-// A host line derived from another piece of geometry, between two sketch points.
-class DerivedLine : public proposal_test::StubCurve<IViewLine> {
-public:
-    DerivedLine(proposal_test::CurveParts parts, std::shared_ptr<IViewGeometry> source)
-        : StubCurve<IViewLine>(std::move(parts)), mSource(std::move(source))
-    {
-    }
-
-    std::shared_ptr<IViewGeometry> sourceGeometry() const override { return mSource; }
-    bool isTangentHandle() const override { return false; }
-    std::shared_ptr<IViewGeometry> associatedGeometry() const override { return nullptr; }
-
-private:
-    std::shared_ptr<IViewGeometry> mSource;
-};
-
 // A derived line from start to end, linked to both points and kept by the sketch.
-std::shared_ptr<DerivedLine> derivedLine(Sketch& sketch, const std::shared_ptr<ViewPoint>& start,
+std::shared_ptr<HostStubs::StubDerivedLine> derivedLine(Sketch& sketch, const std::shared_ptr<ViewPoint>& start,
                                          const std::shared_ptr<ViewPoint>& end, std::shared_ptr<IViewGeometry> source)
 {
-    proposal_test::CurveParts parts;
+    HostStubs::CurveParts parts;
     parts.curve = std::make_unique<KrGeLineSeg3d>(start->position(), end->position());
     parts.start = start;
     parts.end = end;
-    auto line = std::make_shared<DerivedLine>(std::move(parts), std::move(source));
+    auto line = std::make_shared<HostStubs::StubDerivedLine>(std::move(parts), std::move(source));
     SketchFixtures::linkCurve(start, line);
     SketchFixtures::linkCurve(end, line);
     sketch.hostCurves.push_back(line);
@@ -380,7 +365,7 @@ TEST(CenterLineUtilsTest, LinearDimensionMeasuringADiameterSeenEdgeOn)
         SCOPED_TRACE(c.name);
         Sketch sketch;
         auto centre = sketch.point(0, 50);
-        auto circle = proposal_test::featureCircle(centre, 10, nullptr);
+        auto circle = HostStubs::featureCircle(centre, 10, nullptr);
         auto sourceLine = sketch.line(0, 60, 20, 60);
         auto start = sketch.point(0, 0);
         auto end = sketch.point(c.length, 0);
@@ -396,7 +381,7 @@ TEST(CenterLineUtilsTest, LinearDimensionMeasuringADiameterSeenEdgeOn)
 TEST(CenterLineUtilsTest, LinearDimensionMeasuringDiameterThroughAnAlternative)
 {
     Sketch sketch;
-    auto circle = proposal_test::featureCircle(sketch.point(0, 50), 10, nullptr);
+    auto circle = HostStubs::featureCircle(sketch.point(0, 50), 10, nullptr);
     auto start = sketch.point(0, 0);
     auto end = sketch.point(20, 0);
     auto upperStart = sketch.point(0, 5);
@@ -419,7 +404,7 @@ TEST(CenterLineUtilsTest, LinearDimensionMeasuringDiameterThroughAnAlternative)
 TEST(CenterLineUtilsTest, PointFromLineOrCircleSourceGeometry)
 {
     Sketch sketch;
-    auto sourceCircle = proposal_test::featureCircle(sketch.point(0, 50), 10, nullptr);
+    auto sourceCircle = HostStubs::featureCircle(sketch.point(0, 50), 10, nullptr);
     auto sourceLine = sketch.line(0, 60, 20, 60);
     auto fitA = sketch.point(0, 70);
     auto fitB = sketch.point(5, 72);

@@ -12,6 +12,7 @@
 #include "engine/SketchView.h"
 #include "engine/ViewData.h"
 #include "support/AnalysisFixtures.h"
+#include "support/GeometryExpectations.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -192,9 +193,7 @@ TEST(ChamferUtilsTest, ChamferPoints)
         EXPECT_EQ(isChamferPoint(at(c.corner), direction, otherEnd), c.expected);
         if (c.expected) {
             EXPECT_EQ(otherEnd, at(c.otherEnd));
-            EXPECT_NEAR(direction.x, c.direction.x, kTol);
-            EXPECT_NEAR(direction.y, c.direction.y, kTol);
-            EXPECT_NEAR(direction.z, c.direction.z, kTol);
+            expectVector(direction, c.direction, kTol);
         } else {
             EXPECT_EQ(otherEnd, nullptr);
             EXPECT_EQ(direction.x, 7);

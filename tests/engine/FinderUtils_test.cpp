@@ -2,7 +2,6 @@
 // curve look-ups, each on its main path and on its misses.
 #include "engine/FinderUtils.h"
 
-#include "ProposalTestSupport.h"
 #include "engine/AxisConstraints.h"
 #include "engine/DimensionPoint.h"
 #include "engine/DimensionRecipe.h"
@@ -11,6 +10,8 @@
 #include "engine/RecipeSettings.h"
 #include "engine/ViewData.h"
 #include "support/AnalysisFixtures.h"
+#include "support/GeometryExpectations.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
 #include "krge/KrGeLineSeg3d.h"
@@ -641,27 +642,17 @@ TEST(FindPointOnCurveFromProjectedPoint, MeetsTheCurveAlongZ) {
         SCOPED_TRACE(c.name);
         KrGePoint3d onCurve = untouched;
         EXPECT_EQ(findPointOnCurveFromProjectedPoint(c.curve, c.projected, onCurve), c.expected);
-        EXPECT_NEAR(onCurve.x, c.onCurve.x, 1e-6);
-        EXPECT_NEAR(onCurve.y, c.onCurve.y, 1e-6);
-        EXPECT_NEAR(onCurve.z, c.onCurve.z, 1e-6);
+        expectPoint(onCurve, c.onCurve, 1e-6);
     }
 }
 
-// A host spline with whatever geometry a test gives it.
-class StubSpline : public proposal_test::StubCurve<IViewSpline> {
-public:
-    using StubCurve<IViewSpline>::StubCurve;
-
-    bool isDefinedByControlPoints() const override { return true; }
-    const std::vector<std::shared_ptr<IViewPoint>>& fitPoints() const override { return mNoPoints; }
-    std::shared_ptr<IViewLine> tangentHandle(uint64_t) const override { return nullptr; }
-    std::shared_ptr<IViewGeometry> fitPointLink(uint64_t) const override { return nullptr; }
-    const std::vector<std::shared_ptr<IViewLine>>& controlEdges() const override { return mNoLines; }
-
-private:
-    std::vector<std::shared_ptr<IViewPoint>> mNoPoints;
-    std::vector<std::shared_ptr<IViewLine>> mNoLines;
-};
+// A host spline defined by control points, without fit points or control edges, with whatever geometry a
+// test gives it.
+std::shared_ptr<HostStubs::StubSpline> controlPointSpline(HostStubs::CurveParts parts)
+{
+    return std::make_shared<HostStubs::StubSpline>(std::move(parts), std::vector<std::shared_ptr<IViewPoint>>{},
+                                                   true);
+}
 
 TEST(GetControlPoints, ReadsTheControlPointsOfASplineEntityOnly) {
     const auto view = SketchFixtures::makeView();
@@ -676,10 +667,10 @@ TEST(GetControlPoints, ReadsTheControlPointsOfASplineEntityOnly) {
         EXPECT_DOUBLE_EQ(points[i].y, expected[i].second);
     }
 
-    proposal_test::CurveParts lineParts;
+    HostStubs::CurveParts lineParts;
     lineParts.curve = std::make_unique<KrGeLineSeg3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 1, 0));
-    EXPECT_TRUE(getControlPoints(std::make_shared<StubSpline>(std::move(lineParts))).empty());
-    EXPECT_TRUE(getControlPoints(std::make_shared<StubSpline>(proposal_test::CurveParts{})).empty());
+    EXPECT_TRUE(getControlPoints(controlPointSpline(std::move(lineParts))).empty());
+    EXPECT_TRUE(getControlPoints(controlPointSpline(HostStubs::CurveParts{})).empty());
     EXPECT_TRUE(getControlPoints(nullptr).empty());
 }
 

@@ -15,6 +15,8 @@
 #include "engine/SketchView.h"
 #include "krge/KrGeKnotVector.h"
 #include "krge/KrGeLine3d.h"
+#include "support/GeometryExpectations.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -22,20 +24,6 @@ namespace {
 
 constexpr double kTol = 1e-9;
 const double kPi = std::acos(-1.0);
-
-void expectPoint(const KrGePoint3d& actual, double x, double y, double z)
-{
-    EXPECT_NEAR(actual.x, x, kTol);
-    EXPECT_NEAR(actual.y, y, kTol);
-    EXPECT_NEAR(actual.z, z, kTol);
-}
-
-void expectVector(const KrGeVector3d& actual, double x, double y, double z)
-{
-    EXPECT_NEAR(actual.x, x, kTol);
-    EXPECT_NEAR(actual.y, y, kTol);
-    EXPECT_NEAR(actual.z, z, kTol);
-}
 
 std::shared_ptr<NonFungibleDimensionPoint> dimensionPoint(const std::vector<std::shared_ptr<IViewPoint>>& points)
 {
@@ -47,34 +35,15 @@ std::shared_ptr<NonFungibleDimensionPoint> dimensionPoint(const std::shared_ptr<
     return std::make_shared<NonFungibleDimensionPoint>(point);
 }
 
-// A host line whose geometry was derived from another piece of geometry.
-class DerivedHostLine : public IViewLine {
-public:
-    explicit DerivedHostLine(std::shared_ptr<IViewGeometry> source) : mSource(std::move(source)) {}
-
-    std::shared_ptr<IView> view() const override { return {}; }
-    bool isLinked() const override { return true; }
-    bool isFixed() const override { return false; }
-    bool isFullyConstrained() const override { return false; }
-    bool isVisible() const override { return true; }
-    uint64_t id() const override { return 1; }
-    std::shared_ptr<IViewGeometry> sourceGeometry() const override { return mSource; }
-    const KrGeCurve3d* curve() const override { return &mSegment; }
-    bool isConstruction() const override { return false; }
-    bool isCenterLine() const override { return false; }
-    bool hostFlag() const override { return false; }
-    const std::shared_ptr<IViewPoint>& startPoint() const override { return mNoPoint; }
-    const std::shared_ptr<IViewPoint>& endPoint() const override { return mNoPoint; }
-    bool isExempt() const override { return false; }
-    std::shared_ptr<Feature> feature() const override { return {}; }
-    bool isTangentHandle() const override { return false; }
-    std::shared_ptr<IViewGeometry> associatedGeometry() const override { return {}; }
-
-private:
-    std::shared_ptr<IViewGeometry> mSource;
-    KrGeLineSeg3d mSegment{KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0)};
-    std::shared_ptr<IViewPoint> mNoPoint;
-};
+// A linked host line from (0, 0) to (1, 0) whose geometry was derived from the source.
+std::shared_ptr<HostStubs::StubDerivedLine> derivedHostLine(std::shared_ptr<IViewGeometry> source)
+{
+    HostStubs::CurveParts parts;
+    parts.curve = std::make_unique<KrGeLineSeg3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0));
+    parts.id = 1;
+    parts.isLinked = true;
+    return std::make_shared<HostStubs::StubDerivedLine>(std::move(parts), std::move(source));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Comparators
@@ -259,13 +228,13 @@ TEST(CurveQueries, TangentIsTheFirstDerivative)
 
     KrGeVector3d tangent;
     ASSERT_TRUE(getTangent(&segment, KrGePoint3d(2.5, 3, 0), tangent));
-    expectVector(tangent, 3, 4, 0);  // end minus start, not normalised
+    expectVector(tangent, 3, 4, 0, kTol);  // end minus start, not normalised
 
     // At angle a of a counter-clockwise circle of radius r: r (-sin a, cos a, 0).
     ASSERT_TRUE(getTangent(&circle, KrGePoint3d(2, 0, 0), tangent));
-    expectVector(tangent, 0, 2, 0);
+    expectVector(tangent, 0, 2, 0, kTol);
     ASSERT_TRUE(getTangent(&circle, KrGePoint3d(0, 2, 0), tangent));
-    expectVector(tangent, -2, 0, 0);
+    expectVector(tangent, -2, 0, 0, kTol);
 }
 
 TEST(CurveQueries, TangentFailsOffTheCurveUnlessTheToleranceAllows)
@@ -276,11 +245,11 @@ TEST(CurveQueries, TangentFailsOffTheCurveUnlessTheToleranceAllows)
     EXPECT_FALSE(getTangent(&segment, KrGePoint3d(1, 2e-6, 0), tangent));  // beyond the default 1e-6
     EXPECT_FALSE(getTangent(&segment, KrGePoint3d(3, 0, 0), tangent));     // beyond the segment's end
     EXPECT_FALSE(getTangent(nullptr, KrGePoint3d(1, 0, 0), tangent));
-    expectVector(tangent, 7, 7, 7);
+    expectVector(tangent, 7, 7, 7, kTol);
 
     const KrGeTol loose(0.1, 1e-6);
     ASSERT_TRUE(getTangent(&segment, KrGePoint3d(1, 0.05, 0), tangent, &loose));
-    expectVector(tangent, 2, 0, 0);
+    expectVector(tangent, 2, 0, 0, kTol);
     EXPECT_TRUE(getTangent(&segment, KrGePoint3d(1, 5e-7, 0), tangent));  // within the default
 }
 
@@ -290,10 +259,10 @@ TEST(CurveQueries, CurvatureIsTheSecondDerivative)
     const KrGeCircArc3d circle(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.0, 2 * kPi);
     KrGeVector3d curvature;
     ASSERT_TRUE(getCurvature(&segment, KrGePoint3d(1, 0, 0), curvature));
-    expectVector(curvature, 0, 0, 0);
+    expectVector(curvature, 0, 0, 0, kTol);
     // -r (cos a, sin a, 0) at angle 0.
     ASSERT_TRUE(getCurvature(&circle, KrGePoint3d(3, 1, 0), curvature));
-    expectVector(curvature, -2, 0, 0);
+    expectVector(curvature, -2, 0, 0, kTol);
     EXPECT_FALSE(getCurvature(&circle, KrGePoint3d(0, 0, 0), curvature));
     EXPECT_FALSE(getCurvature(nullptr, KrGePoint3d(0, 0, 0), curvature));
 }
@@ -304,11 +273,11 @@ TEST(CurveQueries, MidPointOfTheParameterInterval)
     const KrGeCircArc3d quarter(KrGePoint3d(0, 0, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 1.0, 0.0, kPi / 2);
     const KrGeLine3d unbounded(KrGePoint3d(3, 4, 0), KrGeVector3d(1, 0, 0));
 
-    expectPoint(getMidPointOnCurve(&segment), 2, 1, 0);
-    expectPoint(getMidPointOnCurve(&quarter), std::sqrt(0.5), std::sqrt(0.5), 0);
+    expectPoint(getMidPointOnCurve(&segment), 2, 1, 0, kTol);
+    expectPoint(getMidPointOnCurve(&quarter), std::sqrt(0.5), std::sqrt(0.5), 0, kTol);
     // The interval of an unbounded line gives the element 0: its base point.
-    expectPoint(getMidPointOnCurve(&unbounded), 3, 4, 0);
-    expectPoint(getMidPointOnCurve(nullptr), 0, 0, 0);
+    expectPoint(getMidPointOnCurve(&unbounded), 3, 4, 0, kTol);
+    expectPoint(getMidPointOnCurve(nullptr), 0, 0, 0, kTol);
 }
 
 TEST(CurveQueries, UnboundedCurveOfEachKind)
@@ -324,16 +293,16 @@ TEST(CurveQueries, UnboundedCurveOfEachKind)
     EXPECT_NE(fromCircle.get(), static_cast<const KrGeCurve3d*>(&circle));
     ASSERT_EQ(fromCircle->type(), KrGe::kCircArc3d);
     EXPECT_TRUE(fromCircle->isClosed());
-    expectPoint(static_cast<const KrGeCircArc3d&>(*fromCircle).center(), 1, 2, 0);
+    expectPoint(static_cast<const KrGeCircArc3d&>(*fromCircle).center(), 1, 2, 0, kTol);
 
     auto fromArc = getUnboundedCurve(&arc);
     ASSERT_NE(fromArc, nullptr);
     ASSERT_EQ(fromArc->type(), KrGe::kCircArc3d);
     EXPECT_TRUE(fromArc->isClosed());
     const auto& fullCircle = static_cast<const KrGeCircArc3d&>(*fromArc);
-    expectPoint(fullCircle.center(), 1, 2, 0);
+    expectPoint(fullCircle.center(), 1, 2, 0, kTol);
     EXPECT_DOUBLE_EQ(fullCircle.radius(), 3.0);
-    expectVector(fullCircle.normal(), 0, 0, 1);
+    expectVector(fullCircle.normal(), 0, 0, 1, kTol);
 
     auto fromEllipse = getUnboundedCurve(&ellipticalArc);
     ASSERT_NE(fromEllipse, nullptr);
@@ -342,13 +311,13 @@ TEST(CurveQueries, UnboundedCurveOfEachKind)
     const auto& fullEllipse = static_cast<const KrGeEllipArc3d&>(*fromEllipse);
     EXPECT_DOUBLE_EQ(fullEllipse.majorRadius(), 4.0);
     EXPECT_DOUBLE_EQ(fullEllipse.minorRadius(), 2.0);
-    expectVector(fullEllipse.majorAxis(), 1, 0, 0);
+    expectVector(fullEllipse.majorAxis(), 1, 0, 0, kTol);
 
     auto fromSegment = getUnboundedCurve(&segment);
     ASSERT_NE(fromSegment, nullptr);
     ASSERT_EQ(fromSegment->type(), KrGe::kLine3d);
     EXPECT_TRUE(fromSegment->isOn(KrGePoint3d(100, 1, 0)));  // beyond the segment
-    expectPoint(static_cast<const KrGeLinearEnt3d&>(*fromSegment).pointOnLine(), 1, 1, 0);
+    expectPoint(static_cast<const KrGeLinearEnt3d&>(*fromSegment).pointOnLine(), 1, 1, 0, kTol);
 
     KrGeKnotVector knots;
     for (double k : {0.0, 0.0, 1.0, 1.0}) {
@@ -367,9 +336,9 @@ TEST(CurveQueries, SourceCurveOfDerivedGeometry)
 
     EXPECT_EQ(sourceGeCurve(nullptr), nullptr);
     EXPECT_EQ(sourceGeCurve(source), nullptr);  // sketch geometry has no source
-    EXPECT_EQ(sourceGeCurve(std::make_shared<DerivedHostLine>(source)), source->curve());
-    EXPECT_EQ(sourceGeCurve(std::make_shared<DerivedHostLine>(a)), nullptr);  // the source is a point
-    EXPECT_EQ(sourceGeCurve(std::make_shared<DerivedHostLine>(nullptr)), nullptr);
+    EXPECT_EQ(sourceGeCurve(derivedHostLine(source)), source->curve());
+    EXPECT_EQ(sourceGeCurve(derivedHostLine(a)), nullptr);  // the source is a point
+    EXPECT_EQ(sourceGeCurve(derivedHostLine(nullptr)), nullptr);
 }
 
 TEST(CurveQueries, EdgeDirectionPointsFromEndToStart)
@@ -378,15 +347,15 @@ TEST(CurveQueries, EdgeDirectionPointsFromEndToStart)
     auto a = SketchFixtures::addPoint(view, 0, 0);
     auto b = SketchFixtures::addPoint(view, 2, 0);
     auto line = SketchFixtures::addLine(view, a, b);
-    expectVector(edgeDirection(*line), -2, 0, 0);
+    expectVector(edgeDirection(*line), -2, 0, 0, kTol);
 
     auto slanted = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 1, 1), SketchFixtures::addPoint(view, 4, 5));
-    expectVector(edgeDirection(*slanted), -3, -4, 0);
+    expectVector(edgeDirection(*slanted), -3, -4, 0, kTol);
 
     SketchFixtures::setEndPoints(*line, a, nullptr);
-    expectVector(edgeDirection(*line), 1, 0, 0);
+    expectVector(edgeDirection(*line), 1, 0, 0, kTol);
     auto circle = SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 5, 5), 1);
-    expectVector(edgeDirection(*circle), 1, 0, 0);
+    expectVector(edgeDirection(*circle), 1, 0, 0, kTol);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,7 +372,7 @@ TEST(TangencyPoint, LineMeetingAnArcTangentially)
 
     KrGeVector3d tangent;
     ASSERT_TRUE(isTangencyPoint(dimensionPoint(joint), tangent));
-    expectVector(tangent, 2, 0, 0);  // the line's first derivative: end minus start
+    expectVector(tangent, 2, 0, 0, kTol);  // the line's first derivative: end minus start
 }
 
 TEST(TangencyPoint, JointOfTwoViewPointsAtOnePlace)
@@ -472,7 +441,7 @@ TEST(TangencyPoint, EndOfASingleArcGivesTheArcsTangent)
     SketchFixtures::addArc(view, SketchFixtures::addPoint(view, 0, 0), start, SketchFixtures::addPoint(view, 0, 3));
     KrGeVector3d tangent;
     ASSERT_TRUE(isTangencyPoint(dimensionPoint(start), tangent));
-    expectVector(tangent, 0, 3, 0);  // r (-sin 0, cos 0, 0)
+    expectVector(tangent, 0, 3, 0, kTol);  // r (-sin 0, cos 0, 0)
 }
 
 TEST(TangencyPoint, StraightContinuationOfTwoLines)
@@ -483,7 +452,7 @@ TEST(TangencyPoint, StraightContinuationOfTwoLines)
     SketchFixtures::addLine(view, middle, SketchFixtures::addPoint(view, 3, 0));
     KrGeVector3d tangent;
     ASSERT_TRUE(isTangencyPoint(dimensionPoint(middle), tangent));
-    expectVector(tangent, 1, 0, 0);
+    expectVector(tangent, 1, 0, 0, kTol);
 }
 
 TEST(TangencyPoint, DestroyedCurvesTakeNoPart)
@@ -662,8 +631,8 @@ TEST(Extents, FreshBoxIsInverted)
 {
     const Extents extents;
     const double big = 1.7976931348623157e308;
-    expectPoint(extents.minPoint(), big, big, big);
-    expectPoint(extents.maxPoint(), -big, -big, -big);
+    expectPoint(extents.minPoint(), big, big, big, kTol);
+    expectPoint(extents.maxPoint(), -big, -big, -big, kTol);
 }
 
 TEST(Extents, AddPointAndAddExtGrowTheBox)
@@ -671,19 +640,19 @@ TEST(Extents, AddPointAndAddExtGrowTheBox)
     Extents first;
     first.addPoint(KrGePoint3d(1, 5, -2));
     first.addPoint(KrGePoint3d(3, -1, 0));
-    expectPoint(first.minPoint(), 1, -1, -2);
-    expectPoint(first.maxPoint(), 3, 5, 0);
+    expectPoint(first.minPoint(), 1, -1, -2, kTol);
+    expectPoint(first.maxPoint(), 3, 5, 0, kTol);
 
     Extents second;
     second.addPoint(KrGePoint3d(-4, 2, 7));
     first.addExt(second);
-    expectPoint(first.minPoint(), -4, -1, -2);
-    expectPoint(first.maxPoint(), 3, 5, 7);
+    expectPoint(first.minPoint(), -4, -1, -2, kTol);
+    expectPoint(first.maxPoint(), 3, 5, 7, kTol);
 
     Extents unchanged = second;
     unchanged.addExt(Extents());
-    expectPoint(unchanged.minPoint(), -4, 2, 7);
-    expectPoint(unchanged.maxPoint(), -4, 2, 7);
+    expectPoint(unchanged.minPoint(), -4, 2, 7, kTol);
+    expectPoint(unchanged.maxPoint(), -4, 2, 7, kTol);
 }
 
 TEST(Extents, ViewExtentsAreTheBoxOfTheCurves)
@@ -699,11 +668,11 @@ TEST(Extents, ViewExtentsAreTheBoxOfTheCurves)
     View::makeLine(view, nullptr, 99);  // a curve without geometry is skipped
 
     const Extents extents = getViewExtents(view);
-    expectPoint(extents.minPoint(), -10, -3, 0);
-    expectPoint(extents.maxPoint(), -3, 4, 0);  // all curves lie at negative x
+    expectPoint(extents.minPoint(), -10, -3, 0, kTol);
+    expectPoint(extents.maxPoint(), -3, 4, 0, kTol);  // all curves lie at negative x
     const Extents ofList = getViewExtents(view->edges());
-    expectPoint(ofList.minPoint(), -10, -3, 0);
-    expectPoint(ofList.maxPoint(), -3, 4, 0);
+    expectPoint(ofList.minPoint(), -10, -3, 0, kTol);
+    expectPoint(ofList.maxPoint(), -3, 4, 0, kTol);
     EXPECT_GT(getViewExtents(std::shared_ptr<IView>()).minPoint().x, 0.0);
 }
 
@@ -715,8 +684,8 @@ TEST(Extents, ExtentsOfDimensionPoints)
         dimensionPoint(SketchFixtures::addPoint(view, -3, 7)),
         dimensionPoint(std::vector<std::shared_ptr<IViewPoint>>{})};
     const Extents extents = getExtents(points);
-    expectPoint(extents.minPoint(), -3, 2, 0);
-    expectPoint(extents.maxPoint(), 1, 7, 0);
+    expectPoint(extents.minPoint(), -3, 2, 0, kTol);
+    expectPoint(extents.maxPoint(), 1, 7, 0, kTol);
 }
 
 TEST(Extents, CachedExtentsAreComputedOnceAndKept)
@@ -725,15 +694,15 @@ TEST(Extents, CachedExtentsAreComputedOnceAndKept)
     SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 2, 1));
 
     const Extents& first = getCachedViewExtents(view);
-    expectPoint(first.maxPoint(), 2, 1, 0);
+    expectPoint(first.maxPoint(), 2, 1, 0, kTol);
     EXPECT_TRUE(view->impl()->cachedExtents.has_value());
 
     // The geometry changes; the cache does not.
     SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 9, 9));
     const Extents& second = getCachedViewExtents(view);
     EXPECT_EQ(&first, &second);
-    expectPoint(second.maxPoint(), 2, 1, 0);
-    expectPoint(getViewExtents(view).maxPoint(), 9, 9, 0);
+    expectPoint(second.maxPoint(), 2, 1, 0, kTol);
+    expectPoint(getViewExtents(view).maxPoint(), 9, 9, 0, kTol);
 
     const Extents& none = getCachedViewExtents(nullptr);
     EXPECT_GT(none.minPoint().x, none.maxPoint().x);

@@ -5,6 +5,7 @@
 #include "engine/DimensionPoint.h"
 #include "engine/DimensionRecipe.h"
 #include "engine/NonFungibleConstraint.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
 #include "krge/KrGeCircArc3d.h"
@@ -21,29 +22,13 @@ namespace {
 using Dir = LinearDimension::Direction;
 
 // A host line whose geometry is not a segment (an arc), to check that distances refuse it.
-class ArcShapedLine : public IViewLine {
-public:
-    const KrGeCurve3d* curve() const override { return &mArc; }
-    std::shared_ptr<IView> view() const override { return nullptr; }
-    bool isLinked() const override { return false; }
-    bool isFixed() const override { return false; }
-    bool isFullyConstrained() const override { return false; }
-    bool isVisible() const override { return true; }
-    uint64_t id() const override { return 99; }
-    bool isConstruction() const override { return false; }
-    bool isCenterLine() const override { return false; }
-    bool hostFlag() const override { return false; }
-    const std::shared_ptr<IViewPoint>& startPoint() const override { return mNone; }
-    const std::shared_ptr<IViewPoint>& endPoint() const override { return mNone; }
-    bool isExempt() const override { return false; }
-    std::shared_ptr<Feature> feature() const override { return nullptr; }
-    bool isTangentHandle() const override { return false; }
-    std::shared_ptr<IViewGeometry> associatedGeometry() const override { return nullptr; }
-
-private:
-    KrGeCircArc3d mArc{KrGePoint3d(0, 0, 0), KrGeVector3d::kZAxis, 2.0};
-    std::shared_ptr<IViewPoint> mNone;
-};
+std::shared_ptr<HostStubs::StubLine> arcShapedLine()
+{
+    HostStubs::CurveParts parts;
+    parts.curve = std::make_unique<KrGeCircArc3d>(KrGePoint3d(0, 0, 0), KrGeVector3d::kZAxis, 2.0);
+    parts.id = 99;
+    return std::make_shared<HostStubs::StubLine>(std::move(parts));
+}
 
 class LinearDimensionTest : public testing::Test {
 protected:
@@ -329,7 +314,7 @@ TEST_F(LinearDimensionTest, OffsetAndDiameterGeometriesViewAndValidity) {
 TEST_F(LinearDimensionTest, OffsetMeasuringDistance) {
     const auto bottom = SketchFixtures::addLine(view, point(0, 0), point(10, 0));
     const auto top = SketchFixtures::addLine(view, point(20, 4), point(30, 4));
-    const auto arcLine = std::make_shared<ArcShapedLine>();
+    const auto arcLine = arcShapedLine();
     const auto p = point(-3, 7);
 
     struct Case {

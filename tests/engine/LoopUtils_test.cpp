@@ -16,7 +16,6 @@
 #include "engine/LinearDimension.h"
 #include "engine/LoopUtils.h"
 #include "engine/NonFungibleConstraint.h"
-#include "engine/ProposalTestSupport.h"
 #include "engine/SketchView.h"
 #include "engine/TwoCurveConstraints.h"
 #include "engine/ViewData.h"
@@ -25,6 +24,8 @@
 #include "krge/KrGeCircArc3d.h"
 #include "krge/KrGeLineSeg3d.h"
 #include "support/AnalysisFixtures.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -189,9 +190,9 @@ TEST(LoopUtilsTest, LoopsOfOneElement)
     AnalysisFixtures::addDimensionPoints(data);
 
     // A host line whose geometry is an arc: a line by interface, not by geometry.
-    proposal_test::CurveParts parts;
+    HostStubs::CurveParts parts;
     parts.curve = std::make_unique<KrGeCircArc3d>(KrGePoint3d(60, 0, 0), KrGeVector3d::kZAxis, 1.0);
-    auto bentLine = std::make_shared<proposal_test::StubLine>(std::move(parts));
+    auto bentLine = std::make_shared<HostStubs::StubLine>(std::move(parts));
 
     const auto lineLoop = std::make_shared<Loop>(Curves{line}, DimensionPoints{dimensionPointOf(lineStart),
                                                                                dimensionPointOf(lineEnd)});

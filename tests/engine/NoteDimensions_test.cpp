@@ -5,7 +5,8 @@
 #include "engine/DimensionRecipe.h"
 #include "engine/LinearDimension.h"
 #include "engine/NonFungibleConstraint.h"
-#include "engine/ProposalTestSupport.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,10 @@
 namespace Vemo {
 namespace {
 
-using proposal_test::CurveParts;
-using proposal_test::StubLine;
+using HostStubs::CurveParts;
+using HostStubs::featureCircle;
+using HostStubs::StubLine;
 using proposal_test::StubProposal;
-using proposal_test::featureCircle;
 
 using CurveList = std::vector<std::shared_ptr<IViewCurve>>;
 

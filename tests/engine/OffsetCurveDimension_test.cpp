@@ -3,7 +3,7 @@
 #include "engine/OffsetCurveDimension.h"
 
 #include "engine/PatternConstraints.h"
-#include "engine/ProposalTestSupport.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include <gtest/gtest.h>

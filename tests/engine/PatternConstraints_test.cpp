@@ -3,7 +3,7 @@
 #include "engine/PatternConstraints.h"
 
 #include "engine/Parameter.h"
-#include "engine/ProposalTestSupport.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include <gtest/gtest.h>

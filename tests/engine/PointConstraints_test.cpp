@@ -2,7 +2,7 @@
 // unordered pairs), validity, geometry, view and the copy rules.
 #include "engine/PointConstraints.h"
 
-#include "engine/ProposalTestSupport.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // size and centre, and the copy rules.
 #include "engine/RadialDimensions.h"
 
-#include "engine/ProposalTestSupport.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include "krge/KrGeLineSeg3d.h"
@@ -14,8 +15,8 @@
 namespace Vemo {
 namespace {
 
-using proposal_test::CurveParts;
-using proposal_test::StubArc;
+using HostStubs::CurveParts;
+using HostStubs::StubArc;
 using proposal_test::StubProposal;
 
 struct Sketch {

@@ -14,21 +14,22 @@
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/ProposalTestSupport.h"
 #include "engine/RadialDimensions.h"
 #include "engine/SketchTypeNames.h"
 #include "engine/SketchView.h"
 #include "krge/KrGeEllipArc3d.h"
 #include "krge/KrGeMatrix3d.h"
 #include "sketchjson/JsonToViewConverter.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
 
-using proposal_test::CurveParts;
-using proposal_test::StubCurve;
-using proposal_test::StubLine;
+using HostStubs::CurveParts;
+using HostStubs::StubCurve;
+using HostStubs::StubLine;
 using proposal_test::StubProposal;
 
 std::shared_ptr<StubLine> stubLine()
@@ -56,63 +57,24 @@ private:
     std::shared_ptr<IViewLine> mMinor;
 };
 
-// A host spline with any fit points, control edges and handles; records the handle indices asked for.
-class StubSpline : public StubCurve<IViewSpline> {
+// A host spline with any number of fit points and control edges, defined by control points when it has
+// control edges, and any handles; records the handle indices asked for.
+class RecordingSpline : public HostStubs::StubSpline {
 public:
-    StubSpline(std::size_t fitPointCount, std::vector<std::shared_ptr<IViewLine>> controlEdges)
-        : StubCurve<IViewSpline>(CurveParts{}), mFitPoints(fitPointCount), mControlEdges(std::move(controlEdges))
+    RecordingSpline(std::size_t fitPointCount, const std::vector<std::shared_ptr<IViewLine>>& controlEdges)
+        : StubSpline(CurveParts{}, std::vector<std::shared_ptr<IViewPoint>>(fitPointCount), !controlEdges.empty(),
+                     controlEdges)
     {
     }
 
-    bool isDefinedByControlPoints() const override { return !mControlEdges.empty(); }
-    const std::vector<std::shared_ptr<IViewPoint>>& fitPoints() const override { return mFitPoints; }
     std::shared_ptr<IViewLine> tangentHandle(uint64_t index) const override
     {
         asked.push_back(index);
         return index < handles.size() ? handles[index] : nullptr;
     }
-    std::shared_ptr<IViewGeometry> fitPointLink(uint64_t) const override { return nullptr; }
-    const std::vector<std::shared_ptr<IViewLine>>& controlEdges() const override { return mControlEdges; }
 
     std::vector<std::shared_ptr<IViewLine>> handles;
     mutable std::vector<uint64_t> asked;
-
-private:
-    std::vector<std::shared_ptr<IViewPoint>> mFitPoints;
-    std::vector<std::shared_ptr<IViewLine>> mControlEdges;
-};
-
-class StubGenericCurve : public StubCurve<IViewGenericCurve> {
-public:
-    StubGenericCurve() : StubCurve<IViewGenericCurve>(CurveParts{}) {}
-};
-
-// A host view that holds only a list of curves.
-class StubView : public IView {
-public:
-    explicit StubView(std::vector<std::shared_ptr<IViewCurve>> edges) : mEdges(std::move(edges)) {}
-
-    std::shared_ptr<IView> parentView() const override { return nullptr; }
-    const std::vector<std::shared_ptr<IView>>& childViews() const override { return mChildren; }
-    const std::vector<std::shared_ptr<IViewCurve>>& edges() const override { return mEdges; }
-    const std::vector<std::shared_ptr<IViewPoint>>& points() const override { return mPoints; }
-    const std::vector<std::shared_ptr<IViewCurve>>& specialEdges() const override { return mSpecial; }
-    const std::vector<std::shared_ptr<IViewGeometry>>& otherGeometries() const override { return mOther; }
-    const KrGePoint3d& cameraPosition() const override { return mOrigin; }
-    const KrGePoint3d& cameraTarget() const override { return mOrigin; }
-    const KrGeVector3d& cameraUpVector() const override { return KrGeVector3d::kYAxis; }
-    const KrGeMatrix3d& viewToModelTransform() const override { return mIdentity; }
-    const KrGeMatrix3d& modelToViewTransform() const override { return mIdentity; }
-    uint64_t id() const override { return 9; }
-
-private:
-    std::vector<std::shared_ptr<IView>> mChildren;
-    std::vector<std::shared_ptr<IViewCurve>> mEdges;
-    std::vector<std::shared_ptr<IViewPoint>> mPoints;
-    std::vector<std::shared_ptr<IViewCurve>> mSpecial;
-    std::vector<std::shared_ptr<IViewGeometry>> mOther;
-    KrGePoint3d mOrigin;
-    KrGeMatrix3d mIdentity;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -209,8 +171,8 @@ TEST(SketchTypeNamesTest, NameOfEveryGeometryKind)
     CurveParts halfEllipse;
     halfEllipse.curve = std::make_unique<KrGeEllipArc3d>(KrGePoint3d(0, 0, 0), KrGeVector3d::kXAxis,
                                                          KrGeVector3d::kYAxis, 4.0, 2.0, 0.0, M_PI);
-    auto controlOnly = std::make_shared<StubSpline>(0, std::vector<std::shared_ptr<IViewLine>>{stubLine()});
-    auto fitAndControl = std::make_shared<StubSpline>(2, std::vector<std::shared_ptr<IViewLine>>{stubLine()});
+    auto controlOnly = std::make_shared<RecordingSpline>(0, std::vector<std::shared_ptr<IViewLine>>{stubLine()});
+    auto fitAndControl = std::make_shared<RecordingSpline>(2, std::vector<std::shared_ptr<IViewLine>>{stubLine()});
 
     struct Case {
         const char* name;
@@ -228,10 +190,10 @@ TEST(SketchTypeNamesTest, NameOfEveryGeometryKind)
         {"a spline through fit points", SketchFixtures::addSpline(view, {o, a, c}), "SketchFittedSpline"},
         {"a spline with fit points and control edges", fitAndControl, "SketchFittedSpline"},
         {"a spline with control edges only", controlOnly, "SketchControlPointSpline"},
-        {"a spline with neither", std::make_shared<StubSpline>(0, std::vector<std::shared_ptr<IViewLine>>{}),
+        {"a spline with neither", std::make_shared<RecordingSpline>(0, std::vector<std::shared_ptr<IViewLine>>{}),
          "SketchFixedSpline"},
         {"a conic", SketchFixtures::addConic(view, a, c, b), "SketchConicCurve"},
-        {"a generic curve", std::make_shared<StubGenericCurve>(), ""},
+        {"a generic curve", std::make_shared<StubCurve<IViewGenericCurve>>(CurveParts{}), ""},
         {"nothing", nullptr, ""},
     };
     for (const auto& k : cases) {
@@ -277,12 +239,15 @@ TEST(SketchTypeNamesTest, LineSetsOfAView)
     CurveParts ellipseParts;
     auto ellipse = std::make_shared<StubEllipticalArc>(std::move(ellipseParts), major, nullptr);
     auto otherEllipse = std::make_shared<StubEllipticalArc>(CurveParts{}, nullptr, minor);
-    auto spline = std::make_shared<StubSpline>(3, std::vector<std::shared_ptr<IViewLine>>{edgeA, nullptr, edgeB});
+    auto spline = std::make_shared<RecordingSpline>(3, std::vector<std::shared_ptr<IViewLine>>{edgeA, nullptr, edgeB});
     spline->handles = {nullptr, handle, nullptr};
-    auto noFitPoints = std::make_shared<StubSpline>(0, std::vector<std::shared_ptr<IViewLine>>{});
+    auto noFitPoints = std::make_shared<RecordingSpline>(0, std::vector<std::shared_ptr<IViewLine>>{});
     noFitPoints->handles = {handle};
-    const std::shared_ptr<IView> view = std::make_shared<StubView>(
-        std::vector<std::shared_ptr<IViewCurve>>{ellipse, nullptr, major, spline, otherEllipse, noFitPoints});
+    const auto hostView = std::make_shared<HostStubs::StubView>();
+    hostView->edgeList = {ellipse, nullptr, major, spline, otherEllipse, noFitPoints};
+    hostView->up = KrGeVector3d::kYAxis;
+    hostView->viewId = 9;
+    const std::shared_ptr<IView> view = hostView;
 
     EXPECT_EQ(getEllipticalArcAxes(view), (ViewLineSet{major, minor}));
     EXPECT_EQ(getControlEdges(view), (ViewLineSet{edgeA, edgeB}));

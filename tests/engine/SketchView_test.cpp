@@ -12,6 +12,7 @@
 #include "engine/SketchView.h"
 #include "krge/KrGeKnotVector.h"
 #include "krge/KrGeMatrix3d.h"
+#include "support/GeometryExpectations.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -19,20 +20,6 @@ namespace {
 
 constexpr double kTol = 1e-12;
 const double kPi = std::acos(-1.0);
-
-void expectPoint(const KrGePoint3d& actual, double x, double y, double z)
-{
-    EXPECT_NEAR(actual.x, x, kTol);
-    EXPECT_NEAR(actual.y, y, kTol);
-    EXPECT_NEAR(actual.z, z, kTol);
-}
-
-void expectVector(const KrGeVector3d& actual, double x, double y, double z)
-{
-    EXPECT_NEAR(actual.x, x, kTol);
-    EXPECT_NEAR(actual.y, y, kTol);
-    EXPECT_NEAR(actual.z, z, kTol);
-}
 
 bool isIdentity(const KrGeMatrix3d& matrix)
 {
@@ -76,9 +63,9 @@ TEST(SketchView, FreshViewIsAnEmptyBaseViewWithDefaults)
     EXPECT_TRUE(SketchFixtures::constraints(*view).empty());
     ASSERT_NE(SketchFixtures::parameterTable(*view), nullptr);
     EXPECT_TRUE(SketchFixtures::parameterTable(*view)->parameters().empty());
-    expectPoint(view->cameraPosition(), 0, 0, 10);
-    expectPoint(view->cameraTarget(), 0, 0, 0);
-    expectVector(view->cameraUpVector(), 0, 1, 0);
+    expectPoint(view->cameraPosition(), 0, 0, 10, kTol);
+    expectPoint(view->cameraTarget(), 0, 0, 0, kTol);
+    expectVector(view->cameraUpVector(), 0, 1, 0, kTol);
     EXPECT_TRUE(isIdentity(view->viewToModelTransform()));
     EXPECT_TRUE(isIdentity(view->modelToViewTransform()));
     EXPECT_EQ(view->id(), 0u);
@@ -100,7 +87,7 @@ TEST(SketchView, MakePointSetsPositionIdAndViewAndAppends)
     ASSERT_EQ(view->points().size(), 2u);
     EXPECT_EQ(view->points()[0], first);
     EXPECT_EQ(view->points()[1], second);
-    expectPoint(first->position(), 1, 2, 3);
+    expectPoint(first->position(), 1, 2, 3, kTol);
     EXPECT_EQ(first->id(), 5u);
     EXPECT_EQ(second->id(), 9u);
     EXPECT_EQ(first->view(), view);
@@ -376,21 +363,21 @@ TEST(SketchView, ConicWithoutRhoAnswersTheDefault)
 TEST(SketchCamera, DefaultLooksDownTheZAxis)
 {
     const Camera camera;
-    expectPoint(camera.position, 0, 0, 10);
-    expectPoint(camera.target, 0, 0, 0);
-    expectVector(camera.up, 0, 1, 0);
-    expectVector(camera.getViewDirection(), 0, 0, -1);
+    expectPoint(camera.position, 0, 0, 10, kTol);
+    expectPoint(camera.target, 0, 0, 0, kTol);
+    expectVector(camera.up, 0, 1, 0, kTol);
+    expectVector(camera.getViewDirection(), 0, 0, -1, kTol);
     EXPECT_TRUE(isIdentity(camera.getCoordinateSystem()));
 }
 
 TEST(SketchCamera, ExplicitValuesAreStoredUnchanged)
 {
     const Camera camera(KrGePoint3d(1, 2, 3), KrGePoint3d(4, 5, 6), KrGeVector3d(0, 2, 0));
-    expectPoint(camera.position, 1, 2, 3);
-    expectPoint(camera.target, 4, 5, 6);
-    expectVector(camera.up, 0, 2, 0);  // not normalised
+    expectPoint(camera.position, 1, 2, 3, kTol);
+    expectPoint(camera.target, 4, 5, 6, kTol);
+    expectVector(camera.up, 0, 2, 0, kTol);  // not normalised
     const double third = 1.0 / std::sqrt(3.0);
-    expectVector(camera.getViewDirection(), third, third, third);
+    expectVector(camera.getViewDirection(), third, third, third, kTol);
 }
 
 struct PlaneCameraCase {
@@ -412,9 +399,9 @@ TEST(SketchCamera, FromAPointAndTwoDirections)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Camera camera(c.point, c.xDirection, c.yDirection);
-        expectPoint(camera.target, c.point.x, c.point.y, c.point.z);
-        expectPoint(camera.position, c.expectedPosition.x, c.expectedPosition.y, c.expectedPosition.z);
-        expectVector(camera.up, c.expectedUp.x, c.expectedUp.y, c.expectedUp.z);
+        expectPoint(camera.target, c.point.x, c.point.y, c.point.z, kTol);
+        expectPoint(camera.position, c.expectedPosition.x, c.expectedPosition.y, c.expectedPosition.z, kTol);
+        expectVector(camera.up, c.expectedUp.x, c.expectedUp.y, c.expectedUp.z, kTol);
     }
 }
 
@@ -423,9 +410,9 @@ TEST(SketchCamera, FromAMatrixReadsItsCoordinateSystem)
     KrGeMatrix3d matrix;
     matrix.setCoordSystem(KrGePoint3d(1, 1, 1), KrGeVector3d(0, 1, 0), KrGeVector3d(0, 0, 3), KrGeVector3d(2, 0, 0));
     const Camera camera(matrix);
-    expectPoint(camera.target, 1, 1, 1);
-    expectPoint(camera.position, 11, 1, 1);
-    expectVector(camera.up, 0, 0, 1);
+    expectPoint(camera.target, 1, 1, 1, kTol);
+    expectPoint(camera.position, 11, 1, 1, kTol);
+    expectVector(camera.up, 0, 0, 1, kTol);
 }
 
 TEST(SketchCamera, CoordinateSystemOfAMatrixCameraIsThatMatrix)
@@ -447,10 +434,10 @@ TEST(SketchCamera, CoordinateSystemOfAMatrixCameraIsThatMatrix)
     KrGeVector3d y;
     KrGeVector3d z;
     result.getCoordSystem(origin, x, y, z);
-    expectPoint(origin, 5, -2, 1);
-    expectVector(x, c, s, 0);
-    expectVector(y, -s, c, 0);
-    expectVector(z, 0, 0, 1);
+    expectPoint(origin, 5, -2, 1, kTol);
+    expectVector(x, c, s, 0, kTol);
+    expectVector(y, -s, c, 0, kTol);
+    expectVector(z, 0, 0, 1, kTol);
 }
 
 TEST(SketchCamera, AssignmentCopiesEveryMember)
@@ -458,14 +445,14 @@ TEST(SketchCamera, AssignmentCopiesEveryMember)
     const Camera source(KrGePoint3d(1, 2, 3), KrGePoint3d(4, 5, 6), KrGeVector3d(0, 0, 1));
     Camera copied;
     copied = source;
-    expectPoint(copied.position, 1, 2, 3);
-    expectPoint(copied.target, 4, 5, 6);
-    expectVector(copied.up, 0, 0, 1);
+    expectPoint(copied.position, 1, 2, 3, kTol);
+    expectPoint(copied.target, 4, 5, 6, kTol);
+    expectVector(copied.up, 0, 0, 1, kTol);
     Camera moved;
     moved = Camera(source);
-    expectPoint(moved.position, 1, 2, 3);
-    expectPoint(moved.target, 4, 5, 6);
-    expectVector(moved.up, 0, 0, 1);
+    expectPoint(moved.position, 1, 2, 3, kTol);
+    expectPoint(moved.target, 4, 5, 6, kTol);
+    expectVector(moved.up, 0, 0, 1, kTol);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/TwoCurveConstraints.h"
 
 #include "engine/DimensionRecipe.h"
-#include "engine/ProposalTestSupport.h"
+#include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
 
 #include <gtest/gtest.h>

@@ -9,32 +9,20 @@
 
 #include "engine/SketchView.h"
 #include "engine/ViewInterfaces.h"
+#include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
 
-// A host curve of the generic kind, which the sketch classes do not provide.
-class HostGenericCurve : public IViewGenericCurve {
-public:
-    std::shared_ptr<IView> view() const override { return {}; }
-    bool isLinked() const override { return false; }
-    bool isFixed() const override { return false; }
-    bool isFullyConstrained() const override { return false; }
-    bool isVisible() const override { return true; }
-    uint64_t id() const override { return 7; }
-    const KrGeCurve3d* curve() const override { return nullptr; }
-    bool isConstruction() const override { return false; }
-    bool isCenterLine() const override { return false; }
-    bool hostFlag() const override { return false; }
-    const std::shared_ptr<IViewPoint>& startPoint() const override { return mNoPoint; }
-    const std::shared_ptr<IViewPoint>& endPoint() const override { return mNoPoint; }
-    bool isExempt() const override { return false; }
-    std::shared_ptr<Feature> feature() const override { return {}; }
-
-private:
-    std::shared_ptr<IViewPoint> mNoPoint;
-};
+// A host curve of the generic kind, which the sketch classes do not provide; it has no geometry and does
+// not override the source geometry.
+std::shared_ptr<IViewGenericCurve> hostGenericCurve()
+{
+    HostStubs::CurveParts parts;
+    parts.id = 7;
+    return std::make_shared<HostStubs::StubCurve<IViewGenericCurve>>(std::move(parts));
+}
 
 // One object of every kind, with the type it must report and a test of its bookkeeping object's class.
 struct KindCase {
@@ -65,7 +53,7 @@ std::vector<KindCase> makeKindCases(const std::shared_ptr<View>& view)
          &implIs<IViewSplineImpl>},
         {"conic", SketchFixtures::addConic(view, start, apex, end), GeometryType::ConicCurve,
          &implIs<IViewConicCurveImpl>},
-        {"generic", std::make_shared<HostGenericCurve>(), GeometryType::GenericCurve, &implIs<IViewGenericCurveImpl>},
+        {"generic", hostGenericCurve(), GeometryType::GenericCurve, &implIs<IViewGenericCurveImpl>},
     };
 }
 
@@ -149,7 +137,7 @@ TEST(ViewInterfaces, SourceGeometryIsEmptyUnlessOverridden)
     auto line = SketchFixtures::addLine(view, a, b);
     EXPECT_EQ(a->sourceGeometry(), nullptr);
     EXPECT_EQ(line->sourceGeometry(), nullptr);
-    EXPECT_EQ(HostGenericCurve().sourceGeometry(), nullptr);
+    EXPECT_EQ(hostGenericCurve()->sourceGeometry(), nullptr);
 }
 
 TEST(ViewInterfaces, BaseViewHasNoParentAndSingleViewNoChildren)

@@ -18,53 +18,19 @@
 #include "framework/AutoDimensionAlgorithmDef.h"
 #include "framework/BuiltInAlgorithmDefs.h"
 #include "framework/ExtraKeySettings.h"
-#include "krge/KrGeMatrix3d.h"
-#include "krge/KrGePoint3d.h"
-#include "krge/KrGeVector3d.h"
+#include "support/HostViewStubs.h"
 
 namespace Vemo {
 namespace {
 
-// A view of a drawing chain: a parent and child views, no geometry.
-class ChainView : public IView {
-public:
-    explicit ChainView(std::uint64_t viewId) : mId(viewId) {}
-
-    static void link(const std::shared_ptr<ChainView>& parent, const std::shared_ptr<ChainView>& child) {
-        parent->mChildren.push_back(child);
-        child->mParent = parent;
-    }
-
-    std::shared_ptr<IView> parentView() const override { return mParent.lock(); }
-    const std::vector<std::shared_ptr<IView>>& childViews() const override { return mChildren; }
-    const std::vector<std::shared_ptr<IViewCurve>>& edges() const override { return mCurves; }
-    const std::vector<std::shared_ptr<IViewPoint>>& points() const override { return mPoints; }
-    const std::vector<std::shared_ptr<IViewCurve>>& specialEdges() const override { return mCurves; }
-    const std::vector<std::shared_ptr<IViewGeometry>>& otherGeometries() const override { return mOthers; }
-    const KrGePoint3d& cameraPosition() const override { return mPoint; }
-    const KrGePoint3d& cameraTarget() const override { return mPoint; }
-    const KrGeVector3d& cameraUpVector() const override { return mVector; }
-    const KrGeMatrix3d& viewToModelTransform() const override { return mMatrix; }
-    const KrGeMatrix3d& modelToViewTransform() const override { return mMatrix; }
-    std::uint64_t id() const override { return mId; }
-
-private:
-    std::uint64_t mId;
-    std::weak_ptr<IView> mParent;
-    std::vector<std::shared_ptr<IView>> mChildren;
-    std::vector<std::shared_ptr<IViewCurve>> mCurves;
-    std::vector<std::shared_ptr<IViewPoint>> mPoints;
-    std::vector<std::shared_ptr<IViewGeometry>> mOthers;
-    KrGePoint3d mPoint;
-    KrGeVector3d mVector;
-    KrGeMatrix3d mMatrix;
-};
-
-// A root view with `children` child views.
-std::shared_ptr<ChainView> makeChain(int children) {
-    auto root = std::make_shared<ChainView>(0);
+// A drawing chain without geometry: a root view (id 0) with `children` child views (ids 1 to children).
+std::shared_ptr<HostStubs::StubView> makeChain(int children) {
+    auto root = std::make_shared<HostStubs::StubView>();
     for (int i = 1; i <= children; ++i) {
-        ChainView::link(root, std::make_shared<ChainView>(static_cast<std::uint64_t>(i)));
+        auto child = std::make_shared<HostStubs::StubView>();
+        child->viewId = static_cast<std::uint64_t>(i);
+        child->parent = root;
+        root->children.push_back(child);
     }
     return root;
 }

@@ -2,13 +2,11 @@
 // sampling, plus its intersection with a linear entity.
 #include "krge/KrGeCircArc3d.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "KrGeNumerics.h"
 #include "krge/KrGeLinearEnt3d.h"
 
-using KrGeNum::kHalfPi;
 using KrGeNum::kPi;
 using KrGeNum::kTwoPi;
 
@@ -28,15 +26,6 @@ KrGeVector3d projectReference(const KrGeVector3d& ref, const KrGeVector3d& n) {
         return KrGeNum::arbitraryAxis(n);
     }
     return r / l;
-}
-
-// Offset of angle from start mapped into [0, 2pi).
-double relativeAngle(double angle, double start) {
-    double rel = std::fmod(angle - start, kTwoPi);
-    if (rel < 0.0) {
-        rel += kTwoPi;
-    }
-    return rel < kTwoPi ? rel : 0.0;
 }
 
 }  // namespace
@@ -73,17 +62,8 @@ bool KrGeCircArc3d::isInside(const KrGePoint3d& point, const KrGeTol& tol) const
 
 bool KrGeCircArc3d::intersectWith(const KrGeLinearEnt3d& line, int& numInt, KrGePoint3d& p1, KrGePoint3d& p2,
                                   const KrGeTol& tol) const {
-    KrGeNum::ConicFrame frame{mCenter, mRef, mSide, mNormal, mRadius, mRadius};
-    std::vector<KrGeNum::LineConicHit> hits;
-    KrGeNum::intersectLineConic(line, *this, frame, KrGeNum::cleanTol(tol.equalPoint()), hits);
-    numInt = static_cast<int>(std::min<std::size_t>(hits.size(), 2));
-    if (numInt > 0) {
-        p1 = hits[0].onConic;
-    }
-    if (numInt > 1) {
-        p2 = hits[1].onConic;
-    }
-    return numInt > 0;
+    const KrGeNum::ConicFrame frame{mCenter, mRef, mSide, mNormal, mRadius, mRadius};
+    return KrGeNum::lineConicPoints(line, *this, frame, KrGeNum::cleanTol(tol.equalPoint()), numInt, p1, p2);
 }
 
 void KrGeCircArc3d::doGetInterval(KrGeInterval& interval) const { interval.set(mStartAng, mEndAng); }
@@ -91,23 +71,7 @@ void KrGeCircArc3d::doGetInterval(KrGeInterval& interval) const { interval.set(m
 KrGePoint3d KrGeCircArc3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const {
     // A full turn closes exactly: its end is its start.
     const double t = (mFull && param == mEndAng) ? mStartAng : param;
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    if (derivatives) {
-        for (int k = 1; k <= numDeriv; ++k) {
-            // d^k/dt^k (cos t, sin t) = (cos(t + k pi/2), sin(t + k pi/2)).
-            double ck = c;
-            double sk = s;
-            switch (k % 4) {
-                case 1: ck = -s; sk = c; break;
-                case 2: ck = -c; sk = -s; break;
-                case 3: ck = s; sk = -c; break;
-                default: break;
-            }
-            derivatives->append(mRef * (mRadius * ck) + mSide * (mRadius * sk));
-        }
-    }
-    return mCenter + mRef * (mRadius * c) + mSide * (mRadius * s);
+    return KrGeNum::conicPoint(mCenter, mRef, mSide, mRadius, mRadius, t, numDeriv, derivatives);
 }
 
 KrGePoint3d KrGeCircArc3d::doClosestPoint(const KrGePoint3d& point, double* param) const {
@@ -121,7 +85,7 @@ KrGePoint3d KrGeCircArc3d::doClosestPoint(const KrGePoint3d& point, double* para
         if (mRadius < 0.0) {
             angle += kPi;
         }
-        const double rel = relativeAngle(angle, mStartAng);
+        const double rel = KrGeNum::relativeAngle(angle, mStartAng);
         if (mFull || rel <= mEndAng - mStartAng) {
             t = mStartAng + rel;
         } else {
@@ -139,23 +103,8 @@ KrGePoint3d KrGeCircArc3d::doClosestPoint(const KrGePoint3d& point, double* para
 double KrGeCircArc3d::doLength(double a, double b, double) const { return std::fabs(mRadius) * (b - a); }
 
 KrGeBoundBlock3d KrGeCircArc3d::doBox() const {
-    KrGeBoundBlock3d box(startPoint(), endPoint());
-    const double sweep = mEndAng - mStartAng;
-    for (int axis = 0; axis < 3; ++axis) {
-        const double r = axis == 0 ? mRef.x : axis == 1 ? mRef.y : mRef.z;
-        const double s = axis == 0 ? mSide.x : axis == 1 ? mSide.y : mSide.z;
-        if (r == 0.0 && s == 0.0) {
-            continue;
-        }
-        const double t0 = std::atan2(s, r);
-        for (double t : {t0, t0 + kPi}) {
-            const double rel = relativeAngle(t, mStartAng);
-            if (rel <= sweep) {
-                box.extend(doEval(mStartAng + rel, 0, nullptr));
-            }
-        }
-    }
-    return box;
+    // The extremes of each coordinate lie where they lie for the unit circle, whatever the radius's sign.
+    return KrGeNum::conicSweepBox(*this, mRef, mSide, mStartAng, mEndAng);
 }
 
 void KrGeCircArc3d::doSampleParams(int count, KrGeDoubleArray& params) const {
@@ -167,10 +116,5 @@ void KrGeCircArc3d::doSampleParams(int count, KrGeDoubleArray& params) const {
 }
 
 void KrGeCircArc3d::doBreakParams(KrGeDoubleArray& params) const {
-    params.removeAll();
-    params.append(mStartAng);
-    for (int k = 1; k < 4 && mStartAng + k * kHalfPi < mEndAng; ++k) {
-        params.append(mStartAng + k * kHalfPi);
-    }
-    params.append(mEndAng);
+    KrGeNum::quarterTurnBreaks(mStartAng, mEndAng, params);
 }

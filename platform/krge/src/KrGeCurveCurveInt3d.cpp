@@ -601,6 +601,19 @@ bool conicFrameOf(const KrGeCurve3d& c, ConicFrame& f) {
     return false;
 }
 
+// The intersections of a linear entity with a conic as contacts of the pair in the caller's order: the
+// line first (its parameter and point first) or the conic first.
+void lineConicContacts(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& f, double eq,
+                       bool lineFirst, std::vector<Contact>& hits) {
+    std::vector<LineConicHit> lc;
+    intersectLineConic(line, conic, f, eq, lc);
+    for (const LineConicHit& h : lc) {
+        hits.push_back(lineFirst ? Contact{h.lineParam, h.conicParam, h.onLine, h.d2}
+                                 : Contact{h.conicParam, h.lineParam, h.onConic, h.d2});
+    }
+    sortAndMerge(hits, eq);
+}
+
 // The 3-D intersection of two curves.
 void intersect3d(const KrGeCurve3d& c1, const KrGeCurve3d& c2, const KrGeTol& tol, double eq,
                  std::vector<Contact>& hits) {
@@ -612,21 +625,11 @@ void intersect3d(const KrGeCurve3d& c1, const KrGeCurve3d& c2, const KrGeTol& to
         return;
     }
     if (l1 && conicFrameOf(c2, f)) {
-        std::vector<LineConicHit> lc;
-        intersectLineConic(c1, c2, f, eq, lc);
-        for (const LineConicHit& h : lc) {
-            hits.push_back(Contact{h.lineParam, h.conicParam, h.onLine, h.d2});
-        }
-        sortAndMerge(hits, eq);
+        lineConicContacts(c1, c2, f, eq, true, hits);
         return;
     }
     if (l2 && conicFrameOf(c1, f)) {
-        std::vector<LineConicHit> lc;
-        intersectLineConic(c2, c1, f, eq, lc);
-        for (const LineConicHit& h : lc) {
-            hits.push_back(Contact{h.conicParam, h.lineParam, h.onConic, h.d2});
-        }
-        sortAndMerge(hits, eq);
+        lineConicContacts(c2, c1, f, eq, false, hits);
         return;
     }
     const auto* a1 = dynamic_cast<const KrGeCircArc3d*>(&c1);

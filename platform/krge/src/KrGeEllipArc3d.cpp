@@ -2,14 +2,11 @@
 // length, plus its intersection with a linear entity.
 #include "krge/KrGeEllipArc3d.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "KrGeNumerics.h"
 #include "krge/KrGeLinearEnt3d.h"
 
-using KrGeNum::kHalfPi;
-using KrGeNum::kPi;
 using KrGeNum::kTwoPi;
 
 namespace {
@@ -29,14 +26,6 @@ KrGeVector3d unitMinor(const KrGeVector3d& minor, const KrGeVector3d& u) {
         return KrGeNum::arbitraryAxis(u);
     }
     return v / l;
-}
-
-double relativeAngle(double angle, double start) {
-    double rel = std::fmod(angle - start, kTwoPi);
-    if (rel < 0.0) {
-        rel += kTwoPi;
-    }
-    return rel < kTwoPi ? rel : 0.0;
 }
 
 }  // namespace
@@ -86,39 +75,15 @@ bool KrGeEllipArc3d::isInside(const KrGePoint3d& point, const KrGeTol& tol) cons
 
 bool KrGeEllipArc3d::intersectWith(const KrGeLinearEnt3d& line, int& numInt, KrGePoint3d& p1, KrGePoint3d& p2,
                                    const KrGeTol& tol) const {
-    KrGeNum::ConicFrame frame{mCenter, mMajor, mMinor, mNormal, mMajorRadius, mMinorRadius};
-    std::vector<KrGeNum::LineConicHit> hits;
-    KrGeNum::intersectLineConic(line, *this, frame, KrGeNum::cleanTol(tol.equalPoint()), hits);
-    numInt = static_cast<int>(std::min<std::size_t>(hits.size(), 2));
-    if (numInt > 0) {
-        p1 = hits[0].onConic;
-    }
-    if (numInt > 1) {
-        p2 = hits[1].onConic;
-    }
-    return numInt > 0;
+    const KrGeNum::ConicFrame frame{mCenter, mMajor, mMinor, mNormal, mMajorRadius, mMinorRadius};
+    return KrGeNum::lineConicPoints(line, *this, frame, KrGeNum::cleanTol(tol.equalPoint()), numInt, p1, p2);
 }
 
 void KrGeEllipArc3d::doGetInterval(KrGeInterval& interval) const { interval.set(mStartAng, mEndAng); }
 
 KrGePoint3d KrGeEllipArc3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const {
     const double t = (mFull && param == mEndAng) ? mStartAng : param;
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    if (derivatives) {
-        for (int k = 1; k <= numDeriv; ++k) {
-            double ck = c;
-            double sk = s;
-            switch (k % 4) {
-                case 1: ck = -s; sk = c; break;
-                case 2: ck = -c; sk = -s; break;
-                case 3: ck = s; sk = -c; break;
-                default: break;
-            }
-            derivatives->append(mMajor * (mMajorRadius * ck) + mMinor * (mMinorRadius * sk));
-        }
-    }
-    return mCenter + mMajor * (mMajorRadius * c) + mMinor * (mMinorRadius * s);
+    return KrGeNum::conicPoint(mCenter, mMajor, mMinor, mMajorRadius, mMinorRadius, t, numDeriv, derivatives);
 }
 
 KrGePoint3d KrGeEllipArc3d::doClosestPoint(const KrGePoint3d& point, double* param) const {
@@ -130,31 +95,9 @@ KrGePoint3d KrGeEllipArc3d::doClosestPoint(const KrGePoint3d& point, double* par
 }
 
 KrGeBoundBlock3d KrGeEllipArc3d::doBox() const {
-    KrGeBoundBlock3d box(startPoint(), endPoint());
-    const double sweep = mEndAng - mStartAng;
-    for (int axis = 0; axis < 3; ++axis) {
-        const double u = (axis == 0 ? mMajor.x : axis == 1 ? mMajor.y : mMajor.z) * mMajorRadius;
-        const double v = (axis == 0 ? mMinor.x : axis == 1 ? mMinor.y : mMinor.z) * mMinorRadius;
-        if (u == 0.0 && v == 0.0) {
-            continue;
-        }
-        // d/dt (u cos t + v sin t) = 0 at tan t = v / u.
-        const double t0 = std::atan2(v, u);
-        for (double t : {t0, t0 + kPi}) {
-            const double rel = relativeAngle(t, mStartAng);
-            if (rel <= sweep) {
-                box.extend(doEval(mStartAng + rel, 0, nullptr));
-            }
-        }
-    }
-    return box;
+    return KrGeNum::conicSweepBox(*this, mMajor * mMajorRadius, mMinor * mMinorRadius, mStartAng, mEndAng);
 }
 
 void KrGeEllipArc3d::doBreakParams(KrGeDoubleArray& params) const {
-    params.removeAll();
-    params.append(mStartAng);
-    for (int k = 1; k < 4 && mStartAng + k * kHalfPi < mEndAng; ++k) {
-        params.append(mStartAng + k * kHalfPi);
-    }
-    params.append(mEndAng);
+    KrGeNum::quarterTurnBreaks(mStartAng, mEndAng, params);
 }

@@ -1,6 +1,7 @@
 // Internal numerics of the geometry layer: tolerance cleaning, frames,
-// quadrature, and the generic closest-point, length, box and sampling
-// methods that serve every curve without a closed form.
+// quadrature, the generic closest-point, length, box and sampling methods
+// that serve every curve without a closed form, and the closed forms the
+// circular and elliptical arcs share.
 #pragma once
 
 #include <cmath>
@@ -41,6 +42,11 @@ KrGeVector3d unitOrZero(const KrGeVector3d& v);
 // start gets 2pi added, equal angles or a sweep above 2pi give a full turn.
 // Returns true for a full turn.
 bool wrapAngles(double& start, double& end);
+
+// Offset of angle from start mapped into [0, 2pi).
+double relativeAngle(double angle, double start);
+// Break parameters of an arc over [start, end]: both ends and each quarter turn from the start between them.
+void quarterTurnBreaks(double start, double end, KrGeDoubleArray& params);
 
 // Evaluates a curve repeatedly through its hook, reusing one derivative array.
 class Evaluator {
@@ -126,5 +132,20 @@ struct LineConicHit {
 // conic curve, ordered by the line parameter and merged within eq.
 void intersectLineConic(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& frame, double eq,
                         std::vector<LineConicHit>& hits);
+// The same as the arcs' intersectWith answers it: numInt (0, 1 or 2) and the
+// first points on the conic; unused outputs are left untouched. Returns
+// numInt > 0.
+bool lineConicPoints(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& frame, double eq,
+                     int& numInt, KrGePoint3d& p1, KrGePoint3d& p2);
+
+// The point c + a cos t U + b sin t V; with derivatives given, its first
+// numDeriv derivatives by t are appended.
+KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVector3d& v, double a, double b,
+                       double t, int numDeriv, KrGeVector3dArray* derivatives);
+// Tight box of an arc over [start, end] (end - start at most 2pi) whose
+// point, less its centre, is u cos t + v sin t: the end points and each
+// coordinate's extremes inside the sweep, evaluated through the arc's hook.
+KrGeBoundBlock3d conicSweepBox(const KrGeCurve3d& arc, const KrGeVector3d& u, const KrGeVector3d& v, double start,
+                               double end);
 
 }  // namespace KrGeNum

@@ -1,90 +1,19 @@
-// Shared parts of the proposal class tests: host curves that carry a feature or an arbitrary curve
-// geometry (which the sketch classes cannot), a stand-in proposal of any type, and the copy rules every
+// Shared parts of the proposal class tests: a stand-in proposal of any type and the copy rules every
 // proposal class must keep.
 #pragma once
 
 #include "engine/FungibleDimension.h"
 #include "engine/NonFungibleConstraint.h"
 #include "engine/Parameter.h"
-#include "engine/ViewInterfaces.h"
-
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeCurve3d.h"
-#include "krge/KrGeLineSeg3d.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 namespace Vemo {
 namespace proposal_test {
-
-// The parts of a host curve the tests choose freely.
-struct CurveParts {
-    std::unique_ptr<KrGeCurve3d> curve;
-    std::shared_ptr<IViewPoint> start;
-    std::shared_ptr<IViewPoint> end;
-    std::shared_ptr<Feature> feature;
-    std::shared_ptr<IView> view;
-};
-
-template <class Base>
-class StubCurve : public Base {
-public:
-    explicit StubCurve(CurveParts parts) : mParts(std::move(parts)) {}
-
-    std::shared_ptr<IView> view() const override { return mParts.view; }
-    bool isLinked() const override { return false; }
-    bool isFixed() const override { return false; }
-    bool isFullyConstrained() const override { return false; }
-    bool isVisible() const override { return true; }
-    uint64_t id() const override { return 0; }
-    const KrGeCurve3d* curve() const override { return mParts.curve.get(); }
-    bool isConstruction() const override { return false; }
-    bool isCenterLine() const override { return false; }
-    bool hostFlag() const override { return false; }
-    const std::shared_ptr<IViewPoint>& startPoint() const override { return mParts.start; }
-    const std::shared_ptr<IViewPoint>& endPoint() const override { return mParts.end; }
-    bool isExempt() const override { return false; }
-    std::shared_ptr<Feature> feature() const override { return mParts.feature; }
-
-protected:
-    CurveParts mParts;
-};
-
-// A host arc with any curve geometry (or none), centre point and feature.
-class StubArc : public StubCurve<IViewCircArc> {
-public:
-    StubArc(CurveParts parts, std::shared_ptr<IViewPoint> centre)
-        : StubCurve<IViewCircArc>(std::move(parts)), mCentre(std::move(centre)) {}
-
-    const std::shared_ptr<IViewPoint>& centerPoint() const override { return mCentre; }
-
-private:
-    std::shared_ptr<IViewPoint> mCentre;
-};
-
-// A host line with any curve geometry (or none) and feature.
-class StubLine : public StubCurve<IViewLine> {
-public:
-    explicit StubLine(CurveParts parts) : StubCurve<IViewLine>(std::move(parts)) {}
-
-    bool isTangentHandle() const override { return false; }
-    std::shared_ptr<IViewGeometry> associatedGeometry() const override { return nullptr; }
-};
-
-// A full circle of the radius about the centre point's position, in the plane z = 0.
-inline std::shared_ptr<StubArc> featureCircle(const std::shared_ptr<IViewPoint>& centre, double radius,
-                                              std::shared_ptr<Feature> feature) {
-    CurveParts parts;
-    parts.curve = std::make_unique<KrGeCircArc3d>(centre->position(), KrGeVector3d::kZAxis, radius);
-    parts.feature = std::move(feature);
-    parts.view = centre->view();
-    return std::make_shared<StubArc>(std::move(parts), centre);
-}
 
 // A proposal that claims any type but is none of the concrete classes.
 class StubProposal : public FungibleConstraint {
