@@ -1,0 +1,494 @@
+// Periodicity of a raster: repeats along the columns, and repeats around a centre.
+#include "trell/CellmapUtils.h"
+
+#include "TrellInternal.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace Trell {
+
+namespace {
+
+// The alive rows of every column of a grid, with a class per column (equal rows, equal class)
+// and box counts over the grid padded by one column on each side: empty columns, or for a
+// cyclic grid (angle columns) copies of the columns across the seam.
+struct Columns {
+    uint32_t rows = 0;
+    uint32_t cols = 0;
+    bool cyclic = false;
+    int64_t rowTolerance = 0;  // rows of deviation between repeats
+    int64_t likeTolerance = 0; // rows of deviation between columns called alike
+    int64_t flatTolerance = 0; // rows of relief below which a period is no pattern
+    int64_t columnSlack = 0;   // columns of deviation between repeats beyond the pitch's own
+    std::vector<uint32_t> start;    // cols + 1 offsets into rowIndex
+    std::vector<uint32_t> rowIndex; // alive rows, ascending within each column
+    std::vector<uint32_t> classOf;  // per column
+    uint32_t pad = 0;               // columns added on each side of the counter's grid
+    BoxCounter counter;             // rows x (cols + 2 pad)
+};
+
+Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclic,
+                    int64_t rowTolerance, int64_t likeTolerance, int64_t columnSlack)
+{
+    Columns d;
+    d.rows = rows;
+    d.cols = cols;
+    d.cyclic = cyclic;
+    d.rowTolerance = rowTolerance;
+    d.likeTolerance = likeTolerance;
+    d.columnSlack = columnSlack;
+    // One row more than between repeats: a smooth curve that drifts by no more than the repeat
+    // tolerance over a period is then always seen as flat, even where rounding jitters.
+    d.flatTolerance = rowTolerance + 1;
+    d.start.assign(static_cast<size_t>(cols) + 1, 0);
+    for (uint32_t r = 0; r < rows; ++r)
+        for (uint32_t c = 0; c < cols; ++c)
+            if (alive[static_cast<size_t>(r) * cols + c])
+                ++d.start[c + 1];
+    for (uint32_t c = 0; c < cols; ++c)
+        d.start[c + 1] += d.start[c];
+    d.rowIndex.assign(d.start[cols], 0);
+    std::vector<uint32_t> fill(d.start.begin(), d.start.end() - 1);
+    for (uint32_t r = 0; r < rows; ++r)
+        for (uint32_t c = 0; c < cols; ++c)
+            if (alive[static_cast<size_t>(r) * cols + c])
+                d.rowIndex[fill[c]++] = r;
+
+    std::map<std::vector<uint32_t>, uint32_t> classes;
+    d.classOf.resize(cols);
+    for (uint32_t c = 0; c < cols; ++c) {
+        std::vector<uint32_t> key(d.rowIndex.begin() + d.start[c], d.rowIndex.begin() + d.start[c + 1]);
+        d.classOf[c] = classes.emplace(std::move(key), static_cast<uint32_t>(classes.size())).first->second;
+    }
+
+    // The widest reach of a window is two columns more than the slack past either end.
+    const uint32_t pad = static_cast<uint32_t>(columnSlack) + 2;
+    d.pad = pad;
+    const uint32_t padded = cols + 2 * pad;
+    std::vector<uint8_t> grid(static_cast<size_t>(rows) * padded, 0);
+    for (uint32_t r = 0; r < rows; ++r) {
+        for (uint32_t c = 0; c < cols; ++c)
+            grid[static_cast<size_t>(r) * padded + c + pad] = alive[static_cast<size_t>(r) * cols + c];
+        if (cyclic && cols > 0) {
+            for (uint32_t q = 1; q <= pad; ++q) {
+                const size_t row = static_cast<size_t>(r) * cols;
+                grid[static_cast<size_t>(r) * padded + pad - q] = alive[row + (cols - q % cols) % cols];
+                grid[static_cast<size_t>(r) * padded + pad + cols - 1 + q] = alive[row + (q - 1) % cols];
+            }
+        }
+    }
+    d.counter = BoxCounter(rows, padded, grid);
+    return d;
+}
+
+// Every alive cell of column j has an alive cell within tolerance rows in one of the columns
+// from to to.
+bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t tolerance)
+{
+    for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
+        const int64_t r = d.rowIndex[i];
+        if (!d.counter.any(r - tolerance, r + tolerance, from + d.pad, to + d.pad))
+            return false;
+    }
+    return true;
+}
+
+// Columns j and k are alike: each one's cells lie within the like tolerance of the other's.
+bool alike(const Columns& d, uint32_t j, uint32_t k)
+{
+    return d.classOf[j] == d.classOf[k]
+        || (coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance));
+}
+
+// Cells of column j that column k holds on the very same row.
+uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
+{
+    if (d.classOf[j] == d.classOf[k])
+        return d.start[j + 1] - d.start[j];
+    uint64_t count = 0;
+    for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
+        const int64_t r = d.rowIndex[i];
+        if (d.counter.any(r, r, int64_t(k) + d.pad, int64_t(k) + d.pad))
+            ++count;
+    }
+    return count;
+}
+
+// Column j repeats as column k = j + period within the row tolerance. The true period may be no
+// whole number of columns (a pitch that is no whole number of cells): taking the period as the
+// whole columns of it, j's cells lie in column k or k + 1 and k's in column j - 1 or j. The
+// window reaches one way only, so that no smooth curve repeats by sliding one column back. The
+// column slack widens it both ways (unrolled maps, whose columns are narrower than a cell).
+bool repeats(const Columns& d, uint32_t j, uint32_t k)
+{
+    const int64_t s = d.columnSlack;
+    return d.classOf[j] == d.classOf[k]
+        || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance)
+            && coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance));
+}
+
+// The same with one column more either way, for sparse features such as curve joints that are
+// checked against a period already found.
+bool repeatsNear(const Columns& d, uint32_t j, uint32_t k)
+{
+    const int64_t s = d.columnSlack + 1;
+    return d.classOf[j] == d.classOf[k]
+        || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance)
+            && coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance));
+}
+
+struct PeriodRun {
+    uint32_t period = 0;
+    uint32_t start = 0;   // first column of the repeating stretch
+    uint32_t matched = 0; // columns j that repeat one period on; the stretch is matched + period
+    bool ring = false;    // a cyclic grid that repeats all the way round
+    uint64_t score = 0;   // matched columns that are alike in the same column
+    uint64_t fit = 0;     // cells of matched columns found on the same row one period on
+    uint32_t stretch() const { return matched + period; }
+};
+
+// A period whose columns are all alike (the long sides of a rectangle, a gently slanted line, a
+// smooth curve) is no pattern.
+bool uniformPeriod(const Columns& d, uint32_t start, uint32_t period)
+{
+    for (uint32_t q = 1; q < period; ++q) {
+        const uint32_t c = (start + q) % d.cols;
+        if (d.classOf[c] != d.classOf[start]
+            && !(coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance)))
+            return false;
+    }
+    return true;
+}
+
+// Whether the columns of the stretch of run repeat at the smaller period q all along it, and
+// the period q is a pattern of its own: then run is a multiple of the period q.
+bool stretchRepeatsAt(const Columns& d, const PeriodRun& run, uint32_t q)
+{
+    const uint32_t n = d.cols;
+    // On a grid that is not cyclic the stretch lies inside the grid, so j + q does too.
+    const uint32_t count = run.ring ? n : std::min(n, run.stretch() - q);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t j = (run.start + i) % n;
+        if (!repeats(d, j, (j + q) % n))
+            return false;
+    }
+    return !uniformPeriod(d, run.start, q);
+}
+
+// The best period in [2, maxPeriod] (from 2 (slack + 1) on with a column slack) repeated at least
+// minRepeats times: the one whose repeating stretch has the most columns alike at exactly one
+// period, then the most cells on the same row one period on (which tells the nearest whole period
+// when the row tolerance lets neighbouring periods match too), then the longest stretch, then the
+// smallest period. A whole-column multiple of a pitch that is no whole number of columns lines up
+// with the columns better than the pitch itself and so can win that ranking; the best is
+// therefore brought down to the smallest period that divides it (within one column per repeat,
+// the tolerance of such pitches) and under which the same stretch repeats.
+std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32_t minRepeats)
+{
+    const uint32_t n = d.cols;
+    const auto key = [](const PeriodRun& r) { return std::make_tuple(r.score, r.fit, r.matched); };
+    std::vector<std::optional<PeriodRun>> bestOf(static_cast<size_t>(std::min(maxPeriod, n)) + 1);
+    auto offer = [&](const PeriodRun& candidate) {
+        if (candidate.stretch() < static_cast<uint64_t>(minRepeats) * candidate.period && !candidate.ring)
+            return;
+        std::optional<PeriodRun>& slot = bestOf[candidate.period];
+        if (slot && key(candidate) <= key(*slot))
+            return;
+        if (uniformPeriod(d, candidate.start, candidate.period))
+            return;
+        slot = candidate;
+    };
+
+    // Whether column j repeats one period on, worked out only when asked for (stamp: the period
+    // it was worked out for), with whether it is alike and how many cells coincide.
+    std::vector<uint32_t> stamp(n, 0);
+    std::vector<uint8_t> tolerant(n, 0), exact(n, 0);
+    std::vector<uint64_t> same(n, 0);
+    std::vector<std::pair<uint32_t, uint32_t>> runs; // first and last column of each run
+    // A period must be wider than the slack of its window both ways, or a smooth curve would
+    // repeat by sliding back within the slack.
+    const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
+    for (uint32_t p = shortest; p <= maxPeriod && p < n; ++p) {
+        const uint32_t count = d.cyclic ? n : n - p;
+        const auto at = [&](uint32_t j) {
+            if (stamp[j] != p) {
+                stamp[j] = p;
+                const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+                tolerant[j] = repeats(d, j, k) ? 1 : 0;
+                exact[j] = tolerant[j] && alike(d, j, k) ? 1 : 0;
+                same[j] = tolerant[j] ? coincident(d, j, k) : 0;
+            }
+            return tolerant[j] != 0;
+        };
+        // On a cyclic grid, the first column that does not repeat; none makes a ring.
+        uint32_t first = 0;
+        if (d.cyclic) {
+            while (first < n && at(first))
+                ++first;
+            if (first == n) {
+                if (static_cast<uint64_t>(minRepeats) * p > n)
+                    continue;
+                PeriodRun ring{p, 0, n, true, 0, 0};
+                for (uint32_t j = 0; j < n; ++j) {
+                    ring.score += exact[j];
+                    ring.fit += same[j];
+                }
+                offer(ring);
+                continue;
+            }
+        }
+        // Maximal runs of consecutive repeating columns (across the seam of a cyclic grid). A run
+        // that can be offered holds (minRepeats - 1) periods of columns at least, so it holds one
+        // of the columns that far apart: runs are grown from those columns only.
+        const uint32_t spacing = std::max<uint32_t>(1, (minRepeats - 1) * p);
+        const auto inRun = [&](uint32_t j) {
+            for (const auto& [lo, hi] : runs)
+                if ((j + n - lo) % n <= (hi + n - lo) % n)
+                    return true;
+            return false;
+        };
+        runs.clear();
+        for (uint32_t sample = 0; sample < count; sample += spacing) {
+            if (inRun(sample) || !at(sample))
+                continue;
+            uint32_t lo = sample, hi = sample;
+            if (d.cyclic) {
+                while (at((lo + n - 1) % n))
+                    lo = (lo + n - 1) % n;
+                while (at((hi + 1) % n))
+                    hi = (hi + 1) % n;
+            } else {
+                while (lo > 0 && at(lo - 1))
+                    --lo;
+                while (hi + 1 < count && at(hi + 1))
+                    ++hi;
+            }
+            runs.emplace_back(lo, hi);
+        }
+        // Offered in the order of the columns from the first mismatch on (on a cyclic grid), so
+        // that of equal runs the same one is kept as by a scan of every column.
+        if (d.cyclic)
+            std::sort(runs.begin(), runs.end(), [&](const auto& x, const auto& y) {
+                return (x.first + n - first) % n < (y.first + n - first) % n;
+            });
+        for (const auto& [lo, hi] : runs) {
+            PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, 0, 0};
+            for (uint32_t i = 0; i < run.matched; ++i) {
+                run.score += exact[(lo + i) % n];
+                run.fit += same[(lo + i) % n];
+            }
+            offer(run);
+        }
+    }
+
+    std::optional<PeriodRun> best;
+    for (const std::optional<PeriodRun>& run : bestOf)
+        if (run && (!best || key(*run) > key(*best)))
+            best = run;
+    if (!best)
+        return best;
+    // A period of 2 is never taken for a reduction (one column of slack is half of it), nor one
+    // shorter than the search allows.
+    for (uint32_t q = std::max<uint32_t>(3, shortest); q < best->period; ++q) {
+        const uint32_t multiple = (best->period + q / 2) / q;
+        const int64_t error = int64_t(multiple) * q - int64_t(best->period);
+        if (multiple < 2 || error > int64_t(multiple) || -error > int64_t(multiple))
+            continue;
+        if (!best->ring && best->stretch() < static_cast<uint64_t>(minRepeats) * q)
+            continue;
+        if (!stretchRepeatsAt(d, *best, q))
+            continue;
+        PeriodRun reduced = *best;
+        reduced.period = q;
+        if (!best->ring)
+            reduced.matched = best->stretch() - q;
+        return reduced;
+    }
+    return best;
+}
+
+// The angle columns of an unrolled map whose every column repeats have no first one, so the
+// first period may start anywhere in [0, period). It starts where it cuts no feature: in the
+// middle of the plain stretch (columns alike to both neighbours) that holds column 0, but not
+// before column 0 and leaving two periods of repeats. Column 0 on a feature keeps the start.
+PeriodRun placeAroundTheSeam(const Columns& d, const PeriodRun& run)
+{
+    const uint32_t n = d.cols;
+    const auto plain = [&](uint32_t c) { return alike(d, c, (c + n - 1) % n) && alike(d, c, (c + 1) % n); };
+    if (n < 3 || !plain(0))
+        return run;
+    uint32_t right = 0;
+    while (right + 1 < n && plain(right + 1))
+        ++right;
+    uint32_t left = 0;
+    while (left + 1 + right < n && plain(n - 1 - left))
+        ++left;
+    // The plain stretch runs from column -left to column right (across the seam).
+    const int64_t period = run.period;
+    const int64_t latest = std::max<int64_t>(0, std::min<int64_t>(period - 1, int64_t(run.stretch()) - 2 * period));
+    const int64_t start = std::clamp<int64_t>((int64_t(right) - int64_t(left)) / 2, 0, latest);
+    PeriodRun placed = run;
+    placed.start = static_cast<uint32_t>(start);
+    placed.matched = run.matched - placed.start;
+    return placed;
+}
+
+// 1 for every cell of the map that is alive (or that carries a flag of flags).
+std::vector<uint8_t> aliveGrid(const Cellmap& m)
+{
+    const auto& cells = CellmapAccess::cells(m);
+    std::vector<uint8_t> grid(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        grid[i] = cells[i].any() ? 1 : 0;
+    return grid;
+}
+
+std::vector<uint8_t> flaggedGrid(const Cellmap& m, const Cell& flags)
+{
+    const auto& cells = CellmapAccess::cells(m);
+    std::vector<uint8_t> grid(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        grid[i] = (cells[i] & flags).any() ? 1 : 0;
+    return grid;
+}
+
+void clearResult(UniqueSectionResult& result) { result = UniqueSectionResult(0u, nullptr, nullptr, {}); }
+
+// Columns of slack between repeats on a map unrolled by unwrap. An angle column is about one cell
+// of arc at the outer radius and less further in, and unwrap spreads every cell over the columns
+// it covers; so congruent features around the centre (the corner of an edge along an axis and the
+// same corner of an edge along a diagonal) lie up to two columns further apart than the pitch.
+constexpr int64_t kUnrolledColumnSlack = 2;
+
+} // namespace
+
+Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionResult& result,
+                                         int32_t maxPeriod, int32_t rowTolerance)
+{
+    const std::shared_ptr<Cellmap> in = input; // input may be a map of the previous result
+    clearResult(result);
+    if (!in || !CellmapAccess::consistent(*in))
+        return kInvalidInput;
+    const Cellmap& map = *in;
+    const uint32_t widest = maxPeriod < 0 ? map.cols / 2 : std::min<uint32_t>(uint32_t(maxPeriod), map.cols / 2);
+    if (widest < 2)
+        return kNotFound;
+    // Rows of an unrolled map are radii of raster cells, rounded once more: congruent features
+    // around the centre differ there by one row more than features shifted along a row do, and
+    // by columns more along the angle.
+    const bool unrolled = CellmapAccess::polar(map).has_value();
+    const int64_t unrolledSlack = unrolled ? 1 : 0;
+    const int64_t tolerance = std::clamp<int64_t>(int64_t(rowTolerance) + unrolledSlack, 0, map.rows);
+    const int64_t likeTolerance = std::min<int64_t>(tolerance, 1);
+    const Columns columns =
+        makeColumns(map.rows, map.cols, aliveGrid(map), false, tolerance, likeTolerance,
+                    unrolled ? kUnrolledColumnSlack : 0);
+    std::optional<PeriodRun> run = findPeriod(columns, widest, 2);
+    if (!run)
+        return kNotFound;
+    if (unrolled && run->start == 0 && run->stretch() >= map.cols)
+        run = placeAroundTheSeam(columns, *run);
+
+    // The repeats are the stretch after its first period; the section keeps everything else,
+    // so it holds one period and the part that does not repeat. Both stay in the map's frame
+    // (and keep a polar frame, so an unrolled section can be wrapped).
+    const uint32_t repeatFrom = run->start + run->period;
+    const uint32_t repeatTo = run->start + run->stretch();
+    auto section = CellmapAccess::make(map.resolution(), map.rows, map.cols, map.originX, map.originY);
+    auto repeatMap = CellmapAccess::make(map.resolution(), map.rows, map.cols, map.originX, map.originY);
+    CellmapAccess::polar(*section) = CellmapAccess::polar(map);
+    CellmapAccess::polar(*repeatMap) = CellmapAccess::polar(map);
+    const auto& cells = CellmapAccess::cells(map);
+    std::vector<std::pair<uint32_t, Cell>> periodic;
+    for (uint32_t c = 0; c < map.cols; ++c) {
+        const bool repeated = c >= repeatFrom && c < repeatTo;
+        Cellmap& target = repeated ? *repeatMap : *section;
+        for (uint32_t r = 0; r < map.rows; ++r) {
+            const size_t index = static_cast<size_t>(r) * map.cols + c;
+            if (cells[index].none())
+                continue;
+            CellmapAccess::cells(target)[index] = cells[index];
+            if (repeated)
+                periodic.emplace_back(c, cells[index]);
+        }
+    }
+    result = UniqueSectionResult(run->period, std::move(section), std::move(repeatMap), std::move(periodic));
+    return kSuccess;
+}
+
+Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
+                                CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
+                                const Cell& second)
+{
+    circular = false;
+    angle = 0.0;
+    if (!map || !CellmapAccess::consistent(*map) || !validCellSize(map->resolution().cellSize))
+        return kInvalidInput;
+
+    // Full circles look the same at every angle and say nothing about a repetition.
+    auto outline = std::make_shared<Cellmap>(*map);
+    if (first.any())
+        for (Cell& cell : CellmapAccess::cells(*outline))
+            if ((cell & first).any())
+                cell = Cell::zero();
+    // Unrolled about the centre of the whole map, the one unwrap takes, so that a repetition
+    // found here is found again on the map the caller unrolls.
+    std::shared_ptr<Cellmap> unrolled;
+    const Status unrolledStatus = unrollAbout(*outline, mapCentre(*map), unrolled);
+    if (unrolledStatus != kSuccess)
+        return unrolledStatus;
+
+    const uint32_t rows = unrolled->rows;
+    const uint32_t cols = unrolled->cols;
+    // The tolerance applies between repeats, whose radii differ when the centre found is off the
+    // centre of the repetition; columns within one repeat are told apart at one row, or a
+    // polygon of small radial relief would look like a plain circle.
+    const int64_t rowTolerance = std::clamp<int64_t>(tolerance, 0, rows);
+    const int64_t likeTolerance = std::min<int64_t>(rowTolerance, 1);
+    const Columns columns =
+        makeColumns(rows, cols, aliveGrid(*unrolled), true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
+    // A repetition around a centre needs three repeats at least: two would make every
+    // rectangle and slot circular.
+    constexpr uint32_t kMinRepeats = 3;
+    const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats);
+    if (!run)
+        return kNotFound;
+    const uint32_t stretch = run->ring ? cols : std::min(cols, run->stretch());
+
+    if (logic != kCircularLogicOutlineOnly) {
+        // The curve joints repeat with the outline, and each repeat holds two of them at least:
+        // a regular polygon (one corner per repeat) is a plain outline, not a pattern.
+        const std::vector<uint8_t> joints = flaggedGrid(*unrolled, second);
+        const Columns jointColumns =
+            makeColumns(rows, cols, joints, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
+        for (uint32_t q = 0; q < run->matched; ++q) {
+            const uint32_t j = (run->start + q) % cols;
+            if (!repeatsNear(jointColumns, j, (j + run->period) % cols))
+                return kNotFound;
+        }
+        std::vector<int32_t> labels;
+        const int32_t count = labelPieces(rows, cols, joints, true, labels);
+        std::vector<uint8_t> inStretch(static_cast<size_t>(count), 0);
+        for (uint32_t q = 0; q < stretch; ++q) {
+            const uint32_t c = (run->start + q) % cols;
+            for (uint32_t r = 0; r < rows; ++r) {
+                const int32_t label = labels[static_cast<size_t>(r) * cols + c];
+                if (label >= 0)
+                    inStretch[static_cast<size_t>(label)] = 1;
+            }
+        }
+        const uint64_t clusters = static_cast<uint64_t>(std::count(inStretch.begin(), inStretch.end(), 1));
+        const uint64_t repeatCount = stretch / run->period;
+        if (clusters < 2 * repeatCount)
+            return kNotFound;
+    }
+    circular = true;
+    angle = run->ring ? 360.0 : 360.0 * static_cast<double>(stretch) / static_cast<double>(cols);
+    return kSuccess;
+}
+
+} // namespace Trell
