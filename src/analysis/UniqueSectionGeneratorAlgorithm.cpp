@@ -111,7 +111,7 @@ std::shared_ptr<UniqueSection> makeUniqueSection(const Trell::Resolution& resolu
 
 // The window of the first period: the period count p columns before the first repeated column f of the
 // searched map. Along x and y it starts at the section map's origin along that axis; around a centre the
-// columns are angle steps of the unrolled map about the centre of the loop map's box.
+// columns are the angle steps of the unrolled map about the centre it was unrolled around.
 PeriodWindow periodWindow(UniqueSectionInLoop::Type direction, const Trell::Cellmap& loopMap,
                           const Trell::Cellmap& workMap, const Trell::Cellmap& sectionMap, uint32_t periodCount,
                           uint32_t firstPeriodic, double cellSize)
@@ -121,6 +121,15 @@ PeriodWindow periodWindow(UniqueSectionInLoop::Type direction, const Trell::Cell
     const int64_t f = int32_t(firstPeriodic);
     const int64_t p = int32_t(periodCount);
     if (direction == UniqueSectionInLoop::Type::Circular) {
+        // The unrolled map knows the centre and the angle step it was unrolled with; a map without that
+        // frame falls back to the centre of the loop map's box and equal steps over its columns.
+        if (const auto& frame = workMap.polarFrame()) {
+            window.lo = static_cast<double>(f - p) * frame->angleStep;
+            window.hi = static_cast<double>(f) * frame->angleStep;
+            window.centreX = frame->centreX;
+            window.centreY = frame->centreY;
+            return window;
+        }
         const double step = workMap.cols == 0 ? 0.0 : kTwoPi / static_cast<double>(workMap.cols);
         window.lo = static_cast<double>(f - p) * step;
         window.hi = static_cast<double>(f) * step;

@@ -185,15 +185,14 @@ TEST(UniqueSectionGeneratorAlgorithm, CogRepeatsOneToothAroundItsCentre)
     expectOneToothAroundTheCentre(4);
 }
 
-// Disabled until the period search prefers the smallest period: on the unrolled raster of this cog it
-// returns two teeth as the period (the window then holds nine points).
-TEST(UniqueSectionGeneratorAlgorithm, DISABLED_CogOfEightTeethRepeatsOneTooth)
+// A whole-column multiple of the tooth must not win over the tooth itself as the period.
+TEST(UniqueSectionGeneratorAlgorithm, CogOfEightTeethRepeatsOneTooth)
 {
     expectOneToothAroundTheCentre(8);
 }
 
-// Disabled until the circularity test recognises cogs of an odd number of teeth.
-TEST(UniqueSectionGeneratorAlgorithm, DISABLED_CogOfFiveTeethRepeatsOneTooth)
+// An odd number of teeth: the cog is unrolled about its own centre.
+TEST(UniqueSectionGeneratorAlgorithm, CogOfFiveTeethRepeatsOneTooth)
 {
     expectOneToothAroundTheCentre(5);
 }
