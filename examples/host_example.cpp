@@ -244,6 +244,9 @@ int main(int argc, char** argv)
                  for (std::size_t i = 1; i < count; ++i) {
                      for (const auto direction : {LinearDimension::Horizontal, LinearDimension::Vertical}) {
                          auto dimension = std::make_shared<LinearDimension>(points.front(), points[i], direction);
+                         if (dimension->measuringDistance() < 1e-6) {
+                             continue;  // the two points line up along this axis
+                         }
                          dimension->setPriority(priority -= 10);
                          auto requirement = recipe.addDimension(dimension, nullptr);
                          auto again = std::make_shared<LinearDimension>(points[i], points.front(), direction);
