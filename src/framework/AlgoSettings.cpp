@@ -1,6 +1,7 @@
 // Settings base, the settings text (writing, reading, its number conversions)
 // and the settings store with its converting copy.
 #include "framework/AlgoSettings.h"
+#include "framework/FrameworkMessagesInternal.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -38,7 +39,6 @@ constexpr const char* kRangeStoll = "stoll argument out of range";
 constexpr const char* kInvalidStod = "invalid stod argument";
 constexpr const char* kRangeStod = "stod argument out of range";
 
-constexpr const char* kNullSettingsMessage = "Algorithm settings are null";
 
 constexpr std::int64_t kDefaultPriority = 1;
 constexpr double kDefaultLinearTolerance = 1e-6;

@@ -1,6 +1,7 @@
 // The registry of algorithm definitions: pipeline order, unique numbers,
 // look-up by name, default settings and the generators' footprint.
 #include "framework/AutoDimensionAlgoManager.h"
+#include "framework/FrameworkMessagesInternal.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr const char* kRepeatedNumberMessage = "Algo Number is repeated for ";
 constexpr const char* kRepeatedNumberJoin = " and ";
-constexpr const char* kNullDefinitionMessage = "Algorithm definition is null";
-constexpr const char* kNullSettingsMessage = "Algorithm settings are null";
 
 // Generator numbers below this have a footprint bit.
 constexpr std::int32_t kFootprintBits = 128;
