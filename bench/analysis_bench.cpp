@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/CellMapBasedLoopGeneratorAlgorithm.h"
-#include "analysis/UniqueSectionGeneratorAlgorithm.h"
-#include "engine/DimensionPoint.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeLineSeg3d.h"
-#include "krge/KrGeMatrix3d.h"
+#include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
+#include "vemo/analysis/UniqueSectionGeneratorAlgorithm.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
+#include "vemo/krge/KrGeMatrix3d.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "krge/KrGe.h"
+#include "vemo/krge/KrGe.h"
 
 namespace {
 

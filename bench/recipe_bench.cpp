@@ -1,10 +1,10 @@
 // Benchmarks of recipes: adding N linear dimensions (each added twice, so that every second one is
 // absorbed by its equivalent) and the geometry index look-ups, for N = 1e3, 1e4 and 1e5.
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/GeomToConstraintsMap.h"
-#include "engine/LinearDimension.h"
-#include "engine/SketchView.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/GeomToConstraintsMap.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/views/SketchView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/SketchView.h"
-#include "sketchjson/JsonToViewConverter.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/sketchjson/JsonToViewConverter.h"
 
 namespace {
 

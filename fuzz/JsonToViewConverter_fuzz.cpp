@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/SketchView.h"
-#include "sketchjson/JsonToViewConverter.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/sketchjson/JsonToViewConverter.h"
 
 namespace {
 

@@ -1,4 +1,2 @@
-// Priority, zone and merge modifiers and their shared helpers.
+// Priority, zone and merge modifiers.
 #pragma once
-
-#include "modifiers/ModifierUtils.h"

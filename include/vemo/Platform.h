@@ -2,5 +2,5 @@
 // geometry library (KrGe...) and the cellmap library (Trell).
 #pragma once
 
-#include "krge/KrGe.h"
-#include "trell/Trell.h"
+#include "vemo/krge/KrGe.h"
+#include "vemo/trell/Trell.h"

@@ -1,4 +1,4 @@
 // The JSON sketch reader.
 #pragma once
 
-#include "sketchjson/JsonToViewConverter.h"
+#include "vemo/sketchjson/JsonToViewConverter.h"

@@ -1,6 +1,6 @@
 // The view interfaces a host implements, and the system's own sketch view classes.
 #pragma once
 
-#include "engine/Extents.h"
-#include "engine/ViewInterfaces.h"
-#include "engine/SketchView.h"
+#include "vemo/engine/views/Extents.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/engine/views/SketchView.h"

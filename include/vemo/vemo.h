@@ -2,12 +2,12 @@
 // the platform geometry and cellmap layers included.
 #pragma once
 
-#include "Platform.h"
-#include "Views.h"
-#include "ResultModel.h"
-#include "Engine.h"
-#include "Utilities.h"
-#include "Framework.h"
-#include "Analysis.h"
-#include "Modifiers.h"
-#include "SketchJson.h"
+#include "vemo/Platform.h"
+#include "vemo/Views.h"
+#include "vemo/ResultModel.h"
+#include "vemo/Engine.h"
+#include "vemo/Utilities.h"
+#include "vemo/Framework.h"
+#include "vemo/Analysis.h"
+#include "vemo/Modifiers.h"
+#include "vemo/SketchJson.h"

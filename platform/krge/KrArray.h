@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "KrGePoint3d.h"
-#include "KrGeVector3d.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 template <typename T>
 class KrArray {

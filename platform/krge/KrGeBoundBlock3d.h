@@ -1,7 +1,7 @@
 // Axis-aligned bounding box of the geometry layer.
 #pragma once
 
-#include "KrGePoint3d.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 class KrGeBoundBlock3d {
 public:

@@ -2,7 +2,7 @@
 // [startAng, endAng], counter-clockwise about the unit normal N.
 #pragma once
 
-#include "KrGeCurve3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
 
 class KrGeLinearEnt3d;
 

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "KrArray.h"
-#include "KrGeBoundBlock3d.h"
-#include "KrGeEntity3d.h"
-#include "KrGeInterval.h"
-#include "KrGePoint3d.h"
-#include "KrGeTol.h"
-#include "KrGeVector3d.h"
+#include "vemo/krge/KrArray.h"
+#include "vemo/krge/KrGeBoundBlock3d.h"
+#include "vemo/krge/KrGeEntity3d.h"
+#include "vemo/krge/KrGeInterval.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 struct KrGeCurve3dAccess;
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "KrGeCurve3d.h"
-#include "KrGePoint3d.h"
-#include "KrGeTol.h"
-#include "KrGeVector3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 class KrGeCurveCurveInt3d {
 public:

@@ -2,7 +2,7 @@
 // (eccentric) angle t in [startAng, endAng]; normal U x V.
 #pragma once
 
-#include "KrGeCurve3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
 
 class KrGeLinearEnt3d;
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "KrGeEntityId.h"
+#include "vemo/krge/KrGeEntityId.h"
 
 class KrGeEntity3d {
 public:

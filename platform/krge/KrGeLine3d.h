@@ -1,7 +1,7 @@
 // Unbounded 3-D line (kind 19): point + t * vector.
 #pragma once
 
-#include "KrGeLinearEnt3d.h"
+#include "vemo/krge/KrGeLinearEnt3d.h"
 
 class KrGeLine3d : public KrGeLinearEnt3d {
 public:

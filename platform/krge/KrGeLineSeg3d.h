@@ -1,7 +1,7 @@
 // Bounded 3-D line segment (kind 23), parameters 0 (start) to 1 (end).
 #pragma once
 
-#include "KrGeLinearEnt3d.h"
+#include "vemo/krge/KrGeLinearEnt3d.h"
 
 class KrGeLineSeg3d : public KrGeLinearEnt3d {
 public:

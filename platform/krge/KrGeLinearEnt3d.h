@@ -2,7 +2,7 @@
 // and the line segment.
 #pragma once
 
-#include "KrGeCurve3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
 
 class KrGeLinearEnt3d : public KrGeCurve3d {
 public:

@@ -1,9 +1,9 @@
 // Affine 4 x 4 matrix of the geometry layer (column vectors: p' = M * p).
 #pragma once
 
-#include "KrGePoint3d.h"
-#include "KrGeTol.h"
-#include "KrGeVector3d.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 class KrGeMatrix3d {
 public:

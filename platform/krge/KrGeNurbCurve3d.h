@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "KrGeKnotVector.h"
-#include "KrGeSplineEnt3d.h"
+#include "vemo/krge/KrGeKnotVector.h"
+#include "vemo/krge/KrGeSplineEnt3d.h"
 
 // Valid when 1 <= degree <= 32, n >= degree + 1, the knots are finite and do not
 // decrease, the domain u_p < u_n is not empty, a rational curve has n finite

@@ -1,8 +1,8 @@
 // Plain 3-D point value of the geometry layer.
 #pragma once
 
-#include "KrGeTol.h"
-#include "KrGeVector3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 class KrGeMatrix3d;
 

@@ -1,7 +1,7 @@
 // Abstract spline entity (kind 39): control points, degree and the flags.
 #pragma once
 
-#include "KrGeCurve3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
 
 class KrGeSplineEnt3d : public KrGeCurve3d {
 public:

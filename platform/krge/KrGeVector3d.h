@@ -1,7 +1,7 @@
 // Plain 3-D vector value of the geometry layer with its tolerance tests.
 #pragma once
 
-#include "KrGeTol.h"
+#include "vemo/krge/KrGeTol.h"
 
 class KrGeMatrix3d;
 

@@ -1,9 +1,9 @@
 // A raster of cell flags: rows run along y, columns along x, stored densely in row-major order.
 #pragma once
 
-#include "trell/Cell.h"
-#include "trell/Resolution.h"
-#include "trell/Status.h"
+#include "vemo/trell/Cell.h"
+#include "vemo/trell/Resolution.h"
+#include "vemo/trell/Status.h"
 
 #include <cstddef>
 #include <cstdint>

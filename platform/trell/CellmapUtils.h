@@ -2,9 +2,9 @@
 // mirror symmetry, periodicity along the columns or around a centre, and frame changes.
 #pragma once
 
-#include "trell/Cell.h"
-#include "trell/Cellmap.h"
-#include "trell/Status.h"
+#include "vemo/trell/Cell.h"
+#include "vemo/trell/Cellmap.h"
+#include "vemo/trell/Status.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // Choice of the raster cell size from the extents of the geometry.
 #pragma once
 
-#include "trell/Resolution.h"
+#include "vemo/trell/Resolution.h"
 
 namespace Trell {
 

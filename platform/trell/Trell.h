@@ -1,9 +1,9 @@
 // The cellmap library: raster maps of cell flags and the operations on them.
 #pragma once
 
-#include "trell/Cell.h"
-#include "trell/Cellmap.h"
-#include "trell/CellmapUtils.h"
-#include "trell/Resolution.h"
-#include "trell/ResolutionUtil.h"
-#include "trell/Status.h"
+#include "vemo/trell/Cell.h"
+#include "vemo/trell/Cellmap.h"
+#include "vemo/trell/CellmapUtils.h"
+#include "vemo/trell/Resolution.h"
+#include "vemo/trell/ResolutionUtil.h"
+#include "vemo/trell/Status.h"

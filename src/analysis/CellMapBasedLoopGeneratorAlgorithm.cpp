@@ -1,12 +1,12 @@
 // The cellmap-based loop generator and its definition's factory.
-#include "analysis/CellMapBasedLoopGeneratorAlgorithm.h"
+#include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
 
 #include <utility>
 
-#include "analysis/CellmapRasterizer.h"
-#include "analysis/LoopCellmapUtils.h"
-#include "engine/ViewData.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/analysis/LoopCellmapUtils.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
 

@@ -2,7 +2,7 @@
 // the groups of congruent loops and the mirror symmetry of each loop.
 #pragma once
 
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
 namespace Vemo {
 

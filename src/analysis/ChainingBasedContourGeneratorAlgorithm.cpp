@@ -1,12 +1,12 @@
 // Chaining of a loop's curves into contours, and the algorithm that does it for every loop.
-#include "analysis/ChainingBasedContourGeneratorAlgorithm.h"
+#include "vemo/analysis/ChainingBasedContourGeneratorAlgorithm.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "analysis/Loop.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
 
 namespace Vemo {
 

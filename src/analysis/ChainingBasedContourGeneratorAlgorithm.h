@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/Contour.h"
-#include "engine/DimensionPoint.h"
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/engine/model/Contour.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
 namespace Vemo {
 

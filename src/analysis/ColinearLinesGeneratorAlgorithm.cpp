@@ -1,11 +1,11 @@
 // The colinear line analysis over every view of the chain.
-#include "analysis/ColinearLinesGeneratorAlgorithm.h"
+#include "vemo/analysis/ColinearLinesGeneratorAlgorithm.h"
 
-#include "analysis/ColinearLinesGroup.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "framework/AlgoSettings.h"
-#include "krge/KrGeTol.h"
+#include "vemo/engine/model/ColinearLinesGroup.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/krge/KrGeTol.h"
 
 namespace Vemo {
 

@@ -1,15 +1,15 @@
 // The recipe's datum of the base view, found from the origin.
-#include "analysis/DatumIdentifierAlgo.h"
+#include "vemo/analysis/DatumIdentifierAlgo.h"
 
 #include <cmath>
 #include <limits>
 
-#include "analysis/DatumIdentifierUtilsInternal.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/RecipeSettings.h"
-#include "engine/ViewData.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

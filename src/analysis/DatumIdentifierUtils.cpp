@@ -1,17 +1,17 @@
 // Shared tests and measures of the fixed-point and datum identifiers.
-#include "analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
 
 #include <vector>
 
-#include "engine/CenterLineUtils.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/FungibleConstraint.h"
-#include "engine/GeometryUtils.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "krge/KrGeVector3d.h"
+#include "vemo/engine/utils/CenterLineUtils.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 namespace DatumIdentifierUtils {

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "krge/KrGePoint3d.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

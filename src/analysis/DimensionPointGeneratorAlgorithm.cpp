@@ -1,5 +1,5 @@
 // The dimension point generator and its definition's factory.
-#include "analysis/DimensionPointGeneratorAlgorithm.h"
+#include "vemo/analysis/DimensionPointGeneratorAlgorithm.h"
 
 #include <cstddef>
 #include <map>
@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/DimensionPoint.h"
-#include "engine/GeometryUtils.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
 

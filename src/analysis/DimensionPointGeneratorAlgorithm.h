@@ -2,7 +2,7 @@
 // points, holding every view point that lies there.
 #pragma once
 
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
 namespace Vemo {
 

@@ -1,26 +1,26 @@
 // The region filter and its definition's algorithm factory.
-#include "analysis/DimensionRegionBasedFilterAlgorithm.h"
+#include "vemo/analysis/DimensionRegionBasedFilterAlgorithm.h"
 
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "analysis/CellmapRasterizer.h"
-#include "analysis/InclusionExclusionRegion.h"
-#include "engine/AngularDimension.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/FungibleConstraint.h"
-#include "engine/LinearDimension.h"
-#include "engine/NoteDimensions.h"
-#include "engine/RadialDimensions.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "framework/BuiltInAlgorithmDefs.h"
-#include "krge/KrArray.h"
-#include "krge/KrGeCurve3d.h"
-#include "modifiers/ModifierUtils.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/InclusionExclusionRegion.h"
+#include "vemo/engine/model/AngularDimension.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NoteDimensions.h"
+#include "vemo/engine/model/RadialDimensions.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/krge/KrArray.h"
+#include "vemo/krge/KrGeCurve3d.h"
+#include "vemo/engine/utils/ModifierUtils.h"
 
 namespace Vemo {
 

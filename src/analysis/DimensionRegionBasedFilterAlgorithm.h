@@ -2,7 +2,7 @@
 // reject to the red zone and stamps the filter's footprint on it.
 #pragma once
 
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
 namespace Vemo {
 

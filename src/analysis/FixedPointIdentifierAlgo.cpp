@@ -1,14 +1,14 @@
 // The recipe's fixed point, chosen in the base view.
-#include "analysis/FixedPointIdentifierAlgo.h"
+#include "vemo/analysis/FixedPointIdentifierAlgo.h"
 
 #include <limits>
 #include <optional>
 
-#include "analysis/DatumIdentifierUtilsInternal.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/ViewData.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

@@ -1,12 +1,12 @@
 // The fixed points of the base view.
-#include "analysis/FixedPointsIdentifierAlgo.h"
+#include "vemo/analysis/FixedPointsIdentifierAlgo.h"
 
 #include <set>
 #include <vector>
 
-#include "analysis/DatumIdentifierUtilsInternal.h"
-#include "engine/DimensionPoint.h"
-#include "engine/ViewData.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/ViewData.h"
 
 namespace Vemo {
 

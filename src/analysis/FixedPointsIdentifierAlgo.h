@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/AlgorithmFamilies.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 

@@ -1,14 +1,14 @@
 // The graph walk over dimension points and the graph-based loop generator.
-#include "analysis/GraphBasedLoopGeneratorAlgorithm.h"
+#include "vemo/analysis/GraphBasedLoopGeneratorAlgorithm.h"
 
 #include <deque>
 
-#include "analysis/CellmapRasterizer.h"
-#include "analysis/Loop.h"
-#include "analysis/LoopCellmapUtils.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "trell/CellmapUtils.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/analysis/LoopCellmapUtils.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 

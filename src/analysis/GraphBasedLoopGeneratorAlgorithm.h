@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/DimensionPoint.h"
-#include "framework/AlgorithmFamilies.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 

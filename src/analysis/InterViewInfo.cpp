@@ -1,14 +1,14 @@
 // The inter-view cache: direction maps, transforms, linear-dimension graphs and point look-ups per view.
-#include "analysis/InterViewInfo.h"
+#include "vemo/analysis/InterViewInfo.h"
 
 #include <cmath>
 #include <utility>
 
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "krge/KrGeTol.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeTol.h"
 
 namespace Vemo {
 

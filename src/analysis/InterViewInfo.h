@@ -12,12 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/LinearDimensionGraph.h"
-#include "engine/GeometryUtils.h"
-#include "framework/AlgorithmFamilies.h"
-#include "krge/KrGeMatrix3d.h"
-#include "krge/KrGePoint3d.h"
-#include "krge/KrGeVector3d.h"
+#include "vemo/analysis/LinearDimensionGraph.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/krge/KrGeMatrix3d.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/DimensionPoint.h"
-#include "engine/FungibleConstraint.h"
-#include "engine/LinearDimension.h"
-#include "engine/NonFungibleConstraint.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
 
 namespace Vemo {
 

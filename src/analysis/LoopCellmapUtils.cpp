@@ -1,5 +1,5 @@
 // Loops from raster pieces, groups of congruent loops and loop symmetry.
-#include "analysis/LoopCellmapUtils.h"
+#include "vemo/analysis/LoopCellmapUtils.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "analysis/CellmapRasterizer.h"
-#include "analysis/Loop.h"
-#include "engine/DimensionPoint.h"
-#include "engine/ViewData.h"
-#include "trell/CellmapUtils.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "trell/Cellmap.h"
-#include "trell/Resolution.h"
+#include "vemo/trell/Cellmap.h"
+#include "vemo/trell/Resolution.h"
 
 namespace Vemo {
 

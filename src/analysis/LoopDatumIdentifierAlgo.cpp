@@ -1,17 +1,17 @@
 // Loop datums chosen by loop shape around the recipe's datum of the view.
-#include "analysis/LoopDatumIdentifierAlgo.h"
+#include "vemo/analysis/LoopDatumIdentifierAlgo.h"
 
 #include <limits>
 #include <optional>
 
-#include "analysis/DatumIdentifierUtilsInternal.h"
-#include "analysis/Loop.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "krge/KrGePoint3d.h"
-#include "krge/KrGeTol.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeTol.h"
 
 namespace Vemo {
 

@@ -1,20 +1,20 @@
 // The recipe's datum of a sketch: from the user datum in every view, or else from the base view's points.
-#include "analysis/SketchDatumIdentifierAlgo.h"
+#include "vemo/analysis/SketchDatumIdentifierAlgo.h"
 
 #include <limits>
 #include <optional>
 #include <unordered_set>
 
-#include "analysis/DatumIdentifierUtilsInternal.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/FinderUtils.h"
-#include "engine/FungibleConstraint.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/PatternConstraints.h"
-#include "engine/RecipeSettings.h"
-#include "engine/ViewData.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/utils/FinderUtils.h"
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/PatternConstraints.h"
+#include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

@@ -1,14 +1,14 @@
 // Datums from the fixed points of the base view.
-#include "analysis/SketchDatumsIdentifierAlgo.h"
+#include "vemo/analysis/SketchDatumsIdentifierAlgo.h"
 
 #include <limits>
 #include <vector>
 
-#include "analysis/DatumIdentifierUtilsInternal.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/ViewData.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

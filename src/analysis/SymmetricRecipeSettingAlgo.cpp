@@ -1,13 +1,13 @@
 // The symmetric recipe setting and its definition's factory.
-#include "analysis/SymmetricRecipeSettingAlgo.h"
+#include "vemo/analysis/SymmetricRecipeSettingAlgo.h"
 
 #include <utility>
 
-#include "analysis/CellmapRasterizer.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "framework/BuiltInAlgorithmDefs.h"
-#include "trell/CellmapUtils.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 

@@ -2,7 +2,7 @@
 // view's geometry is mirror-symmetric.
 #pragma once
 
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
 namespace Vemo {
 

@@ -1,5 +1,5 @@
 // The unique-section generator and its definition's factory.
-#include "analysis/UniqueSectionGeneratorAlgorithm.h"
+#include "vemo/analysis/UniqueSectionGeneratorAlgorithm.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/CellmapRasterizer.h"
-#include "analysis/Loop.h"
-#include "analysis/LoopCellmapUtils.h"
-#include "analysis/UniqueSection.h"
-#include "engine/DimensionPoint.h"
-#include "engine/ViewData.h"
-#include "framework/BuiltInAlgorithmDefs.h"
-#include "trell/CellmapUtils.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/analysis/LoopCellmapUtils.h"
+#include "vemo/engine/model/UniqueSection.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 

@@ -3,7 +3,7 @@
 // period and the points of the section that does not repeat.
 #pragma once
 
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
 namespace Vemo {
 

@@ -1,21 +1,21 @@
 // The engine facade: building the chain of views, the engine-level recipe and the host's recipes, and
 // running the registered algorithms in pipeline order with settings resolved per recipe.
-#include "engine/DimensionEngine.h"
+#include "vemo/engine/DimensionEngine.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/FungibleConstraint.h"
-#include "engine/GlobalInterface.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/Parameter.h"
-#include "engine/ParameterRepointInternal.h"
-#include "engine/ViewData.h"
-#include "framework/AlgorithmFamilies.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/GlobalInterface.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/engine/model/ParameterRepointInternal.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 

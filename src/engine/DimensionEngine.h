@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/PartComplexityMeasurement.h"
-#include "framework/AlgoSettings.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/engine/PartComplexityMeasurement.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace boost {
 namespace serialization {

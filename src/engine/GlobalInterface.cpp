@@ -1,9 +1,9 @@
 // The record of the one global interface and the registration of the built-in table on its creation.
-#include "engine/GlobalInterface.h"
+#include "vemo/engine/GlobalInterface.h"
 
 #include <stdexcept>
 
-#include "framework/AlgorithmsInitializer.h"
+#include "vemo/framework/AlgorithmsInitializer.h"
 
 namespace Vemo {
 

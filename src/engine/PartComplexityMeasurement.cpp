@@ -1,18 +1,18 @@
 // DimensionEngine::calculatePartComplexityMeasurement: counts the views, curves and circular arcs of the
 // chain and the requirements and proposals of one recipe, and turns them into a score.
-#include "engine/PartComplexityMeasurement.h"
+#include "vemo/engine/PartComplexityMeasurement.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/DimensionEngine.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeInterval.h"
-#include "krge/KrGeTol.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeInterval.h"
+#include "vemo/krge/KrGeTol.h"
 
 namespace Vemo {
 

@@ -1,7 +1,7 @@
 // Settings base, the settings text (writing, reading, its number conversions)
 // and the settings store with its converting copy.
-#include "framework/AlgoSettings.h"
-#include "framework/FrameworkMessagesInternal.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/FrameworkMessagesInternal.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 

@@ -1,7 +1,7 @@
 // Out-of-line parts of the algorithm base.
-#include "framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmFamilies.h"
 
-#include "framework/AlgoSettings.h"
+#include "vemo/framework/AlgoSettings.h"
 
 namespace Vemo {
 

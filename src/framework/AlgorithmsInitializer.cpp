@@ -1,12 +1,12 @@
 // The built-in algorithm table: every built-in definition with its pipeline
 // stage and registered default settings, in registration order.
-#include "framework/AlgorithmsInitializer.h"
+#include "vemo/framework/AlgorithmsInitializer.h"
 
 #include <memory>
 
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/BuiltInAlgorithmDefs.h"
-#include "framework/ExtraKeySettings.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/framework/ExtraKeySettings.h"
 
 namespace Vemo {
 

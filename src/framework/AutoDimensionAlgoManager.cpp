@@ -1,13 +1,13 @@
 // The registry of algorithm definitions: pipeline order, unique numbers,
 // look-up by name, default settings and the generators' footprint.
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/FrameworkMessagesInternal.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/FrameworkMessagesInternal.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/BitSet.h"
-#include "framework/AlgoSettings.h"
+#include "vemo/engine/model/BitSet.h"
+#include "vemo/framework/AlgoSettings.h"
 
 namespace Vemo {
 

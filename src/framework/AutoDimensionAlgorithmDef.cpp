@@ -1,8 +1,8 @@
 // Out-of-line parts of the definition base: footprints of algorithm numbers
 // and the chain's view data for the contexts that createAlgorithm builds.
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
-#include "engine/ViewData.h"
+#include "vemo/engine/model/ViewData.h"
 
 namespace Vemo {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/BitSet.h"
-#include "framework/AlgoSettings.h"
-#include "framework/AlgorithmFamilies.h"
-#include "framework/AlgorithmType.h"
+#include "vemo/engine/model/BitSet.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmType.h"
 
 namespace Vemo {
 

@@ -1,6 +1,6 @@
 // Names of the built-in definitions and of the definitions that only name
 // settings; the names key every settings store and the saved settings.
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 

@@ -1,5 +1,5 @@
 // Text keys and constructors of the settings classes with fields of their own.
-#include "framework/ExtraKeySettings.h"
+#include "vemo/framework/ExtraKeySettings.h"
 
 namespace Vemo {
 

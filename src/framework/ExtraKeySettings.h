@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/AlgoSettings.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
 

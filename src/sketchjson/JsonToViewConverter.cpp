@@ -1,6 +1,6 @@
 // The JSON sketch reader's driver: its entry points, the guard against too deeply nested input, the section
 // loops, the registration of items under their ids, the shared look-ups and the log.
-#include "sketchjson/JsonToViewConverter.h"
+#include "vemo/sketchjson/JsonToViewConverter.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <utility>
 
-#include "krge/KrGeTol.h"
-#include "sketchjson/SketchJsonReadingInternal.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
 namespace Vemo {
 

@@ -1,9 +1,9 @@
 // Sketch reader: points, lines, control edges, circles and arcs, the readers of positions and vectors that
 // every item uses, and the dispatch of a curve item to the reader of its kind.
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeLineSeg3d.h"
-#include "krge/KrGeTol.h"
-#include "sketchjson/SketchJsonReadingInternal.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
 namespace Vemo {
 

@@ -1,7 +1,7 @@
 // Sketch reader: full ellipses, elliptical arcs and the lines that stand for an ellipse's axes, which the
 // ellipses adopt once the whole curve section is read.
-#include "krge/KrGeEllipArc3d.h"
-#include "sketchjson/SketchJsonReadingInternal.h"
+#include "vemo/krge/KrGeEllipArc3d.h"
+#include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
 namespace Vemo {
 

@@ -2,8 +2,8 @@
 // view's parameter table, and the resolution of the parameters they depend on once every section is read.
 #include <map>
 
-#include "engine/Parameter.h"
-#include "sketchjson/SketchJsonReadingInternal.h"
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
 namespace Vemo {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/SketchView.h"
-#include "sketchjson/JsonToViewConverter.h"
-#include "sketchjson/SketchJsonNamesInternal.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/sketchjson/JsonToViewConverter.h"
+#include "vemo/sketchjson/SketchJsonNamesInternal.h"
 
 namespace Vemo {
 namespace SketchJson {

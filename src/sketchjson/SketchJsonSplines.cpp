@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/Parameter.h"
-#include "krge/KrGeKnotVector.h"
-#include "krge/KrGeNurbCurve3d.h"
-#include "krge/KrGeTol.h"
-#include "sketchjson/SketchJsonReadingInternal.h"
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/krge/KrGeKnotVector.h"
+#include "vemo/krge/KrGeNurbCurve3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
 namespace Vemo {
 

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/Loop.h"
-#include "analysis/UniqueSection.h"
-#include "engine/DimensionEngine.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/AlgoSettings.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/UniqueSection.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"

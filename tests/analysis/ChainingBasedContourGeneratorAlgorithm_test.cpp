@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/CellMapBasedLoopGeneratorAlgorithm.h"
-#include "analysis/ChainingBasedContourGeneratorAlgorithm.h"
-#include "analysis/Contour.h"
-#include "analysis/Loop.h"
-#include "engine/DimensionPoint.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
+#include "vemo/analysis/ChainingBasedContourGeneratorAlgorithm.h"
+#include "vemo/engine/model/Contour.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/ColinearLinesGroup.h"
+#include "vemo/engine/model/ColinearLinesGroup.h"
 #include "analysis/HostAnalysisTestSupport.h"
-#include "engine/DimensionEngine.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

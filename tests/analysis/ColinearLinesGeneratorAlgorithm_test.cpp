@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/ColinearLinesGeneratorAlgorithm.h"
-#include "analysis/ColinearLinesGroup.h"
+#include "vemo/analysis/ColinearLinesGeneratorAlgorithm.h"
+#include "vemo/engine/model/ColinearLinesGroup.h"
 #include "analysis/HostAnalysisTestSupport.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/AlgoSettings.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgoSettings.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

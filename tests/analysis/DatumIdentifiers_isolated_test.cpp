@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "analysis/HostAnalysisTestSupport.h"
-#include "analysis/Loop.h"
-#include "engine/DimensionEngine.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/RecipeSettings.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

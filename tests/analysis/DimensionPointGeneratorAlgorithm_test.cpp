@@ -1,7 +1,7 @@
 // Tests of the dimension point generator: grouping of a view's points by position within the tolerance,
 // the order of the dimension points, the back-links of view points, views of a chain taken one by one,
 // run directly through the definition and through the engine's initialize.
-#include "analysis/DimensionPointGeneratorAlgorithm.h"
+#include "vemo/analysis/DimensionPointGeneratorAlgorithm.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/DimensionEngine.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/ViewData.h"
-#include "framework/AlgorithmType.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgorithmType.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"

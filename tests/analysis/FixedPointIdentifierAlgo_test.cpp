@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/FixedPointIdentifierAlgo.h"
+#include "vemo/analysis/FixedPointIdentifierAlgo.h"
 #include "analysis/HostAnalysisTestSupport.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

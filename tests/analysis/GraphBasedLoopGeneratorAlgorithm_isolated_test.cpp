@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "analysis/HostAnalysisTestSupport.h"
-#include "analysis/Loop.h"
-#include "engine/DimensionEngine.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

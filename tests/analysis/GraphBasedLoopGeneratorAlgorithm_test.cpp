@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/GraphBasedLoopGeneratorAlgorithm.h"
-#include "analysis/Loop.h"
-#include "engine/DimensionPoint.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "krge/KrGeLineSeg3d.h"
+#include "vemo/analysis/GraphBasedLoopGeneratorAlgorithm.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
 #include "support/AnalysisFixtures.h"
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"

@@ -9,17 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/InterViewInfo.h"
-#include "analysis/LinearDimensionGraph.h"
-#include "engine/AngularDimension.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/LinearDimension.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "framework/AlgorithmFamilies.h"
-#include "krge/KrGeMatrix3d.h"
+#include "vemo/analysis/InterViewInfo.h"
+#include "vemo/analysis/LinearDimensionGraph.h"
+#include "vemo/engine/model/AngularDimension.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/krge/KrGeMatrix3d.h"
 #include "support/GeometryExpectations.h"
 #include "support/HostViewStubs.h"
 

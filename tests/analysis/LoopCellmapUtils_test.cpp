@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/CellmapRasterizer.h"
-#include "analysis/Loop.h"
-#include "analysis/LoopCellmapUtils.h"
-#include "engine/DimensionPoint.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/analysis/LoopCellmapUtils.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
 #include "support/SketchFixtures.h"
-#include "trell/CellmapUtils.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 namespace {

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis/HostAnalysisTestSupport.h"
-#include "analysis/SketchDatumIdentifierAlgo.h"
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/PatternConstraints.h"
-#include "engine/RecipeSettings.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
+#include "vemo/analysis/SketchDatumIdentifierAlgo.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/PatternConstraints.h"
+#include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/SymmetricRecipeSettingAlgo.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/BuiltInAlgorithmDefs.h"
+#include "vemo/analysis/SymmetricRecipeSettingAlgo.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

@@ -1,7 +1,7 @@
 // Tests of the engine facade: recipe ids, the two runs over the registered pipeline with settings
 // resolution and the interrupt flag, the datum data of recipes, the copy of the existing dimensions and
 // what the engine refuses before initialize. Probe definitions registered by the tests watch the runs.
-#include "engine/DimensionEngine.h"
+#include "vemo/engine/DimensionEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/DimensionPoint.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/GeometryUtils.h"
-#include "engine/LinearDimension.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/Parameter.h"
-#include "engine/ViewData.h"
-#include "framework/AlgoSettings.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

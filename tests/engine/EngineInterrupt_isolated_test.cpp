@@ -1,7 +1,7 @@
 // Tests of DimensionEngine::interrupt called from a second thread while a run goes on, in a process of
 // their own: an algorithm registered here holds the run until the other thread has interrupted, and the
 // run then stops at its next interrupt point. Meant to run under ThreadSanitizer as well.
-#include "engine/DimensionEngine.h"
+#include "vemo/engine/DimensionEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/DimensionRecipe.h"
-#include "engine/LinearDimension.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/ViewData.h"
-#include "framework/AlgoSettings.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

@@ -1,7 +1,7 @@
 // Tests of the global interface in a process of its own, where no instance exists until a test makes
 // one: engines need it, at most one is recorded at a time, copies are never recorded, and the built-in
 // table registers once per process. Every test destroys the instances it makes.
-#include "engine/GlobalInterface.h"
+#include "vemo/engine/GlobalInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/DimensionEngine.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

@@ -1,6 +1,6 @@
 // Tests of the part complexity measurement: the counts of views, curves, small and open arcs, requirements
 // and proposals, the score terms made of them, and the recipe the measurement reads.
-#include "engine/PartComplexityMeasurement.h"
+#include "vemo/engine/PartComplexityMeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/DimensionEngine.h"
-#include "engine/DimensionRecipe.h"
-#include "engine/LinearDimension.h"
-#include "engine/NonFungibleConstraint.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/AlgoSettings.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 namespace {

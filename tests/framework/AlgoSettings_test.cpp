@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/AlgoSettings.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 namespace {

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/AlgorithmsInitializer.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/AlgorithmsInitializer.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 namespace {

@@ -13,10 +13,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/AlgorithmsInitializer.h"
-#include "framework/AutoDimensionAlgoManager.h"
-#include "framework/BuiltInAlgorithmDefs.h"
-#include "framework/ExtraKeySettings.h"
+#include "vemo/framework/AlgorithmsInitializer.h"
+#include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/framework/ExtraKeySettings.h"
 
 namespace Vemo {
 namespace {

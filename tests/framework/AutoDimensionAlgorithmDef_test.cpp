@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/DimensionRecipe.h"
-#include "engine/ViewData.h"
-#include "engine/ViewInterfaces.h"
-#include "framework/AlgoSettings.h"
-#include "framework/AlgorithmFamilies.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
-#include "framework/BuiltInAlgorithmDefs.h"
-#include "framework/ExtraKeySettings.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/framework/ExtraKeySettings.h"
 #include "support/HostViewStubs.h"
 
 namespace Vemo {

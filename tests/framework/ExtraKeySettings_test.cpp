@@ -9,8 +9,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "framework/AutoDimensionAlgorithmDef.h"
-#include "framework/ExtraKeySettings.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/ExtraKeySettings.h"
 
 namespace Vemo {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Parameter.h"
+#include "vemo/engine/model/Parameter.h"
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeLineSeg3d.h"
-#include "sketchjson/SketchJsonReadingInternal.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
+#include "vemo/sketchjson/SketchJsonReadingInternal.h"
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "krge/KrGeEllipArc3d.h"
+#include "vemo/krge/KrGeEllipArc3d.h"
 #include "sketchjson/SketchJsonTestSupport.h"
 
 namespace Vemo {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Parameter.h"
+#include "vemo/engine/model/Parameter.h"
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Parameter.h"
-#include "krge/KrGeNurbCurve3d.h"
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/krge/KrGeNurbCurve3d.h"
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 

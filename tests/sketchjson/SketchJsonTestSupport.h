@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SketchView.h"
-#include "sketchjson/JsonToViewConverter.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/sketchjson/JsonToViewConverter.h"
 
 namespace Vemo {
 namespace SketchJsonTest {

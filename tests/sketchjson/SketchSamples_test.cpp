@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "krge/KrGeCurve3d.h"
-#include "krge/KrGeInterval.h"
+#include "vemo/krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGeInterval.h"
 #include "sketchjson/SketchJsonTestSupport.h"
 
 namespace Vemo {

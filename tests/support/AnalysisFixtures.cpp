@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "engine/DimensionRecipe.h"
-#include "engine/GeometryUtils.h"
-#include "framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/DimensionPoint.h"
-#include "engine/SketchView.h"
-#include "engine/ViewData.h"
-#include "framework/AlgoSettings.h"
-#include "framework/AlgorithmType.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/AlgorithmType.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

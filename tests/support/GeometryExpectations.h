@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "krge/KrGePoint3d.h"
-#include "krge/KrGeVector3d.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ViewInterfaces.h"
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeCurve3d.h"
-#include "krge/KrGeMatrix3d.h"
-#include "krge/KrGePoint3d.h"
-#include "krge/KrGeVector3d.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGeMatrix3d.h"
+#include "vemo/krge/KrGePoint3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 namespace HostStubs {

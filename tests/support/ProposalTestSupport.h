@@ -2,9 +2,9 @@
 // proposal class must keep.
 #pragma once
 
-#include "engine/FungibleDimension.h"
-#include "engine/NonFungibleConstraint.h"
-#include "engine/Parameter.h"
+#include "vemo/engine/model/FungibleDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/Parameter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "krge/KrArray.h"
-#include "krge/KrGeKnotVector.h"
-#include "krge/KrGeVector3d.h"
+#include "vemo/krge/KrArray.h"
+#include "vemo/krge/KrGeKnotVector.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/SketchView.h"
-#include "krge/KrGePoint3d.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 

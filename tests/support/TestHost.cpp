@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/DimensionEngine.h"
-#include "engine/SketchView.h"
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/views/SketchView.h"
 
 namespace Vemo {
 

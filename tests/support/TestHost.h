@@ -2,7 +2,7 @@
 // shares, since the built-in algorithm table registers once per process.
 #pragma once
 
-#include "engine/GlobalInterface.h"
+#include "vemo/engine/GlobalInterface.h"
 
 namespace Vemo {
 

@@ -1,5 +1,5 @@
 // Axis-aligned box queries.
-#include "krge/KrGeBoundBlock3d.h"
+#include "vemo/krge/KrGeBoundBlock3d.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Circular arc: closed-form evaluation, closest point, length, box and
 // sampling, plus its intersection with a linear entity.
-#include "krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeCircArc3d.h"
 
 #include <cmath>
 
 #include "KrGeNumerics.h"
-#include "krge/KrGeLinearEnt3d.h"
+#include "vemo/krge/KrGeLinearEnt3d.h"
 
 using KrGeNum::kPi;
 using KrGeNum::kTwoPi;

@@ -1,6 +1,6 @@
 // The public curve queries (argument cleaning, array filling) and the
 // generic defaults of the protected hooks.
-#include "krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,18 +4,18 @@
 // polylines, candidate segment pairs by bounding-volume trees, Newton on
 // |C1(s) - C2(t)|^2, acceptance at the tolerance, merging of near points and
 // collapsing of overlapping stretches to their ends.
-#include "krge/KrGeCurveCurveInt3d.h"
+#include "vemo/krge/KrGeCurveCurveInt3d.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "KrGeNumerics.h"
-#include "krge/KrGeCircArc3d.h"
-#include "krge/KrGeEllipArc3d.h"
-#include "krge/KrGeLine3d.h"
-#include "krge/KrGeLineSeg3d.h"
-#include "krge/KrGeLinearEnt3d.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/krge/KrGeEllipArc3d.h"
+#include "vemo/krge/KrGeLine3d.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
+#include "vemo/krge/KrGeLinearEnt3d.h"
 
 using namespace KrGeNum;
 

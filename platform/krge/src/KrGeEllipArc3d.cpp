@@ -1,11 +1,11 @@
 // Elliptical arc: closed-form evaluation and box, numeric closest point and
 // length, plus its intersection with a linear entity.
-#include "krge/KrGeEllipArc3d.h"
+#include "vemo/krge/KrGeEllipArc3d.h"
 
 #include <cmath>
 
 #include "KrGeNumerics.h"
-#include "krge/KrGeLinearEnt3d.h"
+#include "vemo/krge/KrGeLinearEnt3d.h"
 
 using KrGeNum::kTwoPi;
 

@@ -1,5 +1,5 @@
 // Kind test of the entity root.
-#include "krge/KrGeEntity3d.h"
+#include "vemo/krge/KrGeEntity3d.h"
 
 KrGeEntity3d::~KrGeEntity3d() = default;
 

@@ -1,5 +1,5 @@
 // Interval bounds, element and membership.
-#include "krge/KrGeInterval.h"
+#include "vemo/krge/KrGeInterval.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Knot vector editing and multiplicity.
-#include "krge/KrGeKnotVector.h"
+#include "vemo/krge/KrGeKnotVector.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The unbounded line.
-#include "krge/KrGeLine3d.h"
+#include "vemo/krge/KrGeLine3d.h"
 
 KrGeLine3d::KrGeLine3d(const KrGePoint3d& point, const KrGeVector3d& vector)
     : KrGeLinearEnt3d(point, point + vector, vector, false) {}

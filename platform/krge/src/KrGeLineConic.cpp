@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "KrGeNumerics.h"
-#include "krge/KrGeEllipArc3d.h"
-#include "krge/KrGeLineSeg3d.h"
+#include "vemo/krge/KrGeEllipArc3d.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
 
 namespace KrGeNum {
 

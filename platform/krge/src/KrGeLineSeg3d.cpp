@@ -1,5 +1,5 @@
 // The line segment.
-#include "krge/KrGeLineSeg3d.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
 
 KrGeLineSeg3d::KrGeLineSeg3d() : KrGeLinearEnt3d(KrGePoint3d(), KrGePoint3d(), KrGeVector3d(), true) {}
 

@@ -1,7 +1,7 @@
 // Closed forms of the linear entities: evaluation, closest point, the
 // parallel / perpendicular / colinear tests and the intersection of two
 // linear entities.
-#include "krge/KrGeLinearEnt3d.h"
+#include "vemo/krge/KrGeLinearEnt3d.h"
 
 #include <algorithm>
 #include <cmath>

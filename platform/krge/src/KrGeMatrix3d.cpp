@@ -1,5 +1,5 @@
 // Affine matrix construction, composition, inversion and application.
-#include "krge/KrGeMatrix3d.h"
+#include "vemo/krge/KrGeMatrix3d.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGeCurve3d.h"
 
 // Reaches the protected hooks of any curve from the layer's own algorithms.
 struct KrGeCurve3dAccess {

@@ -1,6 +1,6 @@
 // NURBS curve: validity, the periodic wrap, evaluation with exact rational
 // derivatives, and the span-wise closest point and box.
-#include "krge/KrGeNurbCurve3d.h"
+#include "vemo/krge/KrGeNurbCurve3d.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Point distance, tolerance equality and transformation.
-#include "krge/KrGePoint3d.h"
+#include "vemo/krge/KrGePoint3d.h"
 
-#include "krge/KrGeMatrix3d.h"
+#include "vemo/krge/KrGeMatrix3d.h"
 #include "KrGeNumerics.h"
 
 double KrGePoint3d::distanceTo(const KrGePoint3d& p) const { return (*this - p).length(); }

@@ -1,5 +1,5 @@
 // Kind test of the spline entities.
-#include "krge/KrGeSplineEnt3d.h"
+#include "vemo/krge/KrGeSplineEnt3d.h"
 
 bool KrGeSplineEnt3d::doIsKindOf(KrGe::EntityId id) const {
     return id == KrGe::kSplineEnt3d || KrGeCurve3d::doIsKindOf(id);

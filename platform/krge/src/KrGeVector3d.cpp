@@ -1,9 +1,9 @@
 // Vector lengths, normalisation and the tolerance tests of KrGeVector3d.
-#include "krge/KrGeVector3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 #include <cmath>
 
-#include "krge/KrGeMatrix3d.h"
+#include "vemo/krge/KrGeMatrix3d.h"
 #include "KrGeNumerics.h"
 
 using KrGeNum::cleanTol;

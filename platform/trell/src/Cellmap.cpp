@@ -1,5 +1,5 @@
 // Building a raster from alive cells, cell access, neighbourhoods and masking.
-#include "trell/Cellmap.h"
+#include "vemo/trell/Cellmap.h"
 
 #include "TrellInternal.h"
 

@@ -1,5 +1,5 @@
 // Periodicity of a raster: repeats along the columns, and repeats around a centre.
-#include "trell/CellmapUtils.h"
+#include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
 

@@ -1,5 +1,5 @@
 // Alive cell lists and the separation of a raster into its 8-connected pieces.
-#include "trell/CellmapUtils.h"
+#include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
 

@@ -1,5 +1,5 @@
 // Unrolling a raster from polar to row form about a centre, and rolling it back.
-#include "trell/CellmapUtils.h"
+#include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
 

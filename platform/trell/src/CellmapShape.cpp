@@ -1,5 +1,5 @@
 // Shape comparison, mirror symmetry, transposition and the alignment of one map with another.
-#include "trell/CellmapUtils.h"
+#include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
 

@@ -1,5 +1,5 @@
 // Cell size of a raster from the extents of the geometry it shows.
-#include "trell/ResolutionUtil.h"
+#include "vemo/trell/ResolutionUtil.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // on alive cells and piece labelling.
 #pragma once
 
-#include "trell/Cellmap.h"
+#include "vemo/trell/Cellmap.h"
 
 #include <cmath>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "krge/KrGe.h"
+#include "vemo/krge/KrGe.h"
 
 namespace krgetest {
 

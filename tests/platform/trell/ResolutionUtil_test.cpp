@@ -1,5 +1,5 @@
 // Tests of the cell size chosen for the extents of a view.
-#include "trell/ResolutionUtil.h"
+#include "vemo/trell/ResolutionUtil.h"
 
 #include <gtest/gtest.h>
 

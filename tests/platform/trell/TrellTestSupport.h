@@ -2,7 +2,7 @@
 // made the way the system rasterises view curves, and map comparisons.
 #pragma once
 
-#include "trell/Trell.h"
+#include "vemo/trell/Trell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,30 @@
+// ConcentricConstraint: two curves that share a centre, proposed by the concentric constraint generator.
+#pragma once
+
+#include "vemo/engine/model/TwoCurveConstraints.h"
+
+#include <memory>
+
+namespace Vemo {
+
+class IViewCurve;
+
+class ConcentricConstraint : public TwoCurveConstraint {
+public:
+    ConcentricConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2);
+    ConcentricConstraint(const ConcentricConstraint& other);
+    ConcentricConstraint& operator=(const ConcentricConstraint& other);
+    ~ConcentricConstraint() override;
+
+    ConstraintType type() const override { return ConstraintType::ConcentricConstraint; }
+    std::shared_ptr<FungibleConstraint> clone() const override;
+
+private:
+    friend class boost::serialization::access;
+    friend class EngineDeserializer;
+    friend class EngineSerializer;
+
+    ConcentricConstraint();
+};
+
+} // namespace Vemo

@@ -1,0 +1,50 @@
+// GeomToConstraintsMap: a recipe's index from each piece of view geometry to the valid proposals that
+// referred to it when they were added.
+#pragma once
+
+#include "vemo/engine/model/FungibleConstraint.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Vemo {
+
+class DimensionRecipe;
+class IViewGeometry;
+
+class GeomToConstraintsMap {
+public:
+    using ConstraintList = std::vector<std::shared_ptr<FungibleConstraint>>;
+    using GeometryList = std::vector<std::shared_ptr<IViewGeometry>>;
+
+    // Indexes every proposal of every requirement of the recipe, in list order.
+    explicit GeomToConstraintsMap(const DimensionRecipe& recipe);
+    explicit GeomToConstraintsMap(const ConstraintList& constraints);
+    GeomToConstraintsMap(const GeomToConstraintsMap&) = delete;
+    GeomToConstraintsMap& operator=(const GeomToConstraintsMap&) = delete;
+
+    // Lists a valid proposal under every geometry it refers to (once per occurrence); ignores null and
+    // invalid proposals.
+    void addConstraint(const std::shared_ptr<FungibleConstraint>& constraint);
+    void clear() { mIndex.clear(); }
+
+    // The proposals listed under the geometry, in the order they were added; empty when none.
+    const ConstraintList& getConstraints(const std::shared_ptr<IViewGeometry>& geometry) const;
+    ConstraintList getConstraintsFromZone(const std::shared_ptr<IViewGeometry>& geometry, DimensionZone zone) const;
+    ConstraintList getConstraintsFromZone(const std::shared_ptr<IViewGeometry>& geometry, DimensionZone zone,
+                                          ConstraintType type) const;
+
+    // The proposals listed under every geometry of the list, each once, in the order they were listed
+    // under the first geometry; empty for an empty list.
+    ConstraintList getCommonConstraints(const GeometryList& geometries) const;
+    ConstraintList getCommonConstraintsFromZone(const GeometryList& geometries, DimensionZone zone) const;
+    ConstraintList getCommonConstraintsFromZone(const GeometryList& geometries, DimensionZone zone,
+                                                ConstraintType type) const;
+
+private:
+    std::unordered_map<std::shared_ptr<IViewGeometry>, ConstraintList> mIndex;
+    ConstraintList mEmpty;
+};
+
+} // namespace Vemo

@@ -1,0 +1,126 @@
+// The working data of the engine's views: per view, what the analysis finds in it (dimension points, loops,
+// unique sections, symmetry, colinear lines, fixed points, datum pairs); per chain, one such record per view.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "vemo/engine/model/ColinearLinesGroup.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/UniqueSection.h"
+#include "vemo/krge/KrGePoint3d.h"
+
+namespace boost { namespace serialization { class access; } }
+
+namespace Vemo {
+
+class IView;
+class IViewCurve;
+class EngineDeserializer;
+class EngineSerializer;
+struct NonFungibleDimensionPoint;
+
+// The chain's default recipe; the symmetric recipe setting switches it to Symmetric.
+enum class VemoRecipes : int32_t {
+    Default = 0,
+    Symmetric = 3,
+};
+
+class AutoDimensionViewData {
+public:
+    using DimensionPoints = std::vector<std::shared_ptr<NonFungibleDimensionPoint>>;
+    using DatumPair = std::pair<std::shared_ptr<NonFungibleDimensionPoint>, std::shared_ptr<NonFungibleDimensionPoint>>;
+
+    // Every list empty, no colinear lines.
+    explicit AutoDimensionViewData(const std::shared_ptr<IView>& view);
+
+    AutoDimensionViewData(const AutoDimensionViewData&) = default;
+    AutoDimensionViewData(AutoDimensionViewData&&) = default;
+    AutoDimensionViewData& operator=(const AutoDimensionViewData&) = default;
+    AutoDimensionViewData& operator=(AutoDimensionViewData&&) = default;
+    ~AutoDimensionViewData();
+
+    // The points worth dimensioning.
+    const DimensionPoints& getDimensionPoints() const { return mDimensionPoints; }
+    // Every dimension point added, a superset of getDimensionPoints.
+    const DimensionPoints& getPoints() const { return mPoints; }
+    const std::vector<std::shared_ptr<Loop>>& loops() const { return mLoops; }
+    // One per loop, in loop order.
+    const std::vector<UniqueSectionInLoop>& uniqueSectionInLoops() const { return mUniqueSectionInLoops; }
+    // Groups of congruent loops, by loop index.
+    const std::vector<std::vector<uint32_t>>& getUniqueLoops() const { return mUniqueLoops; }
+    // The symmetry mask of each loop.
+    const std::vector<unsigned char>& getLoopSymmetryInfo() const { return mLoopSymmetryInfo; }
+    const std::shared_ptr<IView>& view() const { return mView; }
+    // Null unless the colinear line generator ran.
+    const std::shared_ptr<ColinearLinesGroup>& getColinearLines() const { return mColinearLines; }
+    DimensionPoints getFixedPoints() const { return mFixedPoints; }
+    const std::vector<DatumPair>& getDatumsFromFixedPoints() const { return mDatumsFromFixedPoints; }
+
+    // The view's own lists (empty lists when there is no view).
+    const std::vector<std::shared_ptr<IViewCurve>>& getEdges() const;
+    const std::vector<std::shared_ptr<IViewCurve>>& getSpecialEdges() const;
+
+    // A view is set and every dimension point holds at least one view point and no null one.
+    bool isValid() const;
+
+    // Appends to the points worth dimensioning, then addPoint.
+    void addDimensionPoint(const std::shared_ptr<NonFungibleDimensionPoint>& point);
+    // Appends to the points and links each of its view points back to it.
+    void addPoint(const std::shared_ptr<NonFungibleDimensionPoint>& point);
+    // Removes the first dimension point whose first view point lies at the position (global tolerance).
+    void removeDimensionPoint(const KrGePoint3d& position);
+    // The same on the list of all points.
+    void removePoint(const KrGePoint3d& position);
+
+    void addLoop(const std::shared_ptr<Loop>& loop);
+    void setLoops(std::vector<std::shared_ptr<Loop>>&& loops);
+    void setUniqueSectionInLoops(std::vector<UniqueSectionInLoop>&& sections);
+    void setUniqueLoops(std::vector<std::vector<uint32_t>>&& uniqueLoops);
+    void setLoopSymmetryInfo(std::vector<unsigned char>&& symmetryInfo);
+    void setColinearLines(const std::shared_ptr<ColinearLinesGroup>& colinearLines);
+    // Both append to what is already there.
+    void setFixedPoints(const DimensionPoints& fixedPoints);
+    void setDatumsFromFixedPoints(const std::vector<DatumPair>& datums);
+
+private:
+    friend class boost::serialization::access;
+    friend class EngineDeserializer;
+    friend class EngineSerializer;
+
+    AutoDimensionViewData();
+
+    // Restores the view points' back-links, which are not saved.
+    void postDeserialize();
+
+    DimensionPoints mDimensionPoints;
+    DimensionPoints mPoints;
+    std::vector<std::shared_ptr<Loop>> mLoops;
+    std::vector<UniqueSectionInLoop> mUniqueSectionInLoops;
+    std::vector<std::vector<uint32_t>> mUniqueLoops;
+    std::vector<unsigned char> mLoopSymmetryInfo;
+    std::shared_ptr<IView> mView;
+    std::shared_ptr<ColinearLinesGroup> mColinearLines;
+    DimensionPoints mFixedPoints;
+    std::vector<DatumPair> mDatumsFromFixedPoints;
+};
+
+// The working data of every view of the engine's chain.
+struct AutoDimensionViewChainInfo {
+    // One record per view that viewChain lists for the view, in that order (the root first).
+    explicit AutoDimensionViewChainInfo(const std::shared_ptr<IView>& view);
+
+    std::vector<AutoDimensionViewData> viewData;
+    VemoRecipes defaultRecipe = VemoRecipes::Default;
+
+private:
+    friend class boost::serialization::access;
+    friend class EngineDeserializer;
+    friend class EngineSerializer;
+
+    AutoDimensionViewChainInfo() = default;
+};
+
+}  // namespace Vemo

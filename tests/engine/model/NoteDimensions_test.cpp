@@ -1,0 +1,201 @@
+// Tests of the hole and thread note: equality by the first edge's feature, notes without a first edge,
+// ordering by centre, validity and the equivalent search that walks the recipe.
+#include "vemo/engine/model/NoteDimensions.h"
+
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace Vemo {
+namespace {
+
+using HostStubs::CurveParts;
+using HostStubs::featureCircle;
+using HostStubs::StubLine;
+using proposal_test::StubProposal;
+
+using CurveList = std::vector<std::shared_ptr<IViewCurve>>;
+
+struct Holes {
+    std::shared_ptr<View> view = SketchFixtures::makeView();
+    std::shared_ptr<Feature> holeA = std::make_shared<HoleFeature>();
+    std::shared_ptr<Feature> threadB = std::make_shared<ThreadFeature>();
+
+    std::shared_ptr<IViewCircArc> circle(double x, double y, double radius, std::shared_ptr<Feature> feature) {
+        return featureCircle(SketchFixtures::addPoint(view, x, y), radius, std::move(feature));
+    }
+    // A line of the feature, from (x0, y0) to (x1, y1).
+    std::shared_ptr<IViewCurve> line(double x0, double y0, double x1, double y1, std::shared_ptr<Feature> feature) {
+        CurveParts parts;
+        parts.start = SketchFixtures::addPoint(view, x0, y0);
+        parts.end = SketchFixtures::addPoint(view, x1, y1);
+        parts.curve = std::make_unique<KrGeLineSeg3d>(parts.start->position(), parts.end->position());
+        parts.feature = std::move(feature);
+        parts.view = view;
+        return std::make_shared<StubLine>(std::move(parts));
+    }
+};
+
+TEST(HoleAndThreadNoteTest, EqualityByTheFirstEdgesFeature) {
+    Holes h;
+    const auto innerA = h.circle(0, 0, 2, h.holeA);
+    const auto outerA = h.circle(0, 0, 3, h.holeA);
+    const auto otherA = h.circle(9, 9, 1, h.holeA);
+    const auto innerB = h.circle(5, 0, 2, h.threadB);
+    const auto bare1 = h.circle(0, 5, 1, nullptr);
+    const auto bare2 = h.circle(5, 5, 1, nullptr);
+    struct Case {
+        const char* name;
+        CurveList first;
+        CurveList second;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"same feature, same curves", {innerA, outerA}, {innerA, outerA}, true},
+        {"same feature, other curves", {innerA, outerA}, {otherA}, true},
+        {"other feature", {innerA, outerA}, {innerB}, false},
+        {"only later edges share the feature", {innerB, innerA}, {innerA}, false},
+        {"first edges both without feature", {bare1}, {bare2}, true},
+        {"feature against none", {innerA}, {bare1}, false},
+        {"no edges at all", {}, {innerA}, false},
+        {"both without edges", {}, {}, false},
+        {"null first edge", {nullptr, innerA}, {innerA}, false},
+        {"both with null first edges", {nullptr}, {nullptr}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HoleAndThreadNote first(c.first);
+        const HoleAndThreadNote second(c.second);
+        EXPECT_EQ(first.isEqual(second), c.expected);
+        EXPECT_EQ(second.isEqual(first), c.expected);
+    }
+    EXPECT_FALSE(HoleAndThreadNote({innerA}).isEqual(StubProposal(ConstraintType::HoleAndThreadNote)));
+}
+
+TEST(HoleAndThreadNoteTest, FeatureAndViewComeFromTheFirstEdge) {
+    Holes h;
+    const auto inner = h.circle(0, 0, 2, h.holeA);
+    const auto thread = h.circle(0, 0, 3, h.threadB);
+    const HoleAndThreadNote note({inner, thread});
+    EXPECT_EQ(note.type(), ConstraintType::HoleAndThreadNote);
+    EXPECT_EQ(note.feature(), h.holeA);
+    EXPECT_EQ(note.view(), h.view);
+    EXPECT_EQ(note.edges(), (CurveList{inner, thread}));
+    EXPECT_EQ(note.getGeometries(), (std::vector<std::shared_ptr<IViewGeometry>>{inner, thread}));
+
+    for (const CurveList& edges : {CurveList{}, CurveList{nullptr, inner}}) {
+        const HoleAndThreadNote empty(edges);
+        EXPECT_EQ(empty.feature(), nullptr);
+        EXPECT_EQ(empty.view(), nullptr);
+    }
+}
+
+TEST(HoleAndThreadNoteTest, Validity) {
+    Holes h;
+    const auto inner = h.circle(0, 0, 2, h.holeA);
+    const auto outer = h.circle(0, 0, 3, h.holeA);
+    struct Case {
+        const char* name;
+        CurveList edges;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"one edge", {inner}, true},
+        {"two edges", {inner, outer}, true},
+        {"no edge", {}, false},
+        {"a null edge later", {inner, nullptr}, false},
+        {"a null first edge", {nullptr, outer}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HoleAndThreadNote(c.edges).isValid(), c.expected);
+    }
+}
+
+TEST(HoleAndThreadNoteTest, OrderingByTheFirstArcsCentre) {
+    Holes h;
+    const HoleAndThreadNote left({h.circle(-3, 4, 2, h.holeA)});
+    const HoleAndThreadNote right({h.circle(3, 0, 1, h.threadB)});
+    const HoleAndThreadNote lineFirst({h.line(-9, -9, -8, -9, h.holeA), h.circle(-9, -9, 1, h.holeA)});
+    const HoleAndThreadNote noEdges(CurveList{});
+    struct Case {
+        const char* name;
+        const HoleAndThreadNote* first;
+        const HoleAndThreadNote* second;
+        bool firstIsLess;
+        bool secondIsLess;
+    };
+    const Case cases[] = {
+        {"smaller centre x first", &left, &right, true, false},
+        {"a first line never orders", &lineFirst, &right, false, false},
+        {"a note without edges never orders", &noEdges, &left, false, false},
+        {"itself", &left, &left, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.first->isLessThan(c.second), c.firstIsLess);
+        EXPECT_EQ(c.second->isLessThan(c.first), c.secondIsLess);
+    }
+    const StubProposal stub(ConstraintType::HoleAndThreadNote);
+    EXPECT_FALSE(left.isLessThan(&stub));
+    EXPECT_FALSE(left.isLessThan(nullptr));
+}
+
+TEST(HoleAndThreadNoteTest, EquivalentSearchWalksTheRecipe) {
+    Holes h;
+    DimensionRecipe recipe("recipe", false, false, false);
+    const auto p1 = SketchFixtures::addPoint(h.view, 0, 0);
+    const auto p2 = SketchFixtures::addPoint(h.view, 10, 0);
+    ASSERT_NE(recipe.addDimension(std::make_shared<LinearDimension>(p1, p2, LinearDimension::Horizontal), nullptr),
+              nullptr);
+    const auto noteA = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 2, h.holeA)});
+    const auto noteB = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(5, 0, 2, h.threadB)});
+    ASSERT_NE(recipe.addDimension(noteA, nullptr), nullptr);
+    ASSERT_NE(recipe.addDimension(noteB, nullptr), nullptr);
+    ASSERT_EQ(recipe.getDimensions().size(), 3U);
+
+    // The probe shares no curve with noteB, so only a walk over the recipe can find it.
+    const HoleAndThreadNote probeB({h.circle(5, 0, 3, h.threadB)});
+    EXPECT_EQ(probeB.findEquivalentConstraint(recipe), noteB);
+    const HoleAndThreadNote probeA({h.circle(0, 0, 4, h.holeA), h.circle(0, 0, 5, h.holeA)});
+    EXPECT_EQ(probeA.findEquivalentConstraint(recipe), noteA);
+
+    const HoleAndThreadNote unknown({h.circle(7, 7, 1, std::make_shared<HoleFeature>())});
+    EXPECT_EQ(unknown.findEquivalentConstraint(recipe), nullptr);
+    EXPECT_EQ(HoleAndThreadNote(CurveList{}).findEquivalentConstraint(recipe), nullptr);
+
+    // The recipe itself absorbs a second note of the same feature into the first.
+    const auto duplicate = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(5, 0, 6, h.threadB)});
+    EXPECT_EQ(recipe.addDimension(duplicate, nullptr), noteB->nonFungibleConstraint());
+    EXPECT_EQ(recipe.getDimensions().size(), 3U);
+}
+
+TEST(HoleAndThreadNoteTest, EquivalentSearchTakesTheFirstMatchInListOrder) {
+    Holes h;
+    DimensionRecipe recipe("recipe", false, false, false);
+    const auto first = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 2, h.holeA)});
+    const auto requirement = recipe.addDimension(first, nullptr);
+    ASSERT_NE(requirement, nullptr);
+    // A second note of the same feature placed into the same requirement directly, bypassing absorption.
+    const auto second = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 3, h.holeA)});
+    recipe.addDimension(std::make_shared<NonFungibleConstraint>(second));
+    const HoleAndThreadNote probe({h.circle(0, 0, 4, h.holeA)});
+    EXPECT_EQ(probe.findEquivalentConstraint(recipe), first);
+}
+
+TEST(HoleAndThreadNoteTest, Copies) {
+    Holes h;
+    proposal_test::expectDimensionCopies(
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 2, h.holeA), h.circle(0, 0, 3, h.holeA)}));
+}
+
+} // namespace
+} // namespace Vemo

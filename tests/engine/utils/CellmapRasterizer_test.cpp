@@ -1,0 +1,342 @@
+// Tests of the rasteriser: the flags each curve kind gets, the strip of nearly axis-aligned lines, masking,
+// skipped curves, the cell size of a view and the point-in-cellmap test with its one-cell clamp.
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/views/SketchView.h"
+#include "vemo/krge/KrGeEllipArc3d.h"
+#include "support/SketchFixtures.h"
+#include "vemo/trell/CellmapUtils.h"
+
+namespace Vemo {
+namespace {
+
+using Curves = std::vector<std::shared_ptr<IViewCurve>>;
+
+constexpr uint64_t kKindFlags = CellFlags::kLine | CellFlags::kPolyline | CellFlags::kFullCircle | CellFlags::kArc |
+                                CellFlags::kSpline;
+
+Trell::Resolution resolutionOf(double cellSize)
+{
+    return Trell::Resolution(cellSize, Trell::kMapStrategyDefault, Trell::kBBoxStrategyDefault);
+}
+
+// Every alive cell of the map with its (row, col).
+struct AliveAt {
+    uint32_t row;
+    uint32_t col;
+    uint64_t bits;
+};
+std::vector<AliveAt> aliveCells(const Trell::Cellmap& map)
+{
+    std::vector<AliveAt> cells;
+    for (uint32_t row = 0; row < map.rows; ++row) {
+        for (uint32_t col = 0; col < map.cols; ++col) {
+            if (map.getCell(row, col).any()) {
+                cells.push_back({row, col, map.getCell(row, col).bits()});
+            }
+        }
+    }
+    return cells;
+}
+
+// Whether the cell standing for the model point (x, y) is alive, the map placing cells at round(x / size).
+bool aliveAtModel(const Trell::Cellmap& map, double x, double y, double cellSize)
+{
+    const long col = std::lround(x / cellSize) - map.originX;
+    const long row = std::lround(y / cellSize) - map.originY;
+    if (col < 0 || row < 0 || col >= long(map.cols) || row >= long(map.rows)) {
+        return false;
+    }
+    return map.getCell(static_cast<uint32_t>(row), static_cast<uint32_t>(col)).any();
+}
+
+TEST(CellmapRasterizer, EachCurveKindCarriesItsFlagOnEveryCell)
+{
+    struct Case {
+        std::string name;
+        std::function<std::shared_ptr<IViewCurve>(const std::shared_ptr<View>&)> build;
+        uint64_t kindFlag;
+    };
+    const std::vector<Case> cases{
+        {"line", [](const auto& v) { return SketchFixtures::addLine(v, SketchFixtures::addPoint(v, 0, 0), SketchFixtures::addPoint(v, 7, 3)); },
+         CellFlags::kLine},
+        {"full circle", [](const auto& v) { return SketchFixtures::addCircle(v, SketchFixtures::addPoint(v, 0, 0), 4); },
+         CellFlags::kFullCircle},
+        {"half circle",
+         [](const auto& v) {
+             return SketchFixtures::addArc(v, SketchFixtures::addPoint(v, 0, 0), SketchFixtures::addPoint(v, 4, 0),
+                                           SketchFixtures::addPoint(v, -4, 0));
+         },
+         CellFlags::kArc},
+        {"elliptical arc", [](const auto& v) { return SketchFixtures::addEllipse(v, SketchFixtures::addPoint(v, 0, 0), 6, 3); },
+         0},
+        {"spline",
+         [](const auto& v) {
+             return SketchFixtures::addSpline(v, {SketchFixtures::addPoint(v, 0, 0), SketchFixtures::addPoint(v, 3, 2),
+                                                  SketchFixtures::addPoint(v, 6, 0)});
+         },
+         CellFlags::kSpline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = SketchFixtures::makeView();
+        const auto map = getCellmap(resolutionOf(0.25), {c.build(view)});
+        ASSERT_TRUE(map);
+        const auto cells = aliveCells(*map);
+        ASSERT_GT(cells.size(), 10u);
+        for (const auto& cell : cells) {
+            EXPECT_EQ(cell.bits & kKindFlags, c.kindFlag);
+            EXPECT_NE(cell.bits & (CellFlags::kEndPoint | CellFlags::kSample), 0u);
+            EXPECT_EQ(cell.bits & ~(kKindFlags | CellFlags::kEndPoint | CellFlags::kSample), 0u);
+        }
+    }
+}
+
+TEST(CellmapRasterizer, SamplesCoverTheCurveAtHalfCellSpacing)
+{
+    // A circle of radius 10 at cell size 1, sampled about every half cell: each point of the circle lies
+    // within a quarter cell of a sample, so the cell of the point or one next to it is alive; and every
+    // alive cell holds a sample, so its centre lies within half a cell diagonal of the circle.
+    auto view = SketchFixtures::makeView();
+    const double cx = 0.3;
+    const double cy = -0.2;
+    const auto circle = SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, cx, cy), 10);
+    const auto map = getCellmap(resolutionOf(1.0), {circle});
+    ASSERT_TRUE(map);
+    for (int degree = 0; degree < 360; ++degree) {
+        const double angle = degree * M_PI / 180.0;
+        const double x = cx + 10 * std::cos(angle);
+        const double y = cy + 10 * std::sin(angle);
+        bool near = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                near = near || aliveAtModel(*map, std::round(x) + dx, std::round(y) + dy, 1.0);
+            }
+        }
+        EXPECT_TRUE(near) << degree;
+    }
+    for (const auto& cell : aliveCells(*map)) {
+        const double x = map->originX + double(cell.col);
+        const double y = map->originY + double(cell.row);
+        EXPECT_LE(std::fabs(std::hypot(x - cx, y - cy) - 10.0), std::sqrt(0.5) + 1e-9);
+    }
+    EXPECT_FALSE(aliveAtModel(*map, cx, cy, 1.0));
+}
+
+TEST(CellmapRasterizer, NearlyAxisAlignedLinesFillTheirBox)
+{
+    struct Case {
+        std::string name;
+        KrGePoint3d start, end;
+        // A model point of the box that the samples alone do not reach, and whether it is alive.
+        KrGePoint3d probe;
+        bool probeAlive;
+    };
+    const std::vector<Case> cases{
+        // Rising by 0.9 over 10: samples reach row 1 only from x = 5.6 on; the strip fills rows 0 and 1.
+        {"almost horizontal", {0, 0, 0}, {10, 0.9, 0}, {0, 1, 0}, true},
+        {"almost vertical", {0, 0, 0}, {0.9, 10, 0}, {1, 0, 0}, true},
+        // Both extents reach the cell size: no strip, the corner of the box stays dead.
+        {"inclined", {0, 0, 0}, {10, 10, 0}, {10, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = SketchFixtures::makeView();
+        const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, c.start.x, c.start.y),
+                                                  SketchFixtures::addPoint(view, c.end.x, c.end.y));
+        const auto map = getCellmap(resolutionOf(1.0), {line});
+        ASSERT_TRUE(map);
+        EXPECT_EQ(aliveAtModel(*map, c.probe.x, c.probe.y, 1.0), c.probeAlive);
+        EXPECT_TRUE(aliveAtModel(*map, c.start.x, c.start.y, 1.0));
+        EXPECT_TRUE(aliveAtModel(*map, c.end.x, c.end.y, 1.0));
+    }
+}
+
+TEST(CellmapRasterizer, HorizontalLineGivesOneRowOfCells)
+{
+    auto view = SketchFixtures::makeView();
+    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0));
+    const auto map = getCellmap(resolutionOf(1.0), {line});
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->rows, 1u);
+    EXPECT_EQ(map->cols, 11u);
+    EXPECT_EQ(aliveCells(*map).size(), 11u);
+}
+
+TEST(CellmapRasterizer, MaskKeepsOnlyCellsCarryingItsFlags)
+{
+    auto view = SketchFixtures::makeView();
+    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0));
+    SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 5), SketchFixtures::addPoint(view, 10, 5));
+
+    // Only the end cells carry flag 2.
+    const auto ends = getMaskedCellmap(resolutionOf(1.0), {line}, Trell::Cell(CellFlags::kEndPoint));
+    ASSERT_TRUE(ends);
+    const auto cells = aliveCells(*ends);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0].col, 0u);
+    EXPECT_EQ(cells[1].col, 10u);
+
+    // The view mask keeps every cell of the view's curves (each holds a sample).
+    const auto masked = getMaskedViewCellmap(resolutionOf(1.0), view, viewCellmapMask());
+    const auto plain = getViewCellmap(resolutionOf(1.0), view);
+    ASSERT_TRUE(masked && plain);
+    EXPECT_EQ(aliveCells(*masked).size(), aliveCells(*plain).size());
+    EXPECT_EQ(aliveCells(*plain).size(), 22u);
+}
+
+TEST(CellmapRasterizer, NullCurvesAndCurvesWithoutGeometryAreSkipped)
+{
+    auto view = SketchFixtures::makeView();
+    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 4, 3));
+    const std::shared_ptr<IViewCurve> withoutGeometry = View::makeLine(view, nullptr, 99);
+
+    const auto reference = getCellmap(resolutionOf(0.5), {line});
+    const auto mixed = getCellmap(resolutionOf(0.5), {nullptr, withoutGeometry, line, nullptr});
+    ASSERT_TRUE(reference && mixed);
+    EXPECT_EQ(mixed->rows, reference->rows);
+    EXPECT_EQ(mixed->cols, reference->cols);
+    EXPECT_EQ(mixed->originX, reference->originX);
+    EXPECT_EQ(mixed->originY, reference->originY);
+    const auto a = aliveCells(*reference);
+    const auto b = aliveCells(*mixed);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].bits, b[i].bits);
+    }
+
+    EXPECT_EQ(getCellmap(resolutionOf(0.5), {nullptr, withoutGeometry}), nullptr);
+    EXPECT_EQ(getMaskedCellmap(resolutionOf(0.5), {}, viewCellmapMask()), nullptr);
+}
+
+TEST(CellmapRasterizer, UnusableResolutionsGiveNoSamples)
+{
+    auto view = SketchFixtures::makeView();
+    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0.5));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A cell size that would ask for billions of samples, and sizes that are no sizes: the end points
+    // still make cells, the library decides what map they give, and nothing hangs or overflows.
+    for (double cellSize : {1e-9, 0.0, -1.0, nan}) {
+        SCOPED_TRACE(cellSize);
+        const auto map = getCellmap(resolutionOf(cellSize), {line});
+        ASSERT_TRUE(map);
+        EXPECT_LE(aliveCells(*map).size(), 2u);
+    }
+}
+
+TEST(CellmapRasterizer, ViewWithoutEdgesGivesNoMap)
+{
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addPoint(view, 1, 1);
+    EXPECT_EQ(getViewCellmap(resolutionOf(1.0), view), nullptr);
+    EXPECT_EQ(getMaskedViewCellmap(resolutionOf(1.0), view, viewCellmapMask()), nullptr);
+    EXPECT_EQ(getViewCellmap(resolutionOf(1.0), nullptr), nullptr);
+}
+
+TEST(CellmapRasterizer, CellSizeFollowsTheLargerExtentOfTheView)
+{
+    auto wide = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(wide, -10, 0, 41.2, 10);  // 51.2 wide: 512 cells of 0.1
+    EXPECT_NEAR(calculateResolution(wide, Trell::kCellSizeStandard), 0.1, 1e-12);
+    EXPECT_NEAR(viewResolution(wide).cellSize, 0.1, 1e-12);
+
+    auto tall = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(tall, 0, 0, 1, 102.4);
+    EXPECT_NEAR(calculateResolution(tall, Trell::kCellSizeStandard), 0.2, 1e-12);
+
+    // Without curves the extents are inverted; the library still gives a usable size.
+    auto empty = SketchFixtures::makeView();
+    EXPECT_GT(calculateResolution(empty, Trell::kCellSizeStandard), 0.0);
+}
+
+TEST(CellmapRasterizer, PointTestClampsByOneCell)
+{
+    // Three alive cells in a row at columns 0, 1, 2 of row 0 (cell size 1).
+    std::vector<Trell::AliveCell> cells;
+    for (double x : {0.0, 1.0, 2.0}) {
+        Trell::CellmapUtils::addAliveCell(cells, x, 0.0, Trell::Cell(CellFlags::kSample));
+    }
+    Trell::Cellmap map(resolutionOf(1.0), cells, false);
+    ASSERT_EQ(map.cols, 3u);
+    ASSERT_EQ(map.rows, 1u);
+
+    struct Case {
+        double x, y;
+        bool inside;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases{
+        {1, 0, true},       {1.4, 0.3, true}, {-1, 0, true},  // one cell left: tested against column 0
+        {-2, 0, false},     {3, 0, true},     {4, 0, false},  // one cell right: the last column
+        {1, 1, true},       {1, -1, true},    {1, 2, false},   {1, -2, false},
+        {1e300, 0, false},  {-1e300, 0, false}, {inf, 0, false}, {nan, 0, false}, {0, nan, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(checkIfPointLiesInCellMap(map, KrGePoint3d(c.x, c.y, 0), 1.0), c.inside) << c.x << ", " << c.y;
+    }
+    // A cell size of zero places every point at an infinite index.
+    EXPECT_FALSE(checkIfPointLiesInCellMap(map, KrGePoint3d(1, 0, 0), 0.0));
+    EXPECT_FALSE(checkIfPointLiesInCellMap(map, KrGePoint3d(0, 0, 0), 0.0));
+}
+
+TEST(CellmapRasterizer, PointTestAcceptsANeighbouringCell)
+{
+    // Alive cells at (0, 0) and (3, 3) of a 4 x 4 map: the dead cells next to them count as inside, the
+    // dead corners (3, 0) and (0, 3), whose neighbours are all dead, do not.
+    std::vector<Trell::AliveCell> cells;
+    Trell::CellmapUtils::addAliveCell(cells, 0, 0, Trell::Cell(CellFlags::kSample));
+    Trell::CellmapUtils::addAliveCell(cells, 3, 3, Trell::Cell(CellFlags::kSample));
+    Trell::Cellmap map(resolutionOf(1.0), cells, false);
+    EXPECT_TRUE(checkIfPointLiesInCellMap(map, KrGePoint3d(1, 1, 0), 1.0));
+    EXPECT_TRUE(checkIfPointLiesInCellMap(map, KrGePoint3d(2, 2, 0), 1.0));
+    EXPECT_FALSE(checkIfPointLiesInCellMap(map, KrGePoint3d(3, 0, 0), 1.0));
+    EXPECT_FALSE(checkIfPointLiesInCellMap(map, KrGePoint3d(0, 3, 0), 1.0));
+}
+
+TEST(CellmapRasterizer, DimensionPointIsTestedWhereItsFirstCurveStarts)
+{
+    auto view = SketchFixtures::makeView();
+    auto circleCentre = SketchFixtures::addPoint(view, 0, 0);
+    const auto circle = SketchFixtures::addCircle(view, circleCentre, 5);
+    auto ellipseCentre = SketchFixtures::addPoint(view, 30, 0);
+    const auto ellipse = SketchFixtures::addEllipse(view, ellipseCentre, 6, 3);
+    auto loose = SketchFixtures::addPoint(view, 5, 0);  // on the circle, but without curves
+
+    struct Case {
+        std::string name;
+        std::shared_ptr<IViewCurve> curve;
+        std::shared_ptr<ViewPoint> point;
+        bool inside;
+    };
+    const std::vector<Case> cases{
+        {"circle centre", circle, circleCentre, true},
+        {"ellipse centre", ellipse, ellipseCentre, true},
+        {"point without curves", circle, loose, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto map = getCellmap(resolutionOf(0.5), {c.curve});
+        ASSERT_TRUE(map);
+        const auto dimensionPoint = std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(c.point));
+        EXPECT_EQ(checkIfPointLiesInCellMap(*map, dimensionPoint, 0.5), c.inside);
+        // The position itself lies off the curve's raster.
+        if (c.point != loose) {
+            EXPECT_FALSE(checkIfPointLiesInCellMap(*map, c.point->position(), 0.5));
+        }
+    }
+    auto anyMap = getCellmap(resolutionOf(0.5), {circle});
+    EXPECT_FALSE(checkIfPointLiesInCellMap(*anyMap, std::shared_ptr<NonFungibleDimensionPoint>(), 0.5));
+}
+
+}  // namespace
+}  // namespace Vemo
