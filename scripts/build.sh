@@ -45,6 +45,8 @@ run_main() {
 
 run_tests() {
   install_missing_packages
+  # The room order of the sources first: it needs no build.
+  "$ROOT/scripts/check_layers.sh"
   # Every test under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
   configure_and_build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug \
     -DVEMO_SANITIZE=address,undefined -DVEMO_WERROR=ON -DVEMO_BUILD_BENCHMARKS=OFF
