@@ -116,7 +116,7 @@ public:
 
     // One line for the proposal: type, geometry, priority, zones and footprint bits, as in
     //   "LinearDimension [0 1] p100 Green fp{1}"
-    //   "AngularDimension [L1 L2] p80 Yellow|Red fp{10,42}"
+    //   "AngularDimension [L1 L2] p80 Green|Yellow fp{10,42}"  (adding a zone keeps Green)
     // Geometry is named by its item id when the sketch was read from JSON (a point and a curve of the same
     // item id print alike), otherwise by its id() (creation order with the fixtures), "-" for a null one.
     // Zones print in the order Dominant, Green, Yellow, Red ("none" for an empty set); "null" for no proposal.
