@@ -115,6 +115,86 @@ TEST(Comparators, KeyedContainersGroupWithinTheToleranceUnderTheFirstKey)
     EXPECT_EQ(byPoint.begin()->second, 2);
 }
 
+// Three values a, a + 0.7e-6 and a + 1.4e-6 on one axis: each neighbour lies within the tolerance of the
+// next, the two ends do not, so equivalence under the tolerant orderings does not carry over from one
+// neighbour to the next. Grouping then depends on which value arrives first and keys a group.
+TEST(Comparators, ChainOfNeighboursWithinTheToleranceIsNotOneClass)
+{
+    const double a = 10.0;
+    const std::vector<double> chain{a, a + 0.7e-6, a + 1.4e-6};
+
+    const DoubleComparator less(1e-6);
+    EXPECT_FALSE(less(chain[0], chain[1]));
+    EXPECT_FALSE(less(chain[1], chain[0]));
+    EXPECT_FALSE(less(chain[1], chain[2]));
+    EXPECT_FALSE(less(chain[2], chain[1]));
+    EXPECT_TRUE(less(chain[0], chain[2]));
+    EXPECT_FALSE(less(chain[2], chain[0]));
+
+    // The chain along each axis in turn, the other coordinates equal.
+    auto pointOnAxis = [](int axis, double value) {
+        KrGePoint3d point(1.0, 2.0, 3.0);
+        (axis == 0 ? point.x : axis == 1 ? point.y : point.z) = value;
+        return point;
+    };
+    const KrGePoint3dComparator pointLess(1e-6);
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE("axis " + std::to_string(axis));
+        const KrGePoint3d p0 = pointOnAxis(axis, chain[0]);
+        const KrGePoint3d p1 = pointOnAxis(axis, chain[1]);
+        const KrGePoint3d p2 = pointOnAxis(axis, chain[2]);
+        EXPECT_FALSE(pointLess(p0, p1));
+        EXPECT_FALSE(pointLess(p1, p0));
+        EXPECT_FALSE(pointLess(p1, p2));
+        EXPECT_FALSE(pointLess(p2, p1));
+        EXPECT_TRUE(pointLess(p0, p2));
+        EXPECT_FALSE(pointLess(p2, p0));
+    }
+
+    // sortDimensionPoints keys each group with its first member's coordinate, so the input order decides.
+    // (The middle value arriving after both ends is equivalent to both keys; which group it joins is the
+    // map's search, not a rule, so that order is not pinned.)
+    struct Case {
+        std::string name;
+        std::vector<int> order;  // indices into the chain, in input order
+        std::vector<double> keys;
+        std::vector<std::vector<int>> groups;
+    };
+    const std::vector<Case> cases{
+        {"ascending: the middle joins the first, the last stands apart", {0, 1, 2}, {chain[0], chain[2]},
+         {{0, 1}, {2}}},
+        {"middle first: one group of three under the middle's key", {1, 0, 2}, {chain[1]}, {{1, 0, 2}}},
+        {"descending: the middle joins the last, the first stands apart", {2, 1, 0}, {chain[0], chain[2]},
+         {{0}, {2, 1}}},
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        auto view = SketchFixtures::makeView();
+        std::vector<std::shared_ptr<NonFungibleDimensionPoint>> points;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            points.push_back(dimensionPoint(View::makePoint(view, pointOnAxis(axis, chain[i]), i)));
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name + ", axis " + std::to_string(axis));
+            std::vector<std::shared_ptr<NonFungibleDimensionPoint>> input;
+            for (int index : c.order) {
+                input.push_back(points[index]);
+            }
+            const auto groups = sortDimensionPoints(axis, input);
+            ASSERT_EQ(groups.size(), c.keys.size());
+            std::size_t g = 0;
+            for (const auto& [key, members] : groups) {
+                EXPECT_EQ(key, c.keys[g]);
+                std::vector<std::shared_ptr<NonFungibleDimensionPoint>> expected;
+                for (int index : c.groups[g]) {
+                    expected.push_back(points[index]);
+                }
+                EXPECT_EQ(members, expected);
+                ++g;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Curve kind tests
 
