@@ -15,11 +15,11 @@
 
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/DimensionCreationUtils.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
