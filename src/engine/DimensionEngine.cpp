@@ -223,11 +223,9 @@ void DimensionEngine::cloneExistingDimensionsIntoRecipe(DimensionRecipe& recipe)
             }
             repointParameter(source, clone, parameters);
         }
-        recipe.mDimensions.push_back(copy);
-        for (const auto& proposal : copy->fungibleConstraints()) {
-            recipe.postFungibleConstraintAddition(proposal, copy);
-        }
-        recipe.postNonFungibleConstraintAddition(copy);
+        // Appended as it is: a copy is neither absorbed by an equivalent proposal the recipe already holds
+        // nor held back by the recipe's limit.
+        recipe.addDimension(copy);
     }
 }
 

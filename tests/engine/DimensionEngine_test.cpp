@@ -791,6 +791,16 @@ TEST_F(ExistingDimensionsTest, ASecondRunCopiesTheExistingDimensionsAgain)
     EXPECT_EQ(recipe.parameterTable()->parameters().size(), 2U);
 }
 
+TEST_F(ExistingDimensionsTest, TheRecipesLimitDoesNotHoldBackTheCopies)
+{
+    // The limit bounds what the generators add; every existing dimension is copied whatever it says.
+    DimensionRecipe& recipe = engine->recipe(id);
+    recipe.settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = 0;
+    EXPECT_TRUE(engine->executeForOneRecipe(recipe));
+    ASSERT_EQ(recipe.getDimensions().size(), 2U);
+    EXPECT_EQ(recipe.getDimensions()[1]->fungibleConstraints().size(), 2U);
+}
+
 TEST_F(ExistingDimensionsTest, InterruptStopsTheCopyBeforeTheFirstRequirementWithAProposal)
 {
     DimensionRecipe& recipe = engine->recipe(id);

@@ -17,7 +17,6 @@
 
 namespace Vemo {
 
-class DimensionEngine;
 class FungibleConstraint;
 class IAutoDimensionAlgorithmDef;
 class IView;
@@ -100,7 +99,6 @@ public:
     ConstraintList userDeletedConstraintsNotPresentInCurrentRecipe() const;
 
 private:
-    friend class DimensionEngine;
     friend class RecipeState;
     friend class boost::serialization::access;
     friend class EngineDeserializer;
