@@ -76,7 +76,8 @@ public:
     // Throws std::out_of_range "Recipe ID not found" for an id that is not present.
     DimensionRecipe& recipe(std::uint64_t id);
     const RecipeMap& recipes() const { return mRecipes; }
-    // Destroys the recipe when present; otherwise nothing.
+    // Destroys the recipe when present; otherwise nothing. Requirements of it that the host still holds
+    // then answer null for their recipe, as do all of them once the engine is destroyed.
     void removeRecipeById(std::uint64_t id);
     // Copies into the recipe what the engine-level recipe holds for the engine's view: the datum point
     // (also as the recipe's initial datum when it has none yet; the recipe's datum is removed when the
