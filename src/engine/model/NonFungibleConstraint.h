@@ -31,7 +31,7 @@ public:
     ~NonFungibleConstraint() override;
 
     const std::vector<std::shared_ptr<FungibleConstraint>>& fungibleConstraints() const { return mFungibleConstraints; }
-    // The recipe that took the requirement in; null before that and once that recipe is destroyed.
+    // The recipe that last took the requirement in; null before any did and once that recipe is destroyed.
     DimensionRecipe* recipe() const;
 
     // The proposal that ranks highest; the earliest of equals; empty for an empty requirement.
