@@ -63,6 +63,12 @@ void DimensionEngine::populateViewChainInfo()
         mEngineLevelRecipe->userDatum(mUserDatum);
     }
 
+    runDefinitions(RunStage::Initialize, *mEngineLevelRecipe);
+}
+
+bool DimensionEngine::runDefinitions(RunStage stage, DimensionRecipe& recipe)
+{
+    const bool perRecipe = stage == RunStage::Recipe;
     // By index: the list is re-read on every step, so a definition registered meanwhile cannot leave a
     // dangling iterator behind.
     const auto& defs = AutoDimensionAlgoManager::getManager().getAlgoDefs();
@@ -71,23 +77,33 @@ void DimensionEngine::populateViewChainInfo()
         if (!def) {
             continue;
         }
-        if (runsPerRecipe(*def)) {
-            return;
+        if (runsPerRecipe(*def) != perRecipe) {
+            // The list is ordered by type: initialize ends at the first per-recipe definition, a recipe
+            // run passes over the definitions before it.
+            if (perRecipe) {
+                continue;
+            }
+            return true;
         }
-        auto settings = resolveSettings(def, *mEngineLevelRecipe);
+        auto settings = resolveSettings(def, recipe);
         std::unique_ptr<IAutoDimensionAlgorithm> algorithm =
-            def->createAlgorithm(*mViewChainInfo, *mEngineLevelRecipe, std::move(settings));
+            def->createAlgorithm(*mViewChainInfo, recipe, std::move(settings));
         if (!algorithm) {
             continue;
         }
         const auto& algorithmSettings = algorithm->algoSettings();
-        if (algorithmSettings && algorithmSettings->isEnabled() && algorithm->canExecute()) {
-            algorithm->execute();
-            if (mInterrupted.load()) {
-                return;
-            }
+        if (!algorithmSettings || !algorithmSettings->isEnabled() || !algorithm->canExecute()) {
+            continue;
+        }
+        if (perRecipe && mInterrupted.load()) {
+            return false;
+        }
+        algorithm->execute();
+        if (!perRecipe && mInterrupted.load()) {
+            return false;
         }
     }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,26 +188,8 @@ bool DimensionEngine::executeForOneRecipe(DimensionRecipe& recipe)
         return false;
     }
     cloneExistingDimensionsIntoRecipe(recipe);
-
-    const auto& defs = AutoDimensionAlgoManager::getManager().getAlgoDefs();
-    for (std::size_t i = 0; i < defs.size(); ++i) {
-        const auto& def = defs[i];
-        if (!def || !runsPerRecipe(*def)) {
-            continue;
-        }
-        auto settings = resolveSettings(def, recipe);
-        std::unique_ptr<IAutoDimensionAlgorithm> algorithm =
-            def->createAlgorithm(*mViewChainInfo, recipe, std::move(settings));
-        if (!algorithm) {
-            continue;
-        }
-        const auto& algorithmSettings = algorithm->algoSettings();
-        if (algorithmSettings && algorithmSettings->isEnabled() && algorithm->canExecute()) {
-            if (mInterrupted.load()) {
-                return false;
-            }
-            algorithm->execute();
-        }
+    if (!runDefinitions(RunStage::Recipe, recipe)) {
+        return false;
     }
     recipe.sortDimensions();
     return true;
@@ -225,11 +223,9 @@ void DimensionEngine::cloneExistingDimensionsIntoRecipe(DimensionRecipe& recipe)
             }
             repointParameter(source, clone, parameters);
         }
-        recipe.mDimensions.push_back(copy);
-        for (const auto& proposal : copy->fungibleConstraints()) {
-            recipe.postFungibleConstraintAddition(proposal, copy);
-        }
-        recipe.postNonFungibleConstraintAddition(copy);
+        // Appended as it is: a copy is neither absorbed by an equivalent proposal the recipe already holds
+        // nor held back by the recipe's limit.
+        recipe.addDimension(copy);
     }
 }
 

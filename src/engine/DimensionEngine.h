@@ -76,7 +76,8 @@ public:
     // Throws std::out_of_range "Recipe ID not found" for an id that is not present.
     DimensionRecipe& recipe(std::uint64_t id);
     const RecipeMap& recipes() const { return mRecipes; }
-    // Destroys the recipe when present; otherwise nothing.
+    // Destroys the recipe when present; otherwise nothing. Requirements of it that the host still holds
+    // then answer null for their recipe, as do all of them once the engine is destroyed.
     void removeRecipeById(std::uint64_t id);
     // Copies into the recipe what the engine-level recipe holds for the engine's view: the datum point
     // (also as the recipe's initial datum when it has none yet; the recipe's datum is removed when the
@@ -128,8 +129,21 @@ private:
     // For loading: the same members without a view and without the global interface test.
     DimensionEngine();
 
+    // Which definitions a run takes and where it reads the interrupt flag.
+    enum class RunStage {
+        // Types below 13, against the engine-level recipe; the flag is read after each algorithm that
+        // executed.
+        Initialize,
+        // Types 13 and above, against one recipe; the flag is read after canExecute, before execute.
+        Recipe,
+    };
+
     // The body of initialize.
     void populateViewChainInfo();
+    // Runs the registered definitions of the stage against the recipe in pipeline order, each with its
+    // settings resolved for that recipe and only when enabled and able to execute. False when the
+    // interrupt flag stopped the run. Needs the chain info.
+    bool runDefinitions(RunStage stage, DimensionRecipe& recipe);
     // Appends copies of the engine-level recipe's requirements (and parameters) to the recipe; nothing
     // when there is no engine-level recipe. Stops at once when the interrupt flag is found set.
     void cloneExistingDimensionsIntoRecipe(DimensionRecipe& recipe);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,11 +16,11 @@
 
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/DimensionCreationUtils.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
@@ -789,6 +790,73 @@ TEST_F(ExistingDimensionsTest, ASecondRunCopiesTheExistingDimensionsAgain)
     EXPECT_TRUE(engine->executeForOneRecipe(recipe));
     EXPECT_EQ(recipe.getDimensions().size(), 4U);
     EXPECT_EQ(recipe.parameterTable()->parameters().size(), 2U);
+}
+
+TEST_F(ExistingDimensionsTest, TheRecipesLimitDoesNotHoldBackTheCopies)
+{
+    // The limit bounds what the generators add; every existing dimension is copied whatever it says.
+    DimensionRecipe& recipe = engine->recipe(id);
+    recipe.settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = 0;
+    EXPECT_TRUE(engine->executeForOneRecipe(recipe));
+    ASSERT_EQ(recipe.getDimensions().size(), 2U);
+    EXPECT_EQ(recipe.getDimensions()[1]->fungibleConstraints().size(), 2U);
+}
+
+// The two proposals of 40 along x among the requirements: the width and its opposite side, equally near
+// the view's edges, so that ordering them asks their recipe for its datum.
+std::vector<LinearDimension*> equallyNearWidths(const DimensionEngine::RequirementList& requirements)
+{
+    std::vector<LinearDimension*> widths;
+    for (const auto& requirement : requirements) {
+        for (const auto& proposal : requirement->fungibleConstraints()) {
+            auto* linear = dynamic_cast<LinearDimension*>(proposal.get());
+            if (linear != nullptr && std::fabs(linear->measuringDistance() - 40.0) < 1e-9) {
+                widths.push_back(linear);
+            }
+        }
+    }
+    return widths;
+}
+
+TEST_F(ExistingDimensionsTest, RequirementsAHostKeepsAnswerNoRecipeOnceTheirsIsGone)
+{
+    const std::uint64_t otherId = engine->createRecipe("other", false, false);
+    ASSERT_TRUE(engine->executeForOneRecipe(engine->recipe(id)));
+    ASSERT_TRUE(engine->executeForOneRecipe(engine->recipe(otherId)));
+    const DimensionEngine::RequirementList removedWithTheirRecipe = engine->recipe(id).getDimensions();
+    const DimensionEngine::RequirementList goneWithTheEngine = engine->recipe(otherId).getDimensions();
+    const DimensionEngine::RequirementList existing = engine->existingDimensions();
+    ASSERT_EQ(removedWithTheirRecipe.size(), 2U);
+    ASSERT_EQ(goneWithTheEngine.size(), 2U);
+    ASSERT_EQ(existing.size(), 2U);
+    const DimensionRecipe* removed = &engine->recipe(id);
+    for (const auto& requirement : removedWithTheirRecipe) {
+        EXPECT_EQ(requirement->recipe(), removed);
+    }
+
+    engine->removeRecipeById(id);
+    for (const auto& requirement : removedWithTheirRecipe) {
+        EXPECT_EQ(requirement->recipe(), nullptr);
+    }
+    // What reads the back-link finds no recipe instead of the freed one: without a datum setting the
+    // equally near widths are not ordered.
+    const auto widths = equallyNearWidths(removedWithTheirRecipe);
+    ASSERT_EQ(widths.size(), 2U);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(widths[0], widths[1]), 0);
+    const DimensionRecipe* other = &engine->recipe(otherId);
+    for (const auto& requirement : goneWithTheEngine) {
+        EXPECT_EQ(requirement->recipe(), other);
+    }
+
+    engine.reset();
+    for (const auto& kept : {goneWithTheEngine, existing}) {
+        for (const auto& requirement : kept) {
+            EXPECT_EQ(requirement->recipe(), nullptr);
+        }
+    }
+    const auto otherWidths = equallyNearWidths(goneWithTheEngine);
+    ASSERT_EQ(otherWidths.size(), 2U);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(otherWidths[0], otherWidths[1]), 0);
 }
 
 TEST_F(ExistingDimensionsTest, InterruptStopsTheCopyBeforeTheFirstRequirementWithAProposal)

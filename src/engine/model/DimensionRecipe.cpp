@@ -79,10 +79,16 @@ DimensionRecipe::DimensionRecipe(DimensionRecipe&& other) noexcept
       mUserEditedConstraints(std::move(other.mUserEditedConstraints)),
       mUserDatum(std::move(other.mUserDatum)),
       mFixedPoint(std::move(other.mFixedPoint)),
-      mParameterTable(std::move(other.mParameterTable)) {
+      mParameterTable(std::move(other.mParameterTable)),
+      mAddressCell(std::move(other.mAddressCell)) {
+    if (!mAddressCell) {
+        // Nothing was ever linked to the other recipe.
+        return;
+    }
+    *mAddressCell = this;
     for (const auto& requirement : mDimensions) {
         if (requirement) {
-            requirement->setRecipe(this);
+            requirement->setRecipe(mAddressCell);
         }
     }
 }
@@ -106,11 +112,31 @@ DimensionRecipe& DimensionRecipe::operator=(DimensionRecipe&& other) noexcept {
         mUserDatum = std::move(other.mUserDatum);
         mFixedPoint = std::move(other.mFixedPoint);
         mParameterTable = std::move(other.mParameterTable);
+        // The links of the requirements this recipe held expire; those of the other's lead here.
+        if (mAddressCell) {
+            *mAddressCell = nullptr;
+        }
+        mAddressCell = std::move(other.mAddressCell);
+        if (mAddressCell) {
+            *mAddressCell = this;
+        }
     }
     return *this;
 }
 
-DimensionRecipe::~DimensionRecipe() = default;
+DimensionRecipe::~DimensionRecipe() {
+    // The back-links of requirements a host still holds answer null from here on.
+    if (mAddressCell) {
+        *mAddressCell = nullptr;
+    }
+}
+
+const std::shared_ptr<DimensionRecipe*>& DimensionRecipe::addressCell() {
+    if (!mAddressCell) {
+        mAddressCell = std::make_shared<DimensionRecipe*>(this);
+    }
+    return mAddressCell;
+}
 
 const GeomToConstraintsMap& DimensionRecipe::geomToConstraintsMap() const {
     if (mGeomToConstraintsMap) {
@@ -387,7 +413,7 @@ void DimensionRecipe::postFungibleConstraintAddition(const std::shared_ptr<Fungi
 
 void DimensionRecipe::postNonFungibleConstraintAddition(const std::shared_ptr<NonFungibleConstraint>& requirement) {
     if (requirement) {
-        requirement->setRecipe(this);
+        requirement->setRecipe(addressCell());
     }
 }
 
@@ -402,7 +428,7 @@ void DimensionRecipe::postDeserialize() {
                 proposal->setNonFungibleConstraint(requirement);
             }
         }
-        requirement->setRecipe(this);
+        requirement->setRecipe(addressCell());
     }
 }
 

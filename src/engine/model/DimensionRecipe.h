@@ -17,7 +17,6 @@
 
 namespace Vemo {
 
-class DimensionEngine;
 class FungibleConstraint;
 class IAutoDimensionAlgorithmDef;
 class IView;
@@ -100,7 +99,6 @@ public:
     ConstraintList userDeletedConstraintsNotPresentInCurrentRecipe() const;
 
 private:
-    friend class DimensionEngine;
     friend class RecipeState;
     friend class boost::serialization::access;
     friend class EngineDeserializer;
@@ -115,6 +113,8 @@ private:
     void postNonFungibleConstraintAddition(const std::shared_ptr<NonFungibleConstraint>& requirement);
     void postDeserialize();
     bool holdsRequirement(const NonFungibleConstraint* requirement) const;
+    // The cell holding this recipe's address, made on first use.
+    const std::shared_ptr<DimensionRecipe*>& addressCell();
 
     // Copies the source recipe into the destination: new requirements, proposals and parameters, a rebuilt
     // index, and the host data of every copy told of the copies.
@@ -136,6 +136,9 @@ private:
     std::optional<KrGePoint3d> mUserDatum;
     std::shared_ptr<NonFungibleDimensionPoint> mFixedPoint;
     std::shared_ptr<ParameterTable> mParameterTable;
+    // This recipe's address, which the requirements it takes in keep weak copies of as their back-link. A
+    // move hands the cell on to the recipe moved into; destruction drops it, so that the links expire.
+    std::shared_ptr<DimensionRecipe*> mAddressCell;
 };
 
 } // namespace Vemo

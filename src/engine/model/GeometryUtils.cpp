@@ -7,9 +7,7 @@
 #include <unordered_set>
 
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/views/ViewInterfaces.h"
-#include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/krge/KrArray.h"
 #include "vemo/krge/KrGeBoundBlock3d.h"
 #include "vemo/krge/KrGeCircArc3d.h"
@@ -321,15 +319,6 @@ bool isTangencyPoint(const std::shared_ptr<NonFungibleDimensionPoint>& point, Kr
 int tolCompare(double value, double tolerance)
 {
     return tolerance > std::fabs(value) ? 1 : 0;
-}
-
-bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context)
-{
-    if (context.recipe == nullptr) {
-        return true;
-    }
-    const std::uint64_t requirements = context.recipe->getDimensions().size();
-    return requirements > context.recipe->settings().maxNumberOfConstraintsAndDimensionsToBeGenerated;
 }
 
 void viewChain(const std::shared_ptr<IView>& view, std::list<std::shared_ptr<IView>>& chain)

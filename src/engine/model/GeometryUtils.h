@@ -22,7 +22,6 @@ namespace Vemo {
 class IView;
 class IViewCurve;
 class IViewPoint;
-struct AutoDimensionViewDataDimGeneratorContext;
 struct NonFungibleDimensionPoint;
 
 // Orders doubles; values whose difference is at most the tolerance (the bound included) are equivalent.
@@ -94,11 +93,6 @@ bool isTangencyPoint(const std::shared_ptr<NonFungibleDimensionPoint>& point, Kr
 
 // 1 when tolerance > |value| (strictly), else 0 (also for NaN).
 int tolCompare(double value, double tolerance);
-
-// True when the context's recipe holds strictly more requirements than its
-// maxNumberOfConstraintsAndDimensionsToBeGenerated, so a generator may still add while the recipe holds
-// exactly that many. A context without a recipe counts as at the limit: there is nothing to add to.
-bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context);
 
 // Appends the views of the drawing that view belongs to: the root reached through parent views, then the
 // views reached through child views, breadth-first in list order. A view reached twice is listed once,

@@ -1,14 +1,18 @@
-// Equality, ordering and measurement of the straight-distance dimensions.
+// Equality, ordering and measurement of the straight-distance dimensions, and the datum ordering that
+// linear dimensions of equal length rank by.
 #include "vemo/engine/model/LinearDimension.h"
 
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/utils/FinderUtils.h"
+#include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +20,7 @@ namespace Vemo {
 
 namespace {
 
+// Lengths, coordinates and distances to a side that differ by at most this count as equal.
 constexpr double kLengthTolerance = 1e-6;
 
 KrGePoint3d positionOf(const std::shared_ptr<IViewPoint>& point) {
@@ -71,7 +76,137 @@ const KrGeLineSeg3d* lineSegmentOf(const std::shared_ptr<IViewLine>& line) {
     return dynamic_cast<const KrGeLineSeg3d*>(curve);
 }
 
+enum class Side { Low, High };
+
+// The coordinate (0 x, 1 y) that two parallel dimensions are compared on, given the axis test of the
+// first direction against X and of the second against Y; -1 when neither holds.
+int pickAxis(const KrGeVector3d& first, const KrGeVector3d& second, int whenFirstAlongX, int whenSecondAlongY) {
+    if (first.isParallelTo(KrGeVector3d::kXAxis)) {
+        return whenFirstAlongX;
+    }
+    if (second.isParallelTo(KrGeVector3d::kYAxis)) {
+        return whenSecondAlongY;
+    }
+    return -1;
+}
+
+double distanceToSide(const LinearDimension& dimension, int axis, Side side, double lo, double hi) {
+    const double s = positionOf(dimension.startPoint())[axis];
+    const double e = positionOf(dimension.endPoint())[axis];
+    if (side == Side::Low) {
+        return std::fabs(e - lo) + std::fabs(s - lo);
+    }
+    return std::fabs(hi - e) + std::fabs(hi - s);
+}
+
+int closerOf(double first, double second) {
+    if (std::fabs(first - second) > kLengthTolerance) {
+        return first < second ? 1 : 2;
+    }
+    return 0;
+}
+
+DimensionRecipe* recipeOf(const LinearDimension& dimension) {
+    const auto requirement = dimension.nonFungibleConstraint();
+    return requirement ? requirement->recipe() : nullptr;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The datum ordering
+
+int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearDimension* second) {
+    if (first == nullptr || second == nullptr) {
+        return 0;
+    }
+    const std::shared_ptr<IView> view = first->view();
+    if (!view || view != second->view()) {
+        return 0;
+    }
+    const Extents& extents = getCachedViewExtents(view);
+
+    const KrGeVector3d firstDirection = first->direction();
+    const KrGeVector3d secondDirection = second->direction();
+    if (!firstDirection.isParallelTo(secondDirection)) {
+        return 0;
+    }
+    // A horizontal dimension is placed along y, a vertical one along x.
+    const int axis = pickAxis(firstDirection, secondDirection, 1, 0);
+    if (axis < 0) {
+        return 0;
+    }
+    const double lo = extents.minPoint()[axis];
+    const double hi = extents.maxPoint()[axis];
+
+    const double firstBest = std::min(distanceToSide(*first, axis, Side::Low, lo, hi),
+                                      distanceToSide(*first, axis, Side::High, lo, hi));
+    const double secondBest = std::min(distanceToSide(*second, axis, Side::Low, lo, hi),
+                                       distanceToSide(*second, axis, Side::High, lo, hi));
+    if (std::fabs(firstBest - secondBest) > kLengthTolerance) {
+        return firstBest < secondBest ? 1 : 2;
+    }
+
+    DimensionRecipe* recipe = recipeOf(*first);
+    if (recipe == nullptr || recipe != recipeOf(*second)) {
+        return 0;
+    }
+    const bool alongX = axis == 0;
+    Side side = Side::Low;
+    switch (static_cast<std::int32_t>(recipe->settings().datum)) {
+    case kDatumMinXMinY:
+        side = Side::Low;
+        break;
+    case kDatumMaxXMinY:
+        side = alongX ? Side::High : Side::Low;
+        break;
+    case kDatumMinXMaxY:
+        side = alongX ? Side::Low : Side::High;
+        break;
+    case kDatumMaxXMaxY:
+        side = Side::High;
+        break;
+    case kDatumPoint: {
+        std::shared_ptr<NonFungibleDimensionPoint> datumPoint;
+        if (!recipe->datum(view, datumPoint) || !datumPoint) {
+            return 0;
+        }
+        const double c = datumPoint->projectedPoint()[axis];
+        side = std::fabs(hi - c) <= std::fabs(c - lo) ? Side::High : Side::Low;
+        break;
+    }
+    default:
+        side = Side::Low;
+        break;
+    }
+    return closerOf(distanceToSide(*first, axis, side, lo, hi), distanceToSide(*second, axis, side, lo, hi));
+}
+
+bool areAxisAlignedDimensions(const LinearDimension* first, const LinearDimension* second) {
+    if (first == nullptr || second == nullptr) {
+        return false;
+    }
+    const std::shared_ptr<IView> view = first->view();
+    if (!view || view != second->view()) {
+        return false;
+    }
+    const KrGeVector3d firstDirection = first->direction();
+    const KrGeVector3d secondDirection = second->direction();
+    if (!firstDirection.isParallelTo(secondDirection)) {
+        return false;
+    }
+    // The measured coordinate: x for horizontal dimensions, y for vertical ones.
+    const int axis = pickAxis(firstDirection, secondDirection, 0, 1);
+    if (axis < 0) {
+        return false;
+    }
+    const double s1 = positionOf(first->startPoint())[axis];
+    const double e1 = positionOf(first->endPoint())[axis];
+    const double s2 = positionOf(second->startPoint())[axis];
+    const double e2 = positionOf(second->endPoint())[axis];
+    return std::fabs(std::min(s1, e1) - std::min(s2, e2)) <= kLengthTolerance &&
+           std::fabs(std::max(s1, e1) - std::max(s2, e2)) <= kLengthTolerance;
+}
 
 // ---------------------------------------------------------------------------------------------
 // LinearDimension

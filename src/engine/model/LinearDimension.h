@@ -1,6 +1,6 @@
 // The dimensions that measure a straight distance: LinearDimension (between two view points),
 // OffsetDimension (from a line to a parallel line or a point) and LinearDiameterDimension (a diameter
-// across a centre line).
+// across a centre line); plus the datum ordering by which equal linear dimensions rank.
 #pragma once
 
 #include "vemo/engine/model/FungibleDimension.h"
@@ -69,6 +69,16 @@ private:
     std::shared_ptr<IViewPoint> mEndPoint;
     Direction mDirection = Aligned;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The datum ordering that linear dimensions of equal length rank by.
+
+// 1 when the first dimension lies nearer to the datum side of their view, 2 when the second does, 0 when
+// they cannot be compared or are equally near.
+int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearDimension* second);
+
+// Both dimensions measure the same span along the same axis in the same view.
+bool areAxisAlignedDimensions(const LinearDimension* first, const LinearDimension* second);
 
 class OffsetDimension : public FungibleDimension {
 public:

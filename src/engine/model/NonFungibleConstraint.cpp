@@ -52,6 +52,11 @@ NonFungibleConstraint& NonFungibleConstraint::operator=(NonFungibleConstraint&& 
 
 NonFungibleConstraint::~NonFungibleConstraint() = default;
 
+DimensionRecipe* NonFungibleConstraint::recipe() const {
+    const auto address = mRecipe.lock();
+    return address ? *address : nullptr;
+}
+
 void NonFungibleConstraint::addFungibleConstraint(const std::shared_ptr<FungibleConstraint>& proposal) {
     mFungibleConstraints.push_back(proposal);
 }

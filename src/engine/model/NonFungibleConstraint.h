@@ -31,7 +31,8 @@ public:
     ~NonFungibleConstraint() override;
 
     const std::vector<std::shared_ptr<FungibleConstraint>>& fungibleConstraints() const { return mFungibleConstraints; }
-    DimensionRecipe* recipe() const { return mRecipe; }
+    // The recipe that last took the requirement in; null before any did and once that recipe is destroyed.
+    DimensionRecipe* recipe() const;
 
     // The proposal that ranks highest; the earliest of equals; empty for an empty requirement.
     std::shared_ptr<FungibleConstraint> getHighPriorityDim() const;
@@ -51,11 +52,14 @@ private:
     friend class EngineDeserializer;
     friend class EngineSerializer;
 
-    void setRecipe(DimensionRecipe* recipe) { mRecipe = recipe; }
+    // Links the requirement to the recipe whose address the cell holds.
+    void setRecipe(const std::shared_ptr<DimensionRecipe*>& recipeAddress) { mRecipe = recipeAddress; }
     void addFungibleConstraint(const std::shared_ptr<FungibleConstraint>& proposal);
 
     std::vector<std::shared_ptr<FungibleConstraint>> mFungibleConstraints;
-    DimensionRecipe* mRecipe = nullptr;
+    // A weak copy of the recipe's address cell, so that the link expires with the recipe however long a
+    // host keeps the requirement.
+    std::weak_ptr<DimensionRecipe*> mRecipe;
 };
 
 // The requirement of a dimension; it only tells the kind of requirement apart.

@@ -1,5 +1,5 @@
 // Creation helpers shared by the generators: single linear dimensions and axis constraints between view
-// points, and the offset dimension that can replace a linear dimension.
+// points, the offset dimension that can replace a linear dimension, and the recipe limit test.
 #include "vemo/engine/utils/DimensionCreationUtils.h"
 
 #include "vemo/engine/model/AxisConstraints.h"
@@ -136,6 +136,14 @@ std::shared_ptr<OffsetDimension> createFungibleOffsetDimension(const std::shared
         return offset;
     }
     return lineToPoint(endLines, firstViewPoint(*start));
+}
+
+bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context) {
+    if (context.recipe == nullptr) {
+        return true;
+    }
+    const std::uint64_t requirements = context.recipe->getDimensions().size();
+    return requirements > context.recipe->settings().maxNumberOfConstraintsAndDimensionsToBeGenerated;
 }
 
 } // namespace Vemo

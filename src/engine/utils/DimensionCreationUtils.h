@@ -1,5 +1,6 @@
 // Creation helpers shared by the generators: one linear dimension or one horizontal or vertical constraint
-// between two view points, and the offset dimension that can stand in for a linear dimension.
+// between two view points, the offset dimension that can stand in for a linear dimension, and the test
+// whether a recipe is past its limit.
 #pragma once
 
 #include "vemo/engine/model/BitSet.h"
@@ -36,5 +37,10 @@ void createHorizontalVerticalConstraint(const std::shared_ptr<IViewPoint>& first
 // end's point. Empty when the dimension is null, an end has no dimension point, or no line qualifies. The
 // result keeps the default priority, zone and footprint.
 std::shared_ptr<OffsetDimension> createFungibleOffsetDimension(const std::shared_ptr<LinearDimension>& dimension);
+
+// True when the context's recipe holds strictly more requirements than its
+// maxNumberOfConstraintsAndDimensionsToBeGenerated, so a generator may still add while the recipe holds
+// exactly that many. A context without a recipe counts as at the limit: there is nothing to add to.
+bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context);
 
 } // namespace Vemo

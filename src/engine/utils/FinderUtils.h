@@ -2,6 +2,10 @@
 // datums, curves); a miss gives an empty result, never an exception.
 #pragma once
 
+// Brings the datum ordering of linear dimensions (findLinearDimensionCloserToDatum,
+// areAxisAlignedDimensions) along with the finders that build on it.
+#include "vemo/engine/model/LinearDimension.h"
+
 #include "vemo/krge/KrGePoint3d.h"
 
 #include <cstdint>
@@ -17,7 +21,6 @@ class FungibleConstraint;
 class IViewCurve;
 class IViewPoint;
 class IViewSpline;
-class LinearDimension;
 struct FungibleToNonFungiblePointMap;
 struct NonFungibleConstraint;
 struct NonFungibleDimensionPoint;
@@ -43,17 +46,10 @@ findDimension(std::shared_ptr<NonFungibleDimensionPoint> first, std::shared_ptr<
 std::shared_ptr<LinearDimension> findHzOrVlLinearDimensionCloserToInputDatum(
     const std::vector<std::shared_ptr<LinearDimension>>& dimensions, bool useY, const KrGePoint3d& datum);
 
-// 1 when the first dimension lies nearer to the datum side of their view, 2 when the second does, 0 when
-// they cannot be compared or are equally near.
-int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearDimension* second);
-
 // The dimension first, then every other linear alternative of its requirement that measures the same span
 // (with samePriorityAndZone, only those of equal priority and most significant zone). Empty for null.
 std::vector<std::shared_ptr<LinearDimension>>
 getAxisAlignedDimensions(const std::shared_ptr<LinearDimension>& dimension, bool samePriorityAndZone);
-
-// Both dimensions measure the same span along the same axis in the same view.
-bool areAxisAlignedDimensions(const LinearDimension* first, const LinearDimension* second);
 
 // ---------------------------------------------------------------------------------------------
 // Dimension points. Null entries of a list never match.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -515,6 +516,64 @@ TEST_F(DimensionRecipeTest, MoveConstructionRepointsTheRequirements) {
     // The moved-from recipe still answers, with an empty index.
     EXPECT_TRUE(recipe.geomToConstraintsMap().getConstraints(points[0]).empty());  // NOLINT(bugprone-use-after-move)
     EXPECT_NE(recipe.addDimension(dim(2, 3), nullptr), nullptr);
+}
+
+TEST_F(DimensionRecipeTest, RequirementsOutlivingTheirRecipeAnswerNoRecipe) {
+    struct Case {
+        const char* name;
+        // Fills the recipe and gives the requirement the host keeps.
+        std::function<std::shared_ptr<NonFungibleConstraint>(DimensionRecipe&)> keep;
+    };
+    const Case cases[] = {
+        {"still held by the recipe", [this](DimensionRecipe& r) { return r.addDimension(dim(0, 1), nullptr); }},
+        {"cleared out of the recipe before",
+         [this](DimensionRecipe& r) {
+             auto requirement = r.addDimension(dim(0, 1), nullptr);
+             r.clearConstraints();
+             return requirement;
+         }},
+        {"merged away before",
+         [this](DimensionRecipe& r) {
+             const auto kept = r.addDimension(dim(0, 1), nullptr);
+             auto mergedAway = r.addDimension(dim(2, 3), nullptr);
+             EXPECT_TRUE(r.merge(kept, mergedAway));
+             return mergedAway;
+         }},
+        {"a copy of a held requirement",
+         [this](DimensionRecipe& r) {
+             return std::make_shared<NonFungibleConstraint>(*r.addDimension(dim(0, 1), nullptr));
+         }},
+        {"a ready-made requirement appended",
+         [this](DimensionRecipe& r) {
+             auto requirement = std::make_shared<NonFungibleConstraint>(dim(4, 5));
+             r.addDimension(requirement);
+             return requirement;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<NonFungibleConstraint> kept;
+        {
+            DimensionRecipe doomed("doomed", false, false, false);
+            kept = c.keep(doomed);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->recipe(), &doomed);
+        }
+        EXPECT_EQ(kept->recipe(), nullptr);
+    }
+}
+
+TEST_F(DimensionRecipeTest, BackLinksFollowAMoveAndExpireWithTheRecipeMovedInto) {
+    const auto requirement = recipe.addDimension(dim(0, 1), nullptr);
+    auto moved = std::make_unique<DimensionRecipe>(std::move(recipe));
+    // The moved-from recipe links what it takes in afterwards to itself.
+    const auto later = recipe.addDimension(dim(2, 3), nullptr);  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(requirement->recipe(), moved.get());
+    EXPECT_EQ(later->recipe(), &recipe);
+
+    moved.reset();
+    EXPECT_EQ(requirement->recipe(), nullptr);
+    EXPECT_EQ(later->recipe(), &recipe);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Tests of the straight-distance dimensions: direction and length, equality by identity of the geometry,
-// the ordering tie-breaks, geometries, validity, and the offset distance.
+// the ordering tie-breaks, geometries, validity, the offset distance, and the datum ordering of equal
+// linear dimensions.
 #include "vemo/engine/model/LinearDimension.h"
 
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/RecipeSettings.h"
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -357,6 +360,160 @@ TEST_F(LinearDimensionTest, OffsetCopiesAndMoves) {
     LinearDiameterDimension movedDiameter(std::move(diameter));
     EXPECT_EQ(movedDiameter.geometry(), p);
     EXPECT_EQ(diameter.geometry(), nullptr);  // NOLINT(bugprone-use-after-move)
+}
+
+// ---------------------------------------------------------------------------------------------
+// The datum ordering
+
+class LinearDimensionDatumOrderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        view = SketchFixtures::makeView();
+        // The view spans x 0..50 and y 0..100.
+        SketchFixtures::addRectangle(view, 0, 0, 50, 100);
+    }
+
+    std::shared_ptr<LinearDimension> dim(double x1, double y1, double x2, double y2, LinearDimension::Direction d,
+                                         const std::shared_ptr<View>& in = nullptr) {
+        const auto& target = in ? in : view;
+        return std::make_shared<LinearDimension>(SketchFixtures::addPoint(target, x1, y1),
+                                                 SketchFixtures::addPoint(target, x2, y2), d);
+    }
+    std::shared_ptr<LinearDimension> horizontalAt(double y) { return dim(5, y, 45, y, LinearDimension::Horizontal); }
+    std::shared_ptr<LinearDimension> verticalAt(double x) { return dim(x, 10, x, 90, LinearDimension::Vertical); }
+
+    std::shared_ptr<View> view;
+};
+
+TEST_F(LinearDimensionDatumOrderTest, CloserToDatumNeedsComparableDimensions) {
+    const auto otherView = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(otherView, 0, 0, 50, 100);
+    const auto h = horizontalAt(1);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(h.get(), dim(5, 3, 45, 3, LinearDimension::Horizontal, otherView).get()),
+              0);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(h.get(), verticalAt(1).get()), 0);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(dim(0, 0, 3, 4, LinearDimension::Aligned).get(),
+                                               dim(0, 10, 3, 14, LinearDimension::Aligned).get()),
+              0);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(nullptr, h.get()), 0);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(h.get(), nullptr), 0);
+}
+
+TEST_F(LinearDimensionDatumOrderTest, NearestSideDecidesFirst) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<LinearDimension> first;
+        std::shared_ptr<LinearDimension> second;
+        int expected;
+    };
+    const Case cases[] = {
+        {"1 and 3 above the lowest y", horizontalAt(1), horizontalAt(3), 1},
+        {"the other order", horizontalAt(3), horizontalAt(1), 2},
+        {"near the top edge counts too", horizontalAt(99), horizontalAt(5), 1},
+        {"vertical dimensions compare x", verticalAt(48), verticalAt(10), 1},
+        {"an aligned dimension along x is horizontal", dim(5, 2, 45, 2, LinearDimension::Aligned), horizontalAt(4), 1},
+        {"same placement without a recipe", horizontalAt(7), horizontalAt(7), 0},
+        {"equally near opposite sides without a recipe", horizontalAt(10), horizontalAt(90), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findLinearDimensionCloserToDatum(c.first.get(), c.second.get()), c.expected);
+    }
+}
+
+TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsFollowTheRecipesDatumSetting) {
+    struct Case {
+        const char* name;
+        std::int32_t datum;
+        bool vertical;
+        double datumPointY;  // below 0: no datum point
+        int expected;
+    };
+    // Horizontal dimensions at y 10 and 90 (k = y), vertical ones at x 5 and 45 (k = x); the first of each pair
+    // lies on the low side.
+    const Case cases[] = {
+        {"0: low", kDatumMinXMinY, false, -1, 1},
+        {"1 for y: low", kDatumMaxXMinY, false, -1, 1},
+        {"1 for x: high", kDatumMaxXMinY, true, -1, 2},
+        {"2 for y: high", kDatumMinXMaxY, false, -1, 2},
+        {"2 for x: low", kDatumMinXMaxY, true, -1, 1},
+        {"3: high", kDatumMaxXMaxY, false, -1, 2},
+        {"4 with a datum point near the top: high", kDatumPoint, false, 80, 2},
+        {"4 with a datum point near the bottom: low", kDatumPoint, false, 10, 1},
+        {"4 with a datum point in the middle: high", kDatumPoint, false, 50, 2},
+        {"4 without a datum point", kDatumPoint, false, -1, 0},
+        {"another value: low", 9, false, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DimensionRecipe recipe("r", false, false, false);
+        recipe.settings().datum = static_cast<Datum>(c.datum);
+        if (c.datumPointY >= 0) {
+            recipe.setDatum(view, std::make_shared<NonFungibleDimensionPoint>(
+                                      SketchFixtures::addPoint(view, 25, c.datumPointY)));
+        }
+        const auto low = c.vertical ? verticalAt(5) : horizontalAt(10);
+        const auto high = c.vertical ? verticalAt(45) : horizontalAt(90);
+        recipe.addDimension(low, nullptr);
+        recipe.addDimension(high, nullptr);
+        EXPECT_EQ(findLinearDimensionCloserToDatum(low.get(), high.get()), c.expected);
+        EXPECT_EQ(findLinearDimensionCloserToDatum(high.get(), low.get()), c.expected == 0 ? 0 : 3 - c.expected);
+    }
+}
+
+TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsOfDifferentRecipesAreNotCompared) {
+    DimensionRecipe first("a", false, false, false);
+    DimensionRecipe second("b", false, false, false);
+    const auto low = horizontalAt(10);
+    const auto high = horizontalAt(90);
+    first.addDimension(low, nullptr);
+    second.addDimension(high, nullptr);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(low.get(), high.get()), 0);
+}
+
+TEST_F(LinearDimensionDatumOrderTest, EqualDistancesToThePickedSideGiveZero) {
+    DimensionRecipe recipe("r", false, false, false);
+    const auto a = horizontalAt(10);
+    const auto b = dim(0, 10, 50, 10, LinearDimension::Horizontal);
+    recipe.addDimension(a, nullptr);
+    recipe.addDimension(b, nullptr);
+    EXPECT_EQ(findLinearDimensionCloserToDatum(a.get(), b.get()), 0);
+}
+
+TEST_F(LinearDimensionDatumOrderTest, AxisAlignedDimensions) {
+    const auto otherView = SketchFixtures::makeView();
+    struct Case {
+        const char* name;
+        std::shared_ptr<LinearDimension> first;
+        std::shared_ptr<LinearDimension> second;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"same x span at different heights", dim(0, 0, 10, 0, LinearDimension::Horizontal),
+         dim(0, 7, 10, 7, LinearDimension::Horizontal), true},
+        {"ends given the other way round", dim(0, 0, 10, 0, LinearDimension::Horizontal),
+         dim(10, 7, 0, 7, LinearDimension::Horizontal), true},
+        {"spans within 1e-6", dim(0, 0, 10, 0, LinearDimension::Horizontal),
+         dim(5e-7, 7, 10 + 9e-7, 7, LinearDimension::Horizontal), true},
+        {"spans 2e-6 apart", dim(0, 0, 10, 0, LinearDimension::Horizontal),
+         dim(0, 7, 10 + 2e-6, 7, LinearDimension::Horizontal), false},
+        {"vertical spans compare y", dim(0, 0, 3, 10, LinearDimension::Vertical),
+         dim(8, 0, 9, 10, LinearDimension::Vertical), true},
+        {"vertical spans that differ", dim(0, 0, 3, 10, LinearDimension::Vertical),
+         dim(8, 1, 9, 10, LinearDimension::Vertical), false},
+        {"perpendicular", dim(0, 0, 10, 10, LinearDimension::Horizontal),
+         dim(0, 0, 10, 10, LinearDimension::Vertical), false},
+        {"both inclined", dim(0, 0, 10, 10, LinearDimension::Aligned), dim(0, 5, 10, 15, LinearDimension::Aligned),
+         false},
+        {"different views", dim(0, 0, 10, 0, LinearDimension::Horizontal),
+         dim(0, 7, 10, 7, LinearDimension::Horizontal, otherView), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(areAxisAlignedDimensions(c.first.get(), c.second.get()), c.expected);
+        EXPECT_EQ(areAxisAlignedDimensions(c.second.get(), c.first.get()), c.expected);
+    }
+    EXPECT_FALSE(areAxisAlignedDimensions(nullptr, cases[0].first.get()));
 }
 
 } // namespace
