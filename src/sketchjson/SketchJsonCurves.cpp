@@ -54,7 +54,7 @@ using namespace SketchJson;
 // ---------------------------------------------------------------------------------------------
 // Points
 
-std::shared_ptr<ViewPoint> JsonToViewConverter::processPoint(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewPoint> SketchJsonReader::processPoint(const ptree& item, const std::string& itemId)
 {
     const KrGePoint3d position = readPoint(item);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Point);
@@ -67,32 +67,32 @@ std::shared_ptr<ViewPoint> JsonToViewConverter::processPoint(const ptree& item, 
 // Curve dispatch
 
 template <auto Reader>
-std::shared_ptr<IViewCurve> JsonToViewConverter::readCurveAs(const ptree& item, const std::string& itemId)
+std::shared_ptr<IViewCurve> SketchJsonReader::readCurveAs(const ptree& item, const std::string& itemId)
 {
     return (this->*Reader)(item, itemId);
 }
 
-std::shared_ptr<IViewCurve> JsonToViewConverter::processCurve(const ptree& item, const std::string& itemId)
+std::shared_ptr<IViewCurve> SketchJsonReader::processCurve(const ptree& item, const std::string& itemId)
 {
     struct Entry {
         const char* type;
         CurveReader reader;
     };
     static const Entry kReaders[] = {
-        {kSketchLine, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processLine>},
-        {kSketchCircle, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processCircle>},
-        {kSketchArc, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processArc>},
-        {kSketchEllipse, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processEllipse>},
-        {kSketchEllipticalArc, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processEllipticalArc>},
-        {kSketchFittedSpline, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processFittedSpline>},
-        {kSketchFixedSpline, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processFixedSpline>},
+        {kSketchLine, &SketchJsonReader::readCurveAs<&SketchJsonReader::processLine>},
+        {kSketchCircle, &SketchJsonReader::readCurveAs<&SketchJsonReader::processCircle>},
+        {kSketchArc, &SketchJsonReader::readCurveAs<&SketchJsonReader::processArc>},
+        {kSketchEllipse, &SketchJsonReader::readCurveAs<&SketchJsonReader::processEllipse>},
+        {kSketchEllipticalArc, &SketchJsonReader::readCurveAs<&SketchJsonReader::processEllipticalArc>},
+        {kSketchFittedSpline, &SketchJsonReader::readCurveAs<&SketchJsonReader::processFittedSpline>},
+        {kSketchFixedSpline, &SketchJsonReader::readCurveAs<&SketchJsonReader::processFixedSpline>},
         {kSketchControlPointSpline,
-         &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processControlPointSpline>},
+         &SketchJsonReader::readCurveAs<&SketchJsonReader::processControlPointSpline>},
         {kSketchEllipticalArcAxis,
-         &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processEllipticalArcAxis>},
-        {kControlEdge, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processControlEdge>},
-        {kTangentHandle, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processTangentHandle>},
-        {kSketchConicCurve, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processConicCurve>},
+         &SketchJsonReader::readCurveAs<&SketchJsonReader::processEllipticalArcAxis>},
+        {kControlEdge, &SketchJsonReader::readCurveAs<&SketchJsonReader::processControlEdge>},
+        {kTangentHandle, &SketchJsonReader::readCurveAs<&SketchJsonReader::processTangentHandle>},
+        {kSketchConicCurve, &SketchJsonReader::readCurveAs<&SketchJsonReader::processConicCurve>},
     };
 
     // The kind is required; a missing "type" throws the tree library's error.
@@ -109,7 +109,7 @@ std::shared_ptr<IViewCurve> JsonToViewConverter::processCurve(const ptree& item,
 // ---------------------------------------------------------------------------------------------
 // Lines and control edges
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processLine(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processLine(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);
@@ -132,7 +132,7 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processLine(const ptree& item, co
     return line;
 }
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processControlEdge(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processControlEdge(const ptree& item, const std::string& itemId)
 {
     // A control edge is an ordinary line until a control-point spline adopts it.
     return processLine(item, itemId);
@@ -141,7 +141,7 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processControlEdge(const ptree& i
 // ---------------------------------------------------------------------------------------------
 // Circles and arcs
 
-std::shared_ptr<ViewCircArc> JsonToViewConverter::processCircle(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewCircArc> SketchJsonReader::processCircle(const ptree& item, const std::string& itemId)
 {
     const auto center = getPoint(item, kCenterPoint);
     if (!center) {
@@ -159,7 +159,7 @@ std::shared_ptr<ViewCircArc> JsonToViewConverter::processCircle(const ptree& ite
     return circle;
 }
 
-std::shared_ptr<ViewCircArc> JsonToViewConverter::processArc(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewCircArc> SketchJsonReader::processArc(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);

@@ -32,7 +32,7 @@ EllipseShape readEllipseShape(const boost::property_tree::ptree& item)
 
 }  // namespace
 
-std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipse(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipse(const ptree& item, const std::string& itemId)
 {
     const auto center = getPoint(item, kCenterPoint);
     if (!center) {
@@ -53,7 +53,7 @@ std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipse(const ptr
     return ellipse;
 }
 
-std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipticalArc(const ptree& item,
+std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipticalArc(const ptree& item,
                                                                              const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
@@ -76,7 +76,7 @@ std::shared_ptr<ViewEllipticalArc> JsonToViewConverter::processEllipticalArc(con
     return arc;
 }
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processEllipticalArcAxis(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processEllipticalArcAxis(const ptree& item, const std::string& itemId)
 {
     auto line = processLine(item, itemId);
     if (!line) {
@@ -88,7 +88,7 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processEllipticalArcAxis(const pt
     return line;
 }
 
-void JsonToViewConverter::postProcessEllipses()
+void SketchJsonReader::postProcessEllipses()
 {
     for (const EllipseAxisLinks& links : mPendingEllipseAxes) {
         if (!links.majorAxisLineId.empty()) {

@@ -24,13 +24,13 @@ std::wstring widen(const std::string& text)
 
 }  // namespace
 
-std::shared_ptr<Parameter> JsonToViewConverter::processParameter(const ptree& item, const char* member)
+std::shared_ptr<Parameter> SketchJsonReader::processParameter(const ptree& item, const char* member)
 {
     const auto object = item.get_child_optional(member);
     return object ? processParameter(*object) : nullptr;
 }
 
-std::shared_ptr<Parameter> JsonToViewConverter::processParameter(const ptree& parameterObject)
+std::shared_ptr<Parameter> SketchJsonReader::processParameter(const ptree& parameterObject)
 {
     // An empty object, a bare number or a text is no parameter.
     if (parameterObject.empty()) {
@@ -63,7 +63,7 @@ std::shared_ptr<Parameter> JsonToViewConverter::processParameter(const ptree& pa
     return parameter;
 }
 
-std::optional<double> JsonToViewConverter::readParameterValue(const ptree& item)
+std::optional<double> SketchJsonReader::readParameterValue(const ptree& item)
 {
     const auto object = item.get_child_optional(kParameter);
     if (!object) {
@@ -73,7 +73,7 @@ std::optional<double> JsonToViewConverter::readParameterValue(const ptree& item)
     return value ? std::optional<double>(*value) : std::nullopt;
 }
 
-void JsonToViewConverter::postProcessParameters()
+void SketchJsonReader::postProcessParameters()
 {
     const auto& table = mView->mParameterTable;
     // By name; of two parameters with one name the first is found.

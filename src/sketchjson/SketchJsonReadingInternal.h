@@ -1,4 +1,4 @@
-// What the reader's source files share beyond the converter's declaration: the property tree, the sketch
+// What the reader's source files share beyond the reader's declaration: the property tree, the sketch
 // view classes, the flag readers that every point and curve reader calls and the linking of an arc's points.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vemo/engine/views/SketchView.h"
-#include "vemo/sketchjson/JsonToViewConverter.h"
+#include "vemo/sketchjson/SketchJsonReaderInternal.h"
 #include "vemo/sketchjson/SketchJsonNamesInternal.h"
 
 namespace Vemo {
@@ -27,7 +27,7 @@ KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* mem
 }  // namespace SketchJson
 
 template <class I>
-void JsonToViewConverter::readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item)
+void SketchJsonReader::readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item)
 {
     using namespace SketchJson;
     // A value that is not a boolean counts as absent.
@@ -39,14 +39,14 @@ void JsonToViewConverter::readGeometryFlags(ViewGeometry<I>& geometry, const ptr
 }
 
 template <class Self, class I, class G>
-void JsonToViewConverter::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item)
+void SketchJsonReader::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item)
 {
     readGeometryFlags(curve, item);
     curve.mIsConstruction = item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false);
 }
 
 template <class Arc>
-void JsonToViewConverter::attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
+void SketchJsonReader::attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
                                           const std::shared_ptr<ViewPoint>& end,
                                           const std::shared_ptr<ViewPoint>& center, const ptree& item)
 {

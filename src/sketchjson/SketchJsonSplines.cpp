@@ -42,7 +42,7 @@ std::size_t expectedSplineLinks(const IViewPoint* point, const std::shared_ptr<I
 // ---------------------------------------------------------------------------------------------
 // NURBS data
 
-std::unique_ptr<KrGeNurbCurve3d> JsonToViewConverter::readNurbsCurve(const ptree& item)
+std::unique_ptr<KrGeNurbCurve3d> SketchJsonReader::readNurbsCurve(const ptree& item)
 {
     KrGeKnotVector knots(KrGeKnotVector::globalKnotTolerance);
     for (const auto& knot : item.get_child(kKnots)) {
@@ -103,7 +103,7 @@ std::unique_ptr<KrGeNurbCurve3d> JsonToViewConverter::readNurbsCurve(const ptree
 // ---------------------------------------------------------------------------------------------
 // Splines
 
-std::shared_ptr<ViewSpline> JsonToViewConverter::processFittedSpline(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewSpline> SketchJsonReader::processFittedSpline(const ptree& item, const std::string& itemId)
 {
     std::shared_ptr<ViewPoint> start = getPoint(item, kStartPoint);
     std::shared_ptr<ViewPoint> end = getPoint(item, kEndPoint);
@@ -157,7 +157,7 @@ std::shared_ptr<ViewSpline> JsonToViewConverter::processFittedSpline(const ptree
     return spline;
 }
 
-std::shared_ptr<ViewSpline> JsonToViewConverter::processFixedSpline(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewSpline> SketchJsonReader::processFixedSpline(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);
@@ -178,7 +178,7 @@ std::shared_ptr<ViewSpline> JsonToViewConverter::processFixedSpline(const ptree&
     return spline;
 }
 
-std::shared_ptr<ViewSpline> JsonToViewConverter::processControlPointSpline(const ptree& item,
+std::shared_ptr<ViewSpline> SketchJsonReader::processControlPointSpline(const ptree& item,
                                                                            const std::string& itemId)
 {
     auto spline = processFixedSpline(item, itemId);
@@ -193,7 +193,7 @@ std::shared_ptr<ViewSpline> JsonToViewConverter::processControlPointSpline(const
     return spline;
 }
 
-void JsonToViewConverter::postProcessControlPointSplines()
+void SketchJsonReader::postProcessControlPointSplines()
 {
     for (const ControlEdgeLinks& links : mPendingControlEdges) {
         for (const std::string& edgeId : links.controlEdgeIds) {
@@ -209,7 +209,7 @@ void JsonToViewConverter::postProcessControlPointSplines()
 // ---------------------------------------------------------------------------------------------
 // Tangent handles
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processTangentHandle(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processTangentHandle(const ptree& item, const std::string& itemId)
 {
     auto line = processLine(item, itemId);
     if (!line) {
@@ -235,7 +235,7 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processTangentHandle(const ptree&
     return line;
 }
 
-void JsonToViewConverter::postProcessTangentHandles()
+void SketchJsonReader::postProcessTangentHandles()
 {
     for (const TangentHandleLink& link : mPendingTangentHandles) {
         const auto handle = std::dynamic_pointer_cast<ViewLine>(getCurve(link.handleId));
@@ -282,7 +282,7 @@ void JsonToViewConverter::postProcessTangentHandles()
     mPendingTangentHandles.clear();
 }
 
-void JsonToViewConverter::relinkToSpline(ViewPoint& point, const std::shared_ptr<ViewSpline>& spline)
+void SketchJsonReader::relinkToSpline(ViewPoint& point, const std::shared_ptr<ViewSpline>& spline)
 {
     const std::size_t expected =
         expectedSplineLinks(&point, spline->mStartPoint, spline->mEndPoint, spline->mFitPoints);
@@ -305,7 +305,7 @@ void JsonToViewConverter::relinkToSpline(ViewPoint& point, const std::shared_ptr
 // ---------------------------------------------------------------------------------------------
 // Conics
 
-std::shared_ptr<ViewConicCurve> JsonToViewConverter::processConicCurve(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewConicCurve> SketchJsonReader::processConicCurve(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);

@@ -31,7 +31,7 @@ class ViewSpline;
 class ViewConicCurve;
 
 // The JSON sketch reader fills the fields of these classes directly.
-class JsonToViewConverter;
+class SketchJsonReader;
 // Test fixtures build small sketches the way the reader does.
 class SketchFixtures;
 
@@ -98,7 +98,7 @@ public:
                                                           std::unique_ptr<KrGeNurbCurve3d> curve, uint64_t id);
 
 private:
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     // Sets the object's id and view link, appends it to the view's points or curves and returns it.
@@ -136,7 +136,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     std::weak_ptr<IView> mView;
@@ -166,7 +166,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     // Makes a Self that owns the given geometry.
@@ -195,7 +195,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     KrGePoint3d mPosition;
@@ -212,7 +212,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     bool mIsTangentHandle = false;
@@ -229,7 +229,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     std::shared_ptr<IViewPoint> mCenterPoint;
@@ -245,7 +245,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     std::shared_ptr<IViewPoint> mCenterPoint;
@@ -265,7 +265,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     bool mIsDefinedByControlPoints = false;
@@ -287,7 +287,7 @@ public:
 
 private:
     friend class View;
-    friend class JsonToViewConverter;
+    friend class SketchJsonReader;
     friend class SketchFixtures;
 
     std::shared_ptr<IViewPoint> mApexPoint;
