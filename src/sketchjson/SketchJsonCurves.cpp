@@ -121,12 +121,11 @@ std::shared_ptr<ViewLine> SketchJsonReader::processLine(const ptree& item, const
     auto segment = std::make_unique<KrGeLineSeg3d>(start->position(), end->position());
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto line = View::makeLine(mView, std::move(segment), numericId);
-    line->mStartPoint = start;
-    linkCurve(*start, line);
-    line->mEndPoint = end;
-    linkCurve(*end, line);
+    line->setEndPoints(start, end);
+    start->linkCurve(line);
+    end->linkCurve(line);
     if (const auto centerline = item.get_optional<bool>(kCenterline)) {
-        line->mIsCenterLine = *centerline;
+        line->setCenterLine(*centerline);
     }
     readCurveFlags(*line, item);
     return line;
@@ -153,8 +152,8 @@ std::shared_ptr<ViewCircArc> SketchJsonReader::processCircle(const ptree& item, 
     auto geometry = std::make_unique<KrGeCircArc3d>(center->position(), normal, radius);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto circle = View::makeCircArc(mView, std::move(geometry), numericId);
-    circle->mCenterPoint = center;
-    linkCurve(*center, circle);
+    circle->setCenterPoint(center);
+    center->linkCurve(circle);
     readCurveFlags(*circle, item);
     return circle;
 }

@@ -44,8 +44,8 @@ std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipse(const ptree&
                                                      shape.majorRadius, shape.minorRadius);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto ellipse = View::makeEllipticalArc(mView, std::move(geometry), numericId);
-    ellipse->mCenterPoint = center;
-    linkCurve(*center, ellipse);
+    ellipse->setCenterPoint(center);
+    center->linkCurve(ellipse);
     // Axis lines may stand later in the section; they are linked after the last curve.
     mPendingEllipseAxes.push_back({ellipse, item.get_optional<std::string>(kMajorAxisLine).value_or(""),
                                    item.get_optional<std::string>(kMinorAxisLine).value_or("")});
@@ -91,12 +91,11 @@ std::shared_ptr<ViewLine> SketchJsonReader::processEllipticalArcAxis(const ptree
 void SketchJsonReader::postProcessEllipses()
 {
     for (const EllipseAxisLinks& links : mPendingEllipseAxes) {
-        if (!links.majorAxisLineId.empty()) {
-            links.ellipse->mMajorAxisLine = getLine(links.majorAxisLineId);
-        }
-        if (!links.minorAxisLineId.empty()) {
-            links.ellipse->mMinorAxisLine = getLine(links.minorAxisLineId);
-        }
+        // An empty id names no line, also when some line is registered under the empty id.
+        const auto lineOf = [this](const std::string& lineId) {
+            return lineId.empty() ? nullptr : getLine(lineId);
+        };
+        links.ellipse->setAxisLines(lineOf(links.majorAxisLineId), lineOf(links.minorAxisLineId));
     }
     mPendingEllipseAxes.clear();
 }

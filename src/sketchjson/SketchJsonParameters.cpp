@@ -37,7 +37,7 @@ std::shared_ptr<Parameter> SketchJsonReader::processParameter(const ptree& param
         return nullptr;
     }
     // From here on the parameter is in the table, also when a member below is missing and throws.
-    auto parameter = Parameter::make(mView->mParameterTable);
+    auto parameter = Parameter::make(mView->parameterTable());
     parameter->setName(widen(parameterObject.get<std::string>(kParameterName)));
     parameter->setSystemName(widen(parameterObject.get<std::string>(kParameterRole)));
     parameter->setValue(parameterObject.get<double>(kParameterValue));
@@ -75,7 +75,7 @@ std::optional<double> SketchJsonReader::readParameterValue(const ptree& item)
 
 void SketchJsonReader::postProcessParameters()
 {
-    const auto& table = mView->mParameterTable;
+    const auto& table = mView->parameterTable();
     // By name; of two parameters with one name the first is found.
     std::map<std::wstring, std::shared_ptr<Parameter>> byName;
     for (const auto& parameter : table->parameters()) {

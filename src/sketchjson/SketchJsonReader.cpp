@@ -180,9 +180,4 @@ std::shared_ptr<FungibleConstraint> SketchJsonReader::getConstraint(const std::s
     return found == mIdToConstraintMap.end() ? nullptr : found->second;
 }
 
-void SketchJsonReader::linkCurve(ViewPoint& point, const std::shared_ptr<IViewCurve>& curve)
-{
-    point.mCurves.push_back(curve);
-}
-
 }  // namespace Vemo

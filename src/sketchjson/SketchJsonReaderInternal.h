@@ -117,8 +117,6 @@ private:
     static void readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item);
     template <class Self, class I, class G>
     static void readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item);
-    // Appends a weak link to the curve to the point's connected curves.
-    static void linkCurve(ViewPoint& point, const std::shared_ptr<IViewCurve>& curve);
     // Gives an arc (circular or elliptical) its start, end and centre points, links each of them to it and
     // reads its curve flags.
     template <class Arc>

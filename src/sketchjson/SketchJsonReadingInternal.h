@@ -31,18 +31,20 @@ void SketchJsonReader::readGeometryFlags(ViewGeometry<I>& geometry, const ptree&
 {
     using namespace SketchJson;
     // A value that is not a boolean counts as absent.
-    geometry.mIsFixed = item.get_optional<bool>(kFixed).value_or(false);
-    geometry.mIsLinked = item.get_optional<bool>(kLinked).value_or(false);
-    geometry.mIsReference = item.get_optional<bool>(kReference).value_or(false);
-    geometry.mIsFullyConstrained = item.get_optional<bool>(kFullyConstrained).value_or(false);
-    geometry.mIsVisible = item.get_optional<bool>(kVisible).value_or(true);
+    ViewGeometryFlags flags;
+    flags.isFixed = item.get_optional<bool>(kFixed).value_or(false);
+    flags.isLinked = item.get_optional<bool>(kLinked).value_or(false);
+    flags.isReference = item.get_optional<bool>(kReference).value_or(false);
+    flags.isFullyConstrained = item.get_optional<bool>(kFullyConstrained).value_or(false);
+    flags.isVisible = item.get_optional<bool>(kVisible).value_or(true);
+    geometry.setFlags(flags);
 }
 
 template <class Self, class I, class G>
 void SketchJsonReader::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item)
 {
     readGeometryFlags(curve, item);
-    curve.mIsConstruction = item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false);
+    curve.setConstruction(item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false));
 }
 
 template <class Arc>
@@ -50,12 +52,11 @@ void SketchJsonReader::attachArcPoints(const std::shared_ptr<Arc>& arc, const st
                                           const std::shared_ptr<ViewPoint>& end,
                                           const std::shared_ptr<ViewPoint>& center, const ptree& item)
 {
-    arc->mStartPoint = start;
-    arc->mEndPoint = end;
-    arc->mCenterPoint = center;
-    linkCurve(*start, arc);
-    linkCurve(*end, arc);
-    linkCurve(*center, arc);
+    arc->setEndPoints(start, end);
+    arc->setCenterPoint(center);
+    start->linkCurve(arc);
+    end->linkCurve(arc);
+    center->linkCurve(arc);
     readCurveFlags(*arc, item);
 }
 
