@@ -50,6 +50,7 @@ KrGeVector3d readVector(const ptree& item, const char* member, const KrGeVector3
 }  // namespace SketchJson
 
 using namespace SketchJson;
+using namespace SketchGeometryTypes;
 
 // ---------------------------------------------------------------------------------------------
 // Points

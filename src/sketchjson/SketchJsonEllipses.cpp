@@ -6,6 +6,7 @@
 namespace Vemo {
 
 using namespace SketchJson;
+using namespace SketchGeometryTypes;
 
 namespace {
 

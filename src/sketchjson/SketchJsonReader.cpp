@@ -9,6 +9,7 @@
 namespace Vemo {
 
 using namespace SketchJson;
+using namespace SketchGeometryTypes;
 
 namespace {
 

@@ -12,6 +12,7 @@
 namespace Vemo {
 
 using namespace SketchJson;
+using namespace SketchGeometryTypes;
 
 namespace {
 
