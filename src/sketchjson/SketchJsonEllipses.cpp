@@ -1,5 +1,7 @@
 // Sketch reader: full ellipses, elliptical arcs and the lines that stand for an ellipse's axes, which the
 // ellipses adopt once the whole curve section is read.
+#include <cmath>
+
 #include "vemo/krge/KrGeEllipArc3d.h"
 #include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
@@ -9,6 +11,8 @@ using namespace SketchJson;
 using namespace SketchGeometryTypes;
 
 namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925;
 
 // The ellipse's axes and radii as the item gives them. The minor axis is normal x major axis; neither axis
 // is normalised here, the geometry library does that.
@@ -29,6 +33,19 @@ EllipseShape readEllipseShape(const boost::property_tree::ptree& item)
     shape.majorRadius = item.get<double>(kMajorAxisRadius);
     shape.minorRadius = item.get<double>(kMinorAxisRadius);
     return shape;
+}
+
+// The ellipse's own parameter t of the point at polar angle theta from the major axis: the point
+// a cos t U + b sin t V lies along cos theta U + sin theta V. The result is in [0, 2pi) and grows with
+// theta, so an arc keeps its sweep direction.
+double ellipseParameter(double theta, double majorRadius, double minorRadius)
+{
+    double t = std::atan2(majorRadius * std::sin(theta), minorRadius * std::cos(theta));
+    if (t < 0.0) {
+        t += kTwoPi;
+    }
+    // A tiny negative value comes back as 2pi itself; the same point is parameter 0.
+    return t < kTwoPi ? t : 0.0;
 }
 
 }  // namespace
@@ -65,12 +82,22 @@ std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipticalArc(const 
         return nullptr;
     }
     const EllipseShape shape = readEllipseShape(item);
-    // The polar angles of the end points about the centre, from the major axis; they are not converted to
-    // the ellipse's own parameter.
+    // The polar angles of the end points about the centre, from the major axis, turned into the ellipse's
+    // own parameters so that the arc starts at its start point and ends at its end point. Unless the radii
+    // are equal the two differ: a point at polar angle 45 degrees on an ellipse of radii 10 and 5 has the
+    // parameter 63.4 degrees.
     const double startAngle = shape.majorAxis.angleTo(start->position() - center->position(), shape.normal, false);
     const double endAngle = shape.majorAxis.angleTo(end->position() - center->position(), shape.normal, false);
-    auto geometry = std::make_unique<KrGeEllipArc3d>(center->position(), shape.majorAxis, shape.minorAxis,
-                                                     shape.majorRadius, shape.minorRadius, startAngle, endAngle);
+    const double startParameter = ellipseParameter(startAngle, shape.majorRadius, shape.minorRadius);
+    double endParameter = ellipseParameter(endAngle, shape.majorRadius, shape.minorRadius);
+    // The arc runs counter-clockwise about the normal from start to end, across parameter 0 when the end
+    // comes out below the start. Equal parameters (both ends one point) give the whole ellipse.
+    if (endParameter < startParameter) {
+        endParameter += kTwoPi;
+    }
+    auto geometry =
+        std::make_unique<KrGeEllipArc3d>(center->position(), shape.majorAxis, shape.minorAxis, shape.majorRadius,
+                                         shape.minorRadius, startParameter, endParameter);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto arc = View::makeEllipticalArc(mView, std::move(geometry), numericId);
     attachArcPoints(arc, start, end, center, item);
