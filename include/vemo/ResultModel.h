@@ -20,3 +20,4 @@
 #include "vemo/engine/model/EqualConstraint.h"
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/engine/model/GeomToConstraintsMap.h"
+#include "vemo/engine/model/SketchJsonTypes.h"

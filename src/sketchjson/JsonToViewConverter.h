@@ -8,33 +8,17 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class KrGeNurbCurve3d;
-class KrGePoint3d;
 
 namespace Vemo {
 
 class FungibleConstraint;
 class IViewCurve;
-class IViewGeometry;
-class IViewLine;
-class IViewPoint;
-class Parameter;
+class SketchJsonReader;
 class View;
 class ViewPoint;
-class ViewLine;
-class ViewCircArc;
-class ViewEllipticalArc;
-class ViewSpline;
-class ViewConicCurve;
-template <class I>
-class ViewGeometry;
-template <class Self, class I, class G>
-class ViewCurve;
 
 enum class JsonToViewConverterLogLevel : std::uint8_t {
     Error = 0,
@@ -58,6 +42,9 @@ public:
     using ptree = boost::property_tree::ptree;
 
     JsonToViewConverter();
+    // A copy reads on from a copy of everything read so far; it shares the views already made.
+    JsonToViewConverter(const JsonToViewConverter& other);
+    JsonToViewConverter& operator=(const JsonToViewConverter& other);
     ~JsonToViewConverter();
 
     // Parses the whole stream as JSON and reads the tree. Text that is not JSON, or that nests arrays and
@@ -71,140 +58,16 @@ public:
     std::shared_ptr<View> execute(const std::filesystem::path& path);
 
     // The view of the last execute; empty before the first.
-    const std::shared_ptr<View>& view() const { return mView; }
+    const std::shared_ptr<View>& view() const;
     // Every record written so far, errors and warnings in the order they were found.
-    const std::vector<JsonToViewConverterLogItem>& logs() const { return mLogs; }
-    const std::unordered_map<std::string, std::shared_ptr<ViewPoint>>& idToPointMap() const { return mIdToPointMap; }
-    const std::unordered_map<std::string, std::shared_ptr<IViewCurve>>& idToCurveMap() const { return mIdToCurveMap; }
-    const std::unordered_map<std::string, std::shared_ptr<FungibleConstraint>>& idToConstraintMap() const
-    {
-        return mIdToConstraintMap;
-    }
+    const std::vector<JsonToViewConverterLogItem>& logs() const;
+    const std::unordered_map<std::string, std::shared_ptr<ViewPoint>>& idToPointMap() const;
+    const std::unordered_map<std::string, std::shared_ptr<IViewCurve>>& idToCurveMap() const;
+    const std::unordered_map<std::string, std::shared_ptr<FungibleConstraint>>& idToConstraintMap() const;
 
 private:
-    // The links from an ellipse to its axis lines, resolved once every curve is read.
-    struct EllipseAxisLinks {
-        std::shared_ptr<ViewEllipticalArc> ellipse;
-        std::string majorAxisLineId;
-        std::string minorAxisLineId;
-    };
-    // The control edges a control-point spline names, in document order.
-    struct ControlEdgeLinks {
-        std::shared_ptr<ViewSpline> spline;
-        std::vector<std::string> controlEdgeIds;
-    };
-    // A tangent handle waiting for its spline and fit point.
-    struct TangentHandleLink {
-        std::string handleId;
-        std::string splineId;
-        std::string fitPointId;
-    };
-    struct ParameterDependency {
-        std::wstring name;
-        double value = 0.0;
-    };
-    // The parameters a named parameter depends on, resolved once every section is read.
-    struct ParameterDependencies {
-        std::wstring name;
-        std::vector<ParameterDependency> dependencies;
-    };
-
-    // Points and curves number their view objects from one counter, but each kind keeps its own map from
-    // item id to number: a point and a curve with the same item id must not share a number.
-    enum class IdSpace { Point, Curve };
-
-    // A reader of one curve kind, as the dispatch calls it.
-    using CurveReader = std::shared_ptr<IViewCurve> (JsonToViewConverter::*)(const ptree&, const std::string&);
-
-    // Driver pieces.
-    template <class Read>
-    void forEachItem(const ptree& section, const char* fixedType, Read&& read);
-    void processPoints(const ptree& section);
-    void processCurves(const ptree& section);
-
-    // Log and registration.
-    void addError(std::string type, std::string id, std::string message);
-    void addWarning(std::string type, std::string id, std::string message);
-    uint64_t getNumericId(const std::string& itemId, IdSpace space);
-    void mapPoint(const std::string& itemId, std::shared_ptr<ViewPoint> point);
-    void mapCurve(const std::string& itemId, const std::string& itemType, std::shared_ptr<IViewCurve> curve);
-    void mapConstraint(const std::string& itemId, const std::string& itemType,
-                       std::shared_ptr<FungibleConstraint> proposal);
-
-    // Look-ups; none writes a record.
-    std::shared_ptr<ViewPoint> getPoint(const std::string& itemId) const;
-    std::shared_ptr<ViewPoint> getPoint(const ptree& item, const char* member) const;
-    std::shared_ptr<ViewPoint> getPoint(const KrGePoint3d& position) const;
-    std::shared_ptr<IViewCurve> getCurve(const std::string& itemId) const;
-    std::shared_ptr<IViewLine> getLine(const std::string& itemId) const;
-    std::shared_ptr<IViewGeometry> getGeometry(const std::string& itemId) const;
-    std::shared_ptr<FungibleConstraint> getConstraint(const std::string& itemId) const;
-
-    // Shared readers of flags (the readers of positions and vectors are free functions of the reader's files).
-    template <class I>
-    static void readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item);
-    template <class Self, class I, class G>
-    static void readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item);
-    // Appends a weak link to the curve to the point's connected curves.
-    static void linkCurve(ViewPoint& point, const std::shared_ptr<IViewCurve>& curve);
-    // Gives an arc (circular or elliptical) its start, end and centre points, links each of them to it and
-    // reads its curve flags.
-    template <class Arc>
-    static void attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
-                                const std::shared_ptr<ViewPoint>& end, const std::shared_ptr<ViewPoint>& center,
-                                const ptree& item);
-
-    // Points, lines, circles and arcs, and the curve dispatch.
-    std::shared_ptr<ViewPoint> processPoint(const ptree& item, const std::string& itemId);
-    std::shared_ptr<IViewCurve> processCurve(const ptree& item, const std::string& itemId);
-    template <auto Reader>
-    std::shared_ptr<IViewCurve> readCurveAs(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewLine> processLine(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewLine> processControlEdge(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewCircArc> processCircle(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewCircArc> processArc(const ptree& item, const std::string& itemId);
-
-    // Ellipses, elliptical arcs and axis lines.
-    std::shared_ptr<ViewEllipticalArc> processEllipse(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewEllipticalArc> processEllipticalArc(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewLine> processEllipticalArcAxis(const ptree& item, const std::string& itemId);
-    void postProcessEllipses();
-
-    // Splines, tangent handles and conics.
-    static std::unique_ptr<KrGeNurbCurve3d> readNurbsCurve(const ptree& item);
-    std::shared_ptr<ViewSpline> processFittedSpline(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewSpline> processFixedSpline(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewSpline> processControlPointSpline(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewLine> processTangentHandle(const ptree& item, const std::string& itemId);
-    std::shared_ptr<ViewConicCurve> processConicCurve(const ptree& item, const std::string& itemId);
-    void postProcessControlPointSplines();
-    void postProcessTangentHandles();
-    // Gives the point as many links to the fitted spline as its roles on it (start, end, fit point) call for.
-    static void relinkToSpline(ViewPoint& point, const std::shared_ptr<ViewSpline>& spline);
-
-    // Parameters.
-    std::shared_ptr<Parameter> processParameter(const ptree& item, const char* member);
-    std::shared_ptr<Parameter> processParameter(const ptree& parameterObject);
-    void postProcessParameters();
-    // The number "value" of the item's "parameter" object, when there is one that converts.
-    static std::optional<double> readParameterValue(const ptree& item);
-
-    std::unordered_map<std::string, std::shared_ptr<ViewPoint>> mIdToPointMap;
-    std::unordered_map<std::string, std::shared_ptr<IViewCurve>> mIdToCurveMap;
-    std::unordered_map<std::string, std::shared_ptr<FungibleConstraint>> mIdToConstraintMap;
-    std::unordered_map<std::string, uint64_t> mPointIdToNumericIdMap;
-    std::unordered_map<std::string, uint64_t> mCurveIdToNumericIdMap;
-    uint64_t mNextNumericId = 0;
-    std::shared_ptr<View> mView;
-    // Pending links of the current execute only; each list is emptied when its pass has run, so a later
-    // execute never applies them again to an earlier view.
-    std::vector<EllipseAxisLinks> mPendingEllipseAxes;
-    std::vector<ControlEdgeLinks> mPendingControlEdges;
-    std::vector<TangentHandleLink> mPendingTangentHandles;
-    std::vector<ParameterDependencies> mPendingParameterDependencies;
-    std::vector<JsonToViewConverterLogItem> mLogs;
-    // The registered points in registration order, so that the look-up by position is deterministic.
-    std::vector<std::shared_ptr<ViewPoint>> mRegisteredPoints;
+    // What has been read so far and the readers of every item kind; never empty.
+    std::unique_ptr<SketchJsonReader> mReader;
 };
 
 }  // namespace Vemo

@@ -50,11 +50,12 @@ KrGeVector3d readVector(const ptree& item, const char* member, const KrGeVector3
 }  // namespace SketchJson
 
 using namespace SketchJson;
+using namespace SketchGeometryTypes;
 
 // ---------------------------------------------------------------------------------------------
 // Points
 
-std::shared_ptr<ViewPoint> JsonToViewConverter::processPoint(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewPoint> SketchJsonReader::processPoint(const ptree& item, const std::string& itemId)
 {
     const KrGePoint3d position = readPoint(item);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Point);
@@ -67,32 +68,32 @@ std::shared_ptr<ViewPoint> JsonToViewConverter::processPoint(const ptree& item, 
 // Curve dispatch
 
 template <auto Reader>
-std::shared_ptr<IViewCurve> JsonToViewConverter::readCurveAs(const ptree& item, const std::string& itemId)
+std::shared_ptr<IViewCurve> SketchJsonReader::readCurveAs(const ptree& item, const std::string& itemId)
 {
     return (this->*Reader)(item, itemId);
 }
 
-std::shared_ptr<IViewCurve> JsonToViewConverter::processCurve(const ptree& item, const std::string& itemId)
+std::shared_ptr<IViewCurve> SketchJsonReader::processCurve(const ptree& item, const std::string& itemId)
 {
     struct Entry {
         const char* type;
         CurveReader reader;
     };
     static const Entry kReaders[] = {
-        {kSketchLine, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processLine>},
-        {kSketchCircle, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processCircle>},
-        {kSketchArc, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processArc>},
-        {kSketchEllipse, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processEllipse>},
-        {kSketchEllipticalArc, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processEllipticalArc>},
-        {kSketchFittedSpline, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processFittedSpline>},
-        {kSketchFixedSpline, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processFixedSpline>},
+        {kSketchLine, &SketchJsonReader::readCurveAs<&SketchJsonReader::processLine>},
+        {kSketchCircle, &SketchJsonReader::readCurveAs<&SketchJsonReader::processCircle>},
+        {kSketchArc, &SketchJsonReader::readCurveAs<&SketchJsonReader::processArc>},
+        {kSketchEllipse, &SketchJsonReader::readCurveAs<&SketchJsonReader::processEllipse>},
+        {kSketchEllipticalArc, &SketchJsonReader::readCurveAs<&SketchJsonReader::processEllipticalArc>},
+        {kSketchFittedSpline, &SketchJsonReader::readCurveAs<&SketchJsonReader::processFittedSpline>},
+        {kSketchFixedSpline, &SketchJsonReader::readCurveAs<&SketchJsonReader::processFixedSpline>},
         {kSketchControlPointSpline,
-         &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processControlPointSpline>},
+         &SketchJsonReader::readCurveAs<&SketchJsonReader::processControlPointSpline>},
         {kSketchEllipticalArcAxis,
-         &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processEllipticalArcAxis>},
-        {kControlEdge, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processControlEdge>},
-        {kTangentHandle, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processTangentHandle>},
-        {kSketchConicCurve, &JsonToViewConverter::readCurveAs<&JsonToViewConverter::processConicCurve>},
+         &SketchJsonReader::readCurveAs<&SketchJsonReader::processEllipticalArcAxis>},
+        {kControlEdge, &SketchJsonReader::readCurveAs<&SketchJsonReader::processControlEdge>},
+        {kTangentHandle, &SketchJsonReader::readCurveAs<&SketchJsonReader::processTangentHandle>},
+        {kSketchConicCurve, &SketchJsonReader::readCurveAs<&SketchJsonReader::processConicCurve>},
     };
 
     // The kind is required; a missing "type" throws the tree library's error.
@@ -109,7 +110,7 @@ std::shared_ptr<IViewCurve> JsonToViewConverter::processCurve(const ptree& item,
 // ---------------------------------------------------------------------------------------------
 // Lines and control edges
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processLine(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processLine(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);
@@ -121,18 +122,17 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processLine(const ptree& item, co
     auto segment = std::make_unique<KrGeLineSeg3d>(start->position(), end->position());
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto line = View::makeLine(mView, std::move(segment), numericId);
-    line->mStartPoint = start;
-    linkCurve(*start, line);
-    line->mEndPoint = end;
-    linkCurve(*end, line);
+    line->setEndPoints(start, end);
+    start->linkCurve(line);
+    end->linkCurve(line);
     if (const auto centerline = item.get_optional<bool>(kCenterline)) {
-        line->mIsCenterLine = *centerline;
+        line->setCenterLine(*centerline);
     }
     readCurveFlags(*line, item);
     return line;
 }
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processControlEdge(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processControlEdge(const ptree& item, const std::string& itemId)
 {
     // A control edge is an ordinary line until a control-point spline adopts it.
     return processLine(item, itemId);
@@ -141,7 +141,7 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processControlEdge(const ptree& i
 // ---------------------------------------------------------------------------------------------
 // Circles and arcs
 
-std::shared_ptr<ViewCircArc> JsonToViewConverter::processCircle(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewCircArc> SketchJsonReader::processCircle(const ptree& item, const std::string& itemId)
 {
     const auto center = getPoint(item, kCenterPoint);
     if (!center) {
@@ -153,13 +153,13 @@ std::shared_ptr<ViewCircArc> JsonToViewConverter::processCircle(const ptree& ite
     auto geometry = std::make_unique<KrGeCircArc3d>(center->position(), normal, radius);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto circle = View::makeCircArc(mView, std::move(geometry), numericId);
-    circle->mCenterPoint = center;
-    linkCurve(*center, circle);
+    circle->setCenterPoint(center);
+    center->linkCurve(circle);
     readCurveFlags(*circle, item);
     return circle;
 }
 
-std::shared_ptr<ViewCircArc> JsonToViewConverter::processArc(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewCircArc> SketchJsonReader::processArc(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);

@@ -1,8 +1,11 @@
-// The fixed words of the JSON sketch format as the reader knows them: section and member names, the
-// "type" words of the item kinds, and the texts of the reader's log records. Each is written here once.
+// The fixed words of the JSON sketch format that only the reader uses: section and member names and the
+// texts of its log records. Each is written here once; the "type" words of the item kinds are shared with
+// the type names of geometry and proposals and live in engine/model/SketchJsonTypes.h.
 #pragma once
 
 #include <cstddef>
+
+#include "vemo/engine/model/SketchJsonTypes.h"
 
 namespace Vemo {
 namespace SketchJson {
@@ -17,22 +20,6 @@ constexpr const char* kDimensionsSection = "dimensions";
 // parsing, because the tree library's parser recurses once per level.
 constexpr std::size_t kMaxNestingDepth = 512;
 constexpr const char* kNestingTooDeep = "JSON nesting deeper than 512 levels";
-
-// Item kinds: the words the system writes as the "type" of a geometry. Points carry no "type"; their
-// records use the point's kind word.
-constexpr const char* kSketchPoint = "SketchPoint";
-constexpr const char* kSketchLine = "SketchLine";
-constexpr const char* kSketchCircle = "SketchCircle";
-constexpr const char* kSketchArc = "SketchArc";
-constexpr const char* kSketchEllipse = "SketchEllipse";
-constexpr const char* kSketchEllipticalArc = "SketchEllipticalArc";
-constexpr const char* kSketchEllipticalArcAxis = "SketchEllipticalArcAxis";
-constexpr const char* kSketchFittedSpline = "SketchFittedSpline";
-constexpr const char* kSketchFixedSpline = "SketchFixedSpline";
-constexpr const char* kSketchControlPointSpline = "SketchControlPointSpline";
-constexpr const char* kControlEdge = "ControlEdge";
-constexpr const char* kTangentHandle = "TangentHandle";
-constexpr const char* kSketchConicCurve = "SketchConicCurve";
 
 // Members of items.
 constexpr const char* kType = "type";

@@ -24,20 +24,20 @@ std::wstring widen(const std::string& text)
 
 }  // namespace
 
-std::shared_ptr<Parameter> JsonToViewConverter::processParameter(const ptree& item, const char* member)
+std::shared_ptr<Parameter> SketchJsonReader::processParameter(const ptree& item, const char* member)
 {
     const auto object = item.get_child_optional(member);
     return object ? processParameter(*object) : nullptr;
 }
 
-std::shared_ptr<Parameter> JsonToViewConverter::processParameter(const ptree& parameterObject)
+std::shared_ptr<Parameter> SketchJsonReader::processParameter(const ptree& parameterObject)
 {
     // An empty object, a bare number or a text is no parameter.
     if (parameterObject.empty()) {
         return nullptr;
     }
     // From here on the parameter is in the table, also when a member below is missing and throws.
-    auto parameter = Parameter::make(mView->mParameterTable);
+    auto parameter = Parameter::make(mView->parameterTable());
     parameter->setName(widen(parameterObject.get<std::string>(kParameterName)));
     parameter->setSystemName(widen(parameterObject.get<std::string>(kParameterRole)));
     parameter->setValue(parameterObject.get<double>(kParameterValue));
@@ -63,7 +63,7 @@ std::shared_ptr<Parameter> JsonToViewConverter::processParameter(const ptree& pa
     return parameter;
 }
 
-std::optional<double> JsonToViewConverter::readParameterValue(const ptree& item)
+std::optional<double> SketchJsonReader::readParameterValue(const ptree& item)
 {
     const auto object = item.get_child_optional(kParameter);
     if (!object) {
@@ -73,9 +73,9 @@ std::optional<double> JsonToViewConverter::readParameterValue(const ptree& item)
     return value ? std::optional<double>(*value) : std::nullopt;
 }
 
-void JsonToViewConverter::postProcessParameters()
+void SketchJsonReader::postProcessParameters()
 {
-    const auto& table = mView->mParameterTable;
+    const auto& table = mView->parameterTable();
     // By name; of two parameters with one name the first is found.
     std::map<std::wstring, std::shared_ptr<Parameter>> byName;
     for (const auto& parameter : table->parameters()) {

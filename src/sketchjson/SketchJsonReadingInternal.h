@@ -1,4 +1,4 @@
-// What the reader's source files share beyond the converter's declaration: the property tree, the sketch
+// What the reader's source files share beyond the reader's declaration: the property tree, the sketch
 // view classes, the flag readers that every point and curve reader calls and the linking of an arc's points.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vemo/engine/views/SketchView.h"
-#include "vemo/sketchjson/JsonToViewConverter.h"
+#include "vemo/sketchjson/SketchJsonReaderInternal.h"
 #include "vemo/sketchjson/SketchJsonNamesInternal.h"
 
 namespace Vemo {
@@ -27,35 +27,36 @@ KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* mem
 }  // namespace SketchJson
 
 template <class I>
-void JsonToViewConverter::readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item)
+void SketchJsonReader::readGeometryFlags(ViewGeometry<I>& geometry, const ptree& item)
 {
     using namespace SketchJson;
     // A value that is not a boolean counts as absent.
-    geometry.mIsFixed = item.get_optional<bool>(kFixed).value_or(false);
-    geometry.mIsLinked = item.get_optional<bool>(kLinked).value_or(false);
-    geometry.mIsReference = item.get_optional<bool>(kReference).value_or(false);
-    geometry.mIsFullyConstrained = item.get_optional<bool>(kFullyConstrained).value_or(false);
-    geometry.mIsVisible = item.get_optional<bool>(kVisible).value_or(true);
+    ViewGeometryFlags flags;
+    flags.isFixed = item.get_optional<bool>(kFixed).value_or(false);
+    flags.isLinked = item.get_optional<bool>(kLinked).value_or(false);
+    flags.isReference = item.get_optional<bool>(kReference).value_or(false);
+    flags.isFullyConstrained = item.get_optional<bool>(kFullyConstrained).value_or(false);
+    flags.isVisible = item.get_optional<bool>(kVisible).value_or(true);
+    geometry.setFlags(flags);
 }
 
 template <class Self, class I, class G>
-void JsonToViewConverter::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item)
+void SketchJsonReader::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree& item)
 {
     readGeometryFlags(curve, item);
-    curve.mIsConstruction = item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false);
+    curve.setConstruction(item.get_optional<bool>(SketchJson::kConstructionGeom).value_or(false));
 }
 
 template <class Arc>
-void JsonToViewConverter::attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
+void SketchJsonReader::attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
                                           const std::shared_ptr<ViewPoint>& end,
                                           const std::shared_ptr<ViewPoint>& center, const ptree& item)
 {
-    arc->mStartPoint = start;
-    arc->mEndPoint = end;
-    arc->mCenterPoint = center;
-    linkCurve(*start, arc);
-    linkCurve(*end, arc);
-    linkCurve(*center, arc);
+    arc->setEndPoints(start, end);
+    arc->setCenterPoint(center);
+    start->linkCurve(arc);
+    end->linkCurve(arc);
+    center->linkCurve(arc);
     readCurveFlags(*arc, item);
 }
 

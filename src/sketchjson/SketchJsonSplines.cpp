@@ -12,6 +12,7 @@
 namespace Vemo {
 
 using namespace SketchJson;
+using namespace SketchGeometryTypes;
 
 namespace {
 
@@ -42,7 +43,7 @@ std::size_t expectedSplineLinks(const IViewPoint* point, const std::shared_ptr<I
 // ---------------------------------------------------------------------------------------------
 // NURBS data
 
-std::unique_ptr<KrGeNurbCurve3d> JsonToViewConverter::readNurbsCurve(const ptree& item)
+std::unique_ptr<KrGeNurbCurve3d> SketchJsonReader::readNurbsCurve(const ptree& item)
 {
     KrGeKnotVector knots(KrGeKnotVector::globalKnotTolerance);
     for (const auto& knot : item.get_child(kKnots)) {
@@ -103,7 +104,7 @@ std::unique_ptr<KrGeNurbCurve3d> JsonToViewConverter::readNurbsCurve(const ptree
 // ---------------------------------------------------------------------------------------------
 // Splines
 
-std::shared_ptr<ViewSpline> JsonToViewConverter::processFittedSpline(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewSpline> SketchJsonReader::processFittedSpline(const ptree& item, const std::string& itemId)
 {
     std::shared_ptr<ViewPoint> start = getPoint(item, kStartPoint);
     std::shared_ptr<ViewPoint> end = getPoint(item, kEndPoint);
@@ -140,45 +141,43 @@ std::shared_ptr<ViewSpline> JsonToViewConverter::processFittedSpline(const ptree
     auto curve = readNurbsCurve(item);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto spline = View::makeSpline(mView, std::move(curve), numericId);
-    spline->mIsDefinedByControlPoints = false;
-    spline->mStartPoint = start;
-    linkCurve(*start, spline);
-    spline->mEndPoint = end;
+    spline->setDefinedByControlPoints(false);
+    spline->setEndPoints(start, end);
+    start->linkCurve(spline);
     if (end != start) {
-        linkCurve(*end, spline);
+        end->linkCurve(spline);
     }
     for (const auto& fitPoint : fitPoints) {
-        spline->mFitPoints.push_back(fitPoint);
         if (fitPoint != start && fitPoint != end) {
-            linkCurve(*fitPoint, spline);
+            fitPoint->linkCurve(spline);
         }
     }
+    spline->setFitPoints(std::vector<std::shared_ptr<IViewPoint>>(fitPoints.begin(), fitPoints.end()));
     readCurveFlags(*spline, item);
     return spline;
 }
 
-std::shared_ptr<ViewSpline> JsonToViewConverter::processFixedSpline(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewSpline> SketchJsonReader::processFixedSpline(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);
     auto curve = readNurbsCurve(item);
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto spline = View::makeSpline(mView, std::move(curve), numericId);
-    spline->mIsDefinedByControlPoints = true;
+    spline->setDefinedByControlPoints(true);
     // Both end points are optional.
+    spline->setEndPoints(start, end);
     if (start) {
-        spline->mStartPoint = start;
-        linkCurve(*start, spline);
+        start->linkCurve(spline);
     }
     if (end) {
-        spline->mEndPoint = end;
-        linkCurve(*end, spline);
+        end->linkCurve(spline);
     }
     readCurveFlags(*spline, item);
     return spline;
 }
 
-std::shared_ptr<ViewSpline> JsonToViewConverter::processControlPointSpline(const ptree& item,
+std::shared_ptr<ViewSpline> SketchJsonReader::processControlPointSpline(const ptree& item,
                                                                            const std::string& itemId)
 {
     auto spline = processFixedSpline(item, itemId);
@@ -193,15 +192,17 @@ std::shared_ptr<ViewSpline> JsonToViewConverter::processControlPointSpline(const
     return spline;
 }
 
-void JsonToViewConverter::postProcessControlPointSplines()
+void SketchJsonReader::postProcessControlPointSplines()
 {
     for (const ControlEdgeLinks& links : mPendingControlEdges) {
+        std::vector<std::shared_ptr<IViewLine>> edges;
         for (const std::string& edgeId : links.controlEdgeIds) {
             // An id that names no line is passed over: the list never holds an empty entry.
             if (auto edge = getLine(edgeId)) {
-                links.spline->mControlEdges.push_back(std::move(edge));
+                edges.push_back(std::move(edge));
             }
         }
+        links.spline->setControlEdges(std::move(edges));
     }
     mPendingControlEdges.clear();
 }
@@ -209,16 +210,16 @@ void JsonToViewConverter::postProcessControlPointSplines()
 // ---------------------------------------------------------------------------------------------
 // Tangent handles
 
-std::shared_ptr<ViewLine> JsonToViewConverter::processTangentHandle(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewLine> SketchJsonReader::processTangentHandle(const ptree& item, const std::string& itemId)
 {
     auto line = processLine(item, itemId);
     if (!line) {
         return nullptr;
     }
-    line->mIsTangentHandle = true;
+    line->markAsTangentHandle();
     // The handle's direction is the line's; the given tangent is only checked against it.
     const KrGeVector3d tangent = readVector(item, kTangent, KrGeVector3d::kXAxis);
-    const KrGeVector3d direction = line->mEndPoint->position() - line->mStartPoint->position();
+    const KrGeVector3d direction = line->endPoint()->position() - line->startPoint()->position();
     if (!tangent.isParallelTo(direction, KrGeContext::gTol)) {
         addWarning(kTangentHandle, itemId, kTangentNotParallel);
     }
@@ -235,7 +236,7 @@ std::shared_ptr<ViewLine> JsonToViewConverter::processTangentHandle(const ptree&
     return line;
 }
 
-void JsonToViewConverter::postProcessTangentHandles()
+void SketchJsonReader::postProcessTangentHandles()
 {
     for (const TangentHandleLink& link : mPendingTangentHandles) {
         const auto handle = std::dynamic_pointer_cast<ViewLine>(getCurve(link.handleId));
@@ -250,7 +251,7 @@ void JsonToViewConverter::postProcessTangentHandles()
             continue;
         }
 
-        auto& fitPoints = spline->mFitPoints;
+        const std::vector<std::shared_ptr<IViewPoint>>& fitPoints = spline->fitPoints();
         auto found = std::find(fitPoints.begin(), fitPoints.end(), fitPoint);
         const bool foundByIdentity = found != fitPoints.end();
         if (!foundByIdentity) {
@@ -268,7 +269,9 @@ void JsonToViewConverter::postProcessTangentHandles()
             // The named point takes the place of the coincident fit point; both points then hold the links
             // their remaining roles on the spline call for.
             const std::shared_ptr<IViewPoint> replaced = *found;
-            *found = fitPoint;
+            std::vector<std::shared_ptr<IViewPoint>> remapped = fitPoints;
+            remapped[static_cast<std::size_t>(index)] = fitPoint;
+            spline->setFitPoints(std::move(remapped));
             if (auto replacedPoint = std::dynamic_pointer_cast<ViewPoint>(replaced)) {
                 relinkToSpline(*replacedPoint, spline);
             }
@@ -276,36 +279,32 @@ void JsonToViewConverter::postProcessTangentHandles()
             addWarning(kSketchFittedSpline, link.splineId, kFitPointRemapped);
         }
         // A later handle for the same fit point replaces an earlier one.
-        spline->mTangentHandles[index] = handle;
-        handle->mAssociatedGeometry = spline;
+        spline->setTangentHandle(index, handle);
+        handle->setAssociatedGeometry(spline);
     }
     mPendingTangentHandles.clear();
 }
 
-void JsonToViewConverter::relinkToSpline(ViewPoint& point, const std::shared_ptr<ViewSpline>& spline)
+void SketchJsonReader::relinkToSpline(ViewPoint& point, const std::shared_ptr<ViewSpline>& spline)
 {
     const std::size_t expected =
-        expectedSplineLinks(&point, spline->mStartPoint, spline->mEndPoint, spline->mFitPoints);
-    auto& links = point.mCurves;
-    const auto isToSpline = [&spline](const std::weak_ptr<IViewCurve>& link) { return link.lock() == spline; };
-    std::size_t held = static_cast<std::size_t>(std::count_if(links.begin(), links.end(), isToSpline));
+        expectedSplineLinks(&point, spline->startPoint(), spline->endPoint(), spline->fitPoints());
+    const auto links = point.curves();
+    const std::shared_ptr<IViewCurve> curve = spline;
+    std::size_t held = static_cast<std::size_t>(std::count(links.begin(), links.end(), curve));
     // Surplus links go from the back, so the point's older links keep their order.
-    for (auto it = links.end(); held > expected && it != links.begin();) {
-        --it;
-        if (isToSpline(*it)) {
-            it = links.erase(it);
-            --held;
-        }
+    for (; held > expected; --held) {
+        point.unlinkCurve(curve);
     }
     for (; held < expected; ++held) {
-        linkCurve(point, spline);
+        point.linkCurve(curve);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Conics
 
-std::shared_ptr<ViewConicCurve> JsonToViewConverter::processConicCurve(const ptree& item, const std::string& itemId)
+std::shared_ptr<ViewConicCurve> SketchJsonReader::processConicCurve(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);
@@ -333,14 +332,12 @@ std::shared_ptr<ViewConicCurve> JsonToViewConverter::processConicCurve(const ptr
 
     const uint64_t numericId = getNumericId(itemId, IdSpace::Curve);
     auto conic = View::makeConicCurve(mView, std::move(curve), numericId);
-    conic->mStartPoint = start;
-    conic->mEndPoint = end;
-    conic->mApexPoint = apex;
-    linkCurve(*start, conic);
-    linkCurve(*end, conic);
-    linkCurve(*apex, conic);
-    conic->mRho = rho;
-    conic->mRhoParameter = rhoParameter;
+    conic->setEndPoints(start, end);
+    conic->setApexPoint(apex);
+    start->linkCurve(conic);
+    end->linkCurve(conic);
+    apex->linkCurve(conic);
+    conic->setRho(rho, rhoParameter);
     readCurveFlags(*conic, item);
     return conic;
 }

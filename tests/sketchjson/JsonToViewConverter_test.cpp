@@ -270,6 +270,30 @@ TEST(JsonToViewConverterTest, SecondCallKeepsMapsAndLogButMakesANewView)
     EXPECT_EQ(secondSpline->controlEdges()[0], first->edges()[0]);
 }
 
+TEST(JsonToViewConverterTest, CopyReadsOnFromACopyOfWhatWasRead)
+{
+    const std::string document = R"({"points": {"a": {}, "b": {"x": 1}},
+        "curves": {"l": {"type": "SketchLine", "start_point": "a", "end_point": "b"}}})";
+    JsonToViewConverter original;
+    const auto first = original.execute(document);
+    JsonToViewConverter copy(original);
+    EXPECT_EQ(copy.view(), first);
+    EXPECT_EQ(copy.idToPointMap(), original.idToPointMap());
+
+    // The copy meets every id again; the original's log and view stay as they were.
+    const auto second = copy.execute(document);
+    EXPECT_EQ(records(copy).size(), 3u);
+    EXPECT_TRUE(original.logs().empty());
+    EXPECT_EQ(original.view(), first);
+    ASSERT_EQ(second->edges().size(), 1u);
+    EXPECT_EQ(second->edges()[0]->startPoint(), first->points()[0]);
+
+    // Assignment copies what was read, the log included.
+    original = copy;
+    EXPECT_EQ(records(original), records(copy));
+    EXPECT_EQ(original.view(), second);
+}
+
 TEST(JsonToViewConverterTest, ViewOutlivesTheConverter)
 {
     std::shared_ptr<View> view;

@@ -21,7 +21,7 @@ double polarAngle(const KrGePoint3d& centre, const KrGePoint3d& point)
 
 uint64_t SketchFixtures::nextId(const View& view)
 {
-    return static_cast<uint64_t>(view.mPoints.size() + view.mEdges.size());
+    return static_cast<uint64_t>(view.points().size() + view.edges().size());
 }
 
 std::shared_ptr<View> SketchFixtures::makeView()
@@ -40,8 +40,7 @@ std::shared_ptr<ViewLine> SketchFixtures::addLine(const std::shared_ptr<View>& v
 {
     auto line = View::makeLine(view, std::make_unique<KrGeLineSeg3d>(start->position(), end->position()),
                                nextId(*view));
-    line->mStartPoint = start;
-    line->mEndPoint = end;
+    line->setEndPoints(start, end);
     linkCurve(start, line);
     linkCurve(end, line);
     return line;
@@ -57,9 +56,8 @@ std::shared_ptr<ViewCircArc> SketchFixtures::addArc(const std::shared_ptr<View>&
     auto geometry = std::make_unique<KrGeCircArc3d>(c, KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, radius,
                                                     polarAngle(c, start->position()), polarAngle(c, end->position()));
     auto arc = View::makeCircArc(view, std::move(geometry), nextId(*view));
-    arc->mStartPoint = start;
-    arc->mEndPoint = end;
-    arc->mCenterPoint = centre;
+    arc->setEndPoints(start, end);
+    arc->setCenterPoint(centre);
     linkCurve(start, arc);
     linkCurve(end, arc);
     linkCurve(centre, arc);
@@ -71,7 +69,7 @@ std::shared_ptr<ViewCircArc> SketchFixtures::addCircle(const std::shared_ptr<Vie
 {
     auto geometry = std::make_unique<KrGeCircArc3d>(centre->position(), KrGeVector3d::kZAxis, radius);
     auto circle = View::makeCircArc(view, std::move(geometry), nextId(*view));
-    circle->mCenterPoint = centre;
+    circle->setCenterPoint(centre);
     linkCurve(centre, circle);
     return circle;
 }
@@ -83,7 +81,7 @@ std::shared_ptr<ViewEllipticalArc> SketchFixtures::addEllipse(const std::shared_
     auto geometry = std::make_unique<KrGeEllipArc3d>(centre->position(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis,
                                                      majorRadius, minorRadius);
     auto ellipse = View::makeEllipticalArc(view, std::move(geometry), nextId(*view));
-    ellipse->mCenterPoint = centre;
+    ellipse->setCenterPoint(centre);
     linkCurve(centre, ellipse);
     return ellipse;
 }
@@ -105,14 +103,13 @@ std::shared_ptr<ViewSpline> SketchFixtures::addSpline(const std::shared_ptr<View
     if (fitPoints.empty()) {
         return spline;
     }
-    spline->mStartPoint = fitPoints.front();
-    spline->mEndPoint = fitPoints.back();
+    spline->setEndPoints(fitPoints.front(), fitPoints.back());
     linkCurve(fitPoints.front(), spline);
     linkCurve(fitPoints.back(), spline);
     for (const auto& fitPoint : fitPoints) {
-        spline->mFitPoints.push_back(fitPoint);
         linkCurve(fitPoint, spline);
     }
+    spline->setFitPoints(std::vector<std::shared_ptr<IViewPoint>>(fitPoints.begin(), fitPoints.end()));
     return spline;
 }
 
@@ -131,9 +128,8 @@ std::shared_ptr<ViewConicCurve> SketchFixtures::addConic(const std::shared_ptr<V
     const KrGeDoubleArray weights{1.0, kDefaultRho, 1.0};
     auto conic = View::makeConicCurve(view, std::make_unique<KrGeNurbCurve3d>(2, knots, controlPoints, weights),
                                       nextId(*view));
-    conic->mStartPoint = start;
-    conic->mEndPoint = end;
-    conic->mApexPoint = apex;
+    conic->setEndPoints(start, end);
+    conic->setApexPoint(apex);
     linkCurve(start, conic);
     linkCurve(end, conic);
     linkCurve(apex, conic);
@@ -166,34 +162,33 @@ SketchFixtures::RectangleWithHole SketchFixtures::addRectangleWithHole(const std
 void SketchFixtures::setTangentHandle(const std::shared_ptr<ViewSpline>& spline, uint64_t index,
                                       const std::shared_ptr<ViewLine>& line)
 {
-    line->mIsTangentHandle = true;
-    spline->mTangentHandles[index] = line;
+    line->markAsTangentHandle();
+    spline->setTangentHandle(index, line);
 }
 
 void SketchFixtures::linkCurve(const std::shared_ptr<ViewPoint>& point, const std::shared_ptr<IViewCurve>& curve)
 {
-    point->mCurves.push_back(curve);
+    point->linkCurve(curve);
 }
 
 void SketchFixtures::addChildView(const std::shared_ptr<View>& parent, const std::shared_ptr<View>& child)
 {
-    parent->mChildViews.push_back(child);
-    child->mParentView = parent;
+    View::addChildView(parent, child);
 }
 
 void SketchFixtures::clearChildViews(const std::shared_ptr<View>& view)
 {
-    view->mChildViews.clear();
+    view->clearChildViews();
 }
 
 const std::vector<std::shared_ptr<FungibleConstraint>>& SketchFixtures::constraints(const View& view)
 {
-    return view.mConstraints;
+    return view.constraints();
 }
 
 const std::shared_ptr<ParameterTable>& SketchFixtures::parameterTable(const View& view)
 {
-    return view.mParameterTable;
+    return view.parameterTable();
 }
 
 }  // namespace Vemo

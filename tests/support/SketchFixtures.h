@@ -20,13 +20,7 @@ namespace Vemo {
 class SketchFixtures {
 public:
     // The flags the reader reads for every point and curve.
-    struct GeometryFlags {
-        bool isLinked = false;
-        bool isReference = false;
-        bool isFixed = false;
-        bool isFullyConstrained = false;
-        bool isVisible = false;
-    };
+    using GeometryFlags = ViewGeometryFlags;
 
     // An axis-aligned rectangle: corners counter-clockwise from (x0, y0); side i runs from corner i to
     // corner i + 1 (the last one back to corner 0).
@@ -103,25 +97,21 @@ public:
     template <class I>
     static void setFlags(ViewGeometry<I>& geometry, const GeometryFlags& flags)
     {
-        geometry.mIsLinked = flags.isLinked;
-        geometry.mIsReference = flags.isReference;
-        geometry.mIsFixed = flags.isFixed;
-        geometry.mIsFullyConstrained = flags.isFullyConstrained;
-        geometry.mIsVisible = flags.isVisible;
+        geometry.setFlags(flags);
     }
 
     template <class I>
     static bool isReference(const ViewGeometry<I>& geometry)
     {
-        return geometry.mIsReference;
+        return geometry.isReference();
     }
 
     // The construction and centre-line flags of a curve.
     template <class Self, class I, class G>
     static void setCurveFlags(ViewCurve<Self, I, G>& curve, bool isConstruction, bool isCenterLine)
     {
-        curve.mIsConstruction = isConstruction;
-        curve.mIsCenterLine = isCenterLine;
+        curve.setConstruction(isConstruction);
+        curve.setCenterLine(isCenterLine);
     }
 
     // Replaces a curve's start and end points without touching any link.
@@ -129,8 +119,7 @@ public:
     static void setEndPoints(ViewCurve<Self, I, G>& curve, const std::shared_ptr<IViewPoint>& start,
                              const std::shared_ptr<IViewPoint>& end)
     {
-        curve.mStartPoint = start;
-        curve.mEndPoint = end;
+        curve.setEndPoints(start, end);
     }
 
     // The sketch's constraints and parameters, as the reader fills them.

@@ -10,13 +10,13 @@
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrGeCurve3d.h"
 #include "vemo/krge/KrGeTol.h"
-#include "vemo/sketchjson/SketchJsonNamesInternal.h"
 
 namespace Vemo {
 
 namespace {
 
 namespace Words = SketchProposalTypes;
+namespace Geometry = SketchGeometryTypes;
 
 std::string circularDimensionName(const std::shared_ptr<FungibleConstraint>& proposal)
 {
@@ -57,15 +57,15 @@ std::string lineName(const std::shared_ptr<IViewGeometry>& geometry, const ViewL
         return {};
     }
     if (ellipticalArcAxes.count(line) != 0) {
-        return SketchJson::kSketchEllipticalArcAxis;
+        return Geometry::kSketchEllipticalArcAxis;
     }
     if (controlEdges.count(line) != 0) {
-        return SketchJson::kControlEdge;
+        return Geometry::kControlEdge;
     }
     if (tangentHandles.count(line) != 0) {
-        return SketchJson::kTangentHandle;
+        return Geometry::kTangentHandle;
     }
-    return SketchJson::kSketchLine;
+    return Geometry::kSketchLine;
 }
 
 std::string splineName(const std::shared_ptr<IViewGeometry>& geometry)
@@ -75,12 +75,12 @@ std::string splineName(const std::shared_ptr<IViewGeometry>& geometry)
         return {};
     }
     if (!spline->fitPoints().empty()) {
-        return SketchJson::kSketchFittedSpline;
+        return Geometry::kSketchFittedSpline;
     }
     if (!spline->controlEdges().empty()) {
-        return SketchJson::kSketchControlPointSpline;
+        return Geometry::kSketchControlPointSpline;
     }
-    return SketchJson::kSketchFixedSpline;
+    return Geometry::kSketchFixedSpline;
 }
 
 template <class Curve>
@@ -179,7 +179,7 @@ std::string getSketchJsonType(const std::shared_ptr<IViewGeometry>& geometry, co
     }
     switch (geometry->type()) {
     case GeometryType::Point:
-        return SketchJson::kSketchPoint;
+        return Geometry::kSketchPoint;
     case GeometryType::Line:
         return lineName(geometry, ellipticalArcAxes, controlEdges, tangentHandles);
     case GeometryType::CircArc: {
@@ -187,19 +187,19 @@ std::string getSketchJsonType(const std::shared_ptr<IViewGeometry>& geometry, co
         if (!arc) {
             return {};
         }
-        return isClosedCurve(*arc) ? SketchJson::kSketchCircle : SketchJson::kSketchArc;
+        return isClosedCurve(*arc) ? Geometry::kSketchCircle : Geometry::kSketchArc;
     }
     case GeometryType::EllipticalArc: {
         const auto arc = std::dynamic_pointer_cast<IViewCurve>(geometry);
         if (!arc) {
             return {};
         }
-        return isClosedCurve(*arc) ? SketchJson::kSketchEllipse : SketchJson::kSketchEllipticalArc;
+        return isClosedCurve(*arc) ? Geometry::kSketchEllipse : Geometry::kSketchEllipticalArc;
     }
     case GeometryType::Spline:
         return splineName(geometry);
     case GeometryType::ConicCurve:
-        return SketchJson::kSketchConicCurve;
+        return Geometry::kSketchConicCurve;
     case GeometryType::GenericCurve:
         return {};
     }

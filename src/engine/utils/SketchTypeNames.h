@@ -6,44 +6,15 @@
 #include <string>
 #include <unordered_set>
 
+// The words themselves: SketchGeometryTypes and SketchProposalTypes.
+#include "vemo/engine/model/SketchJsonTypes.h"
+
 namespace Vemo {
 
 class FungibleConstraint;
 class IView;
 class IViewGeometry;
 class IViewLine;
-
-// The type words of proposals in the JSON sketch format. (The words of view geometry are the JSON
-// reader's, in sketchjson/SketchJsonNamesInternal.h.)
-namespace SketchProposalTypes {
-constexpr const char* kSketchLinearDimension = "SketchLinearDimension";
-constexpr const char* kSketchRadialDimension = "SketchRadialDimension";
-constexpr const char* kSketchDiameterDimension = "SketchDiameterDimension";
-constexpr const char* kSketchAngularDimension = "SketchAngularDimension";
-constexpr const char* kSketchEllipseMajorRadiusDimension = "SketchEllipseMajorRadiusDimension";
-constexpr const char* kSketchEllipseMinorRadiusDimension = "SketchEllipseMinorRadiusDimension";
-constexpr const char* kSketchTangentDistanceDimension = "SketchTangentDistanceDimension";
-constexpr const char* kHorizontalConstraint = "HorizontalConstraint";
-constexpr const char* kVerticalConstraint = "VerticalConstraint";
-constexpr const char* kParallelConstraint = "ParallelConstraint";
-constexpr const char* kPerpendicularConstraint = "PerpendicularConstraint";
-constexpr const char* kConcentricConstraint = "ConcentricConstraint";
-constexpr const char* kCollinearConstraint = "CollinearConstraint";
-constexpr const char* kEqualConstraint = "EqualConstraint";
-constexpr const char* kSmoothConstraint = "SmoothConstraint";
-constexpr const char* kTangentConstraint = "TangentConstraint";
-constexpr const char* kSymmetryConstraint = "SymmetryConstraint";
-constexpr const char* kCoincidentConstraint = "CoincidentConstraint";
-constexpr const char* kMidPointConstraint = "MidPointConstraint";
-constexpr const char* kRectangularPatternConstraint = "RectangularPatternConstraint";
-constexpr const char* kCircularPatternConstraint = "CircularPatternConstraint";
-constexpr const char* kPolygonConstraint = "PolygonConstraint";
-constexpr const char* kOffsetConstraint = "OffsetConstraint";
-constexpr const char* kSketchOffsetDimension = "SketchOffsetDimension";
-constexpr const char* kSketchOffsetCurvesDimension = "SketchOffsetCurvesDimension";
-constexpr const char* kSketchConcentricCircleDimension = "SketchConcentricCircleDimension";
-constexpr const char* kSketchLinearDiameterDimension = "SketchLinearDiameterDimension";
-}  // namespace SketchProposalTypes
 
 using ViewLineSet = std::unordered_set<std::shared_ptr<IViewLine>>;
 

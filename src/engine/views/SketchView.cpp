@@ -1,4 +1,5 @@
-// The sketch view classes: the camera's geometry, the view's answers and its builders.
+// The sketch view classes: the camera's geometry, the view's answers, its builders and the links between
+// points and curves.
 #include "vemo/engine/views/SketchView.h"
 
 #include <type_traits>
@@ -190,6 +191,17 @@ std::shared_ptr<ViewConicCurve> View::makeConicCurve(const std::shared_ptr<View>
     return attach(view, ViewConicCurve::create(std::move(curve)), id);
 }
 
+void View::addChildView(const std::shared_ptr<View>& parent, const std::shared_ptr<View>& child)
+{
+    parent->mChildViews.push_back(child);
+    child->mParentView = parent;
+}
+
+void View::clearChildViews()
+{
+    mChildViews.clear();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Points and curves
 
@@ -201,6 +213,22 @@ std::vector<std::shared_ptr<IViewCurve>> ViewPoint::curves() const
         result.push_back(link.lock());
     }
     return result;
+}
+
+void ViewPoint::linkCurve(const std::shared_ptr<IViewCurve>& curve)
+{
+    mCurves.push_back(curve);
+}
+
+void ViewPoint::unlinkCurve(const std::shared_ptr<IViewCurve>& curve)
+{
+    for (auto it = mCurves.end(); it != mCurves.begin();) {
+        --it;
+        if (it->lock() == curve) {
+            mCurves.erase(it);
+            return;
+        }
+    }
 }
 
 std::shared_ptr<IViewLine> ViewSpline::tangentHandle(uint64_t index) const

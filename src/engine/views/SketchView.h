@@ -1,5 +1,6 @@
-// The system's own view classes for a 2-D sketch: plain holders that implement the view interfaces,
-// filled by the JSON sketch reader through the builders of View and direct writes to their fields.
+// The system's own view classes for a 2-D sketch: plain holders that implement the view interfaces, made
+// by the builders of View and filled through their small set of setters (the JSON sketch reader and
+// hand-built sketches use them; the engine only reads through the view interfaces).
 #pragma once
 
 #include <cstdint>
@@ -30,10 +31,15 @@ class ViewEllipticalArc;
 class ViewSpline;
 class ViewConicCurve;
 
-// The JSON sketch reader fills the fields of these classes directly.
-class JsonToViewConverter;
-// Test fixtures build small sketches the way the reader does.
-class SketchFixtures;
+// The five flags every sketch object carries, in the order they are kept.
+struct ViewGeometryFlags {
+    bool isLinked = false;
+    // Read from the sketch; no interface operation reports it.
+    bool isReference = false;
+    bool isFixed = false;
+    bool isFullyConstrained = false;
+    bool isVisible = false;
+};
 
 // The viewing set-up of a sketch: eye point, point looked at and up direction.
 struct Camera {
@@ -97,10 +103,19 @@ public:
     static std::shared_ptr<ViewConicCurve> makeConicCurve(const std::shared_ptr<View>& view,
                                                           std::unique_ptr<KrGeNurbCurve3d> curve, uint64_t id);
 
-private:
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
+    // The constraints and dimensions read with the sketch, in document order; no view interface
+    // operation returns them.
+    const std::vector<std::shared_ptr<FungibleConstraint>>& constraints() const { return mConstraints; }
+    // The sketch's parameters; the JSON reader makes the parameters of dimensions and conics in it.
+    const std::shared_ptr<ParameterTable>& parameterTable() const { return mParameterTable; }
 
+    // Makes child a child view of parent and parent the child's parent view. A sketch read from JSON is
+    // always a base view; chains of views are built by hand only.
+    static void addChildView(const std::shared_ptr<View>& parent, const std::shared_ptr<View>& child);
+    // Drops the child views (the children keep their parent link).
+    void clearChildViews();
+
+private:
     // Sets the object's id and view link, appends it to the view's points or curves and returns it.
     template <class Object>
     static std::shared_ptr<Object> attach(const std::shared_ptr<View>& view, std::shared_ptr<Object> object,
@@ -134,10 +149,18 @@ public:
     bool isVisible() const override { return mIsVisible; }
     uint64_t id() const override { return mId; }
 
+    bool isReference() const { return mIsReference; }
+    void setFlags(const ViewGeometryFlags& flags)
+    {
+        mIsLinked = flags.isLinked;
+        mIsReference = flags.isReference;
+        mIsFixed = flags.isFixed;
+        mIsFullyConstrained = flags.isFullyConstrained;
+        mIsVisible = flags.isVisible;
+    }
+
 private:
     friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
 
     std::weak_ptr<IView> mView;
     bool mIsLinked = false;
@@ -164,10 +187,17 @@ public:
     bool isExempt() const override { return false; }
     std::shared_ptr<Feature> feature() const override { return {}; }
 
+    void setConstruction(bool isConstruction) { mIsConstruction = isConstruction; }
+    void setCenterLine(bool isCenterLine) { mIsCenterLine = isCenterLine; }
+    // Sets both end points (either may be empty); links nothing.
+    void setEndPoints(const std::shared_ptr<IViewPoint>& start, const std::shared_ptr<IViewPoint>& end)
+    {
+        mStartPoint = start;
+        mEndPoint = end;
+    }
+
 private:
     friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
 
     // Makes a Self that owns the given geometry.
     static std::shared_ptr<Self> create(std::unique_ptr<G> curve)
@@ -193,10 +223,13 @@ public:
     // One entry per link, in link order; an empty entry for a curve that no longer exists.
     std::vector<std::shared_ptr<IViewCurve>> curves() const override;
 
+    // Appends a weak link to the curve to the connected curves; a curve the point serves twice is linked twice.
+    void linkCurve(const std::shared_ptr<IViewCurve>& curve);
+    // Removes the last link to the curve, when there is one.
+    void unlinkCurve(const std::shared_ptr<IViewCurve>& curve);
+
 private:
     friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
 
     KrGePoint3d mPosition;
     // Weak, so that points and curves do not keep each other alive.
@@ -210,11 +243,11 @@ public:
     bool isTangentHandle() const override { return mIsTangentHandle; }
     std::shared_ptr<IViewGeometry> associatedGeometry() const override { return mAssociatedGeometry.lock(); }
 
-private:
-    friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
+    void markAsTangentHandle() { mIsTangentHandle = true; }
+    // Kept weakly.
+    void setAssociatedGeometry(const std::shared_ptr<IViewGeometry>& geometry) { mAssociatedGeometry = geometry; }
 
+private:
     bool mIsTangentHandle = false;
     // Weak: the spline holds its handles strongly, so a strong link back would
     // keep both alive forever.
@@ -227,11 +260,9 @@ public:
 
     const std::shared_ptr<IViewPoint>& centerPoint() const override { return mCenterPoint; }
 
-private:
-    friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
+    void setCenterPoint(const std::shared_ptr<IViewPoint>& center) { mCenterPoint = center; }
 
+private:
     std::shared_ptr<IViewPoint> mCenterPoint;
 };
 
@@ -243,11 +274,15 @@ public:
     const std::shared_ptr<IViewLine>& majorAxisLine() const override { return mMajorAxisLine; }
     const std::shared_ptr<IViewLine>& minorAxisLine() const override { return mMinorAxisLine; }
 
-private:
-    friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
+    void setCenterPoint(const std::shared_ptr<IViewPoint>& center) { mCenterPoint = center; }
+    // Either line may be empty.
+    void setAxisLines(const std::shared_ptr<IViewLine>& majorAxisLine, const std::shared_ptr<IViewLine>& minorAxisLine)
+    {
+        mMajorAxisLine = majorAxisLine;
+        mMinorAxisLine = minorAxisLine;
+    }
 
+private:
     std::shared_ptr<IViewPoint> mCenterPoint;
     std::shared_ptr<IViewLine> mMajorAxisLine;
     std::shared_ptr<IViewLine> mMinorAxisLine;
@@ -263,11 +298,17 @@ public:
     std::shared_ptr<IViewGeometry> fitPointLink(uint64_t index) const override;
     const std::vector<std::shared_ptr<IViewLine>>& controlEdges() const override { return mControlEdges; }
 
-private:
-    friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
+    void setDefinedByControlPoints(bool isDefinedByControlPoints)
+    {
+        mIsDefinedByControlPoints = isDefinedByControlPoints;
+    }
+    // The lists are taken as given; nothing is linked.
+    void setFitPoints(std::vector<std::shared_ptr<IViewPoint>> fitPoints) { mFitPoints = std::move(fitPoints); }
+    void setControlEdges(std::vector<std::shared_ptr<IViewLine>> edges) { mControlEdges = std::move(edges); }
+    // The handle of the fit point with that index; replaces an earlier one. Marks nothing on the line.
+    void setTangentHandle(uint64_t index, const std::shared_ptr<IViewLine>& handle) { mTangentHandles[index] = handle; }
 
+private:
     bool mIsDefinedByControlPoints = false;
     std::vector<std::shared_ptr<IViewPoint>> mFitPoints;
     std::vector<std::shared_ptr<IViewLine>> mControlEdges;
@@ -285,11 +326,15 @@ public:
     double rho() const override { return mRho; }
     std::shared_ptr<Parameter> rhoParameter() const override { return mRhoParameter; }
 
-private:
-    friend class View;
-    friend class JsonToViewConverter;
-    friend class SketchFixtures;
+    void setApexPoint(const std::shared_ptr<IViewPoint>& apex) { mApexPoint = apex; }
+    // The value and the parameter it came from (empty when the sketch gives none).
+    void setRho(double rho, const std::shared_ptr<Parameter>& rhoParameter)
+    {
+        mRho = rho;
+        mRhoParameter = rhoParameter;
+    }
 
+private:
     std::shared_ptr<IViewPoint> mApexPoint;
     // The sketch's value when it gives one.
     double mRho = 0.75;

@@ -289,6 +289,79 @@ TEST(SketchView, PointCurvesHoldsAnEmptyEntryForADestroyedCurve)
     EXPECT_EQ(curves[1], nullptr);
 }
 
+TEST(SketchView, UnlinkCurveRemovesTheLastLinkToThatCurveOnly)
+{
+    auto view = SketchFixtures::makeView();
+    auto point = SketchFixtures::addPoint(view, 0, 0);
+    auto first = SketchFixtures::addLine(view, point, SketchFixtures::addPoint(view, 1, 0));
+    auto second = SketchFixtures::addLine(view, point, SketchFixtures::addPoint(view, 0, 1));
+    auto unlinked = View::makeLine(view, std::make_unique<KrGeLineSeg3d>(KrGePoint3d(), KrGePoint3d(1, 1, 0)), 9);
+    point->linkCurve(first);
+    using Curves = std::vector<std::shared_ptr<IViewCurve>>;
+    ASSERT_EQ(point->curves(), (Curves{first, second, first}));
+
+    struct Step {
+        std::shared_ptr<IViewCurve> curve;
+        Curves expected;
+    };
+    const Step steps[] = {
+        {first, {first, second}},
+        // A curve the point has no link to changes nothing.
+        {unlinked, {first, second}},
+        {first, {second}},
+        {first, {second}},
+        {second, {}},
+    };
+    for (const Step& step : steps) {
+        point->unlinkCurve(step.curve);
+        EXPECT_EQ(point->curves(), step.expected);
+    }
+}
+
+TEST(SketchView, SettersAreAnsweredThroughTheInterfaces)
+{
+    auto view = SketchFixtures::makeView();
+    auto centre = SketchFixtures::addPoint(view, 0, 0);
+    auto ellipse = SketchFixtures::addEllipse(view, centre, 4, 2);
+    auto major =
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, -4, 0), SketchFixtures::addPoint(view, 4, 0));
+    ellipse->setAxisLines(major, nullptr);
+    EXPECT_EQ(ellipse->majorAxisLine(), major);
+    EXPECT_EQ(ellipse->minorAxisLine(), nullptr);
+
+    auto p0 = SketchFixtures::addPoint(view, 0, 0);
+    auto p1 = SketchFixtures::addPoint(view, 1, 1);
+    auto spline = SketchFixtures::addSpline(view, {p0, p1});
+    auto handle = SketchFixtures::addLine(view, p1, SketchFixtures::addPoint(view, 2, 2));
+    spline->setTangentHandle(1, handle);
+    spline->setTangentHandle(1, major);
+    EXPECT_EQ(spline->tangentHandle(1), major);
+    spline->setControlEdges({handle});
+    EXPECT_EQ(spline->controlEdges(), std::vector<std::shared_ptr<IViewLine>>{handle});
+    spline->setDefinedByControlPoints(true);
+    EXPECT_TRUE(spline->isDefinedByControlPoints());
+    handle->setAssociatedGeometry(spline);
+    EXPECT_EQ(handle->associatedGeometry(), spline);
+
+    auto conic = SketchFixtures::addConic(view, p0, p1, SketchFixtures::addPoint(view, 2, 0));
+    auto rho = Parameter::make(view->parameterTable());
+    conic->setRho(0.5, rho);
+    EXPECT_DOUBLE_EQ(conic->rho(), 0.5);
+    EXPECT_EQ(conic->rhoParameter(), rho);
+}
+
+TEST(SketchView, ChildViewsAreLinkedBothWays)
+{
+    auto parent = SketchFixtures::makeView();
+    auto child = SketchFixtures::makeView();
+    View::addChildView(parent, child);
+    EXPECT_EQ(parent->childViews(), std::vector<std::shared_ptr<IView>>{child});
+    EXPECT_EQ(child->parentView(), parent);
+    parent->clearChildViews();
+    EXPECT_TRUE(parent->childViews().empty());
+    EXPECT_EQ(child->parentView(), parent);
+}
+
 TEST(SketchView, LineAnswersItsEndPointsAndHandleData)
 {
     auto view = SketchFixtures::makeView();
