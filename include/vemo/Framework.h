@@ -3,6 +3,7 @@
 
 #include "vemo/framework/AlgorithmType.h"
 #include "vemo/framework/AlgoSettings.h"
+#include "vemo/framework/SettingsText.h"
 #include "vemo/framework/ExtraKeySettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/AlgorithmFamilies.h"
