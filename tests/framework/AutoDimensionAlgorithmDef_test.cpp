@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -100,6 +101,23 @@ TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber) {
     // Built once: every call returns the same object.
     EXPECT_EQ(&EdgeDimGenAlgoDef::footPrint(), &EdgeDimGenAlgoDef::footPrint());
     EXPECT_NE(&EdgeDimGenAlgoDef::footPrint(), &ChamferDimGenAlgoDef::footPrint());
+}
+
+// A catalogue row whose algorithm is not built is an abstract definition: its
+// statics serve, but nothing can make or register an object of it.
+TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions) {
+    static_assert(std::is_abstract<HorizontalChainDimGenAlgorithmDef>::value, "no chain generator yet");
+    static_assert(std::is_abstract<CircularDimGenAlgorithmDef>::value, "no circular generator yet");
+    static_assert(!std::is_abstract<DimensionPointGeneratorAlgorithmDef>::value, "built");
+    static_assert(!std::is_abstract<SymmetricRecipeSettingAlgoDef>::value, "built");
+    EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::kAlgorithmType, AlgorithmType::DimensionGenerator);
+    EXPECT_EQ(MoveChamferDimsToYellowZoneAlgoDef::kAlgorithmType, AlgorithmType::PriorityModifier);
+
+    // A built row is made with the stage of its entry unless given another.
+    const DimensionPointGeneratorAlgorithmDef byDefault;
+    EXPECT_EQ(byDefault.type(), AlgorithmType::DimensionPointGenerator);
+    const SymmetricRecipeSettingAlgoDef restaged(static_cast<AlgorithmType>(11));
+    EXPECT_EQ(static_cast<std::int32_t>(restaged.type()), 11);
 }
 
 TEST(DefinitionFootprintTest, NumbersAboveTheFootprintGiveNoBit) {
