@@ -19,6 +19,7 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
+#include "vemo/framework/HostAlgorithmDef.h"
 #include "support/HostViewStubs.h"
 
 namespace Vemo {
@@ -64,32 +65,21 @@ public:
     const Context& context() const { return mContext; }
 };
 
-struct TestGeneratorSettings : AlgoSettings<struct TestGeneratorDef> {
+struct TestGeneratorName {
+    static std::string description() { return "TestGenerator"; }
+};
+
+struct TestGeneratorSettings : AlgoSettings<TestGeneratorName> {
     using AlgoSettings::AlgoSettings;
     std::int64_t extra = 42;
 };
 
-struct TestGeneratorDef : AutoDimensionAlgorithmDefBase<TestGeneratorDef, TestGeneratorSettings> {
-    static constexpr std::uint32_t kAlgoNum = 100;
-    static std::string description() { return "TestGenerator"; }
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override {
-        return buildAlgorithm<TestGenerator>(chainInfo, recipe, std::move(settings));
-    }
+struct TestPointGeneratorName {
+    static std::string description() { return "TestPointGenerator"; }
 };
 
-struct TestPointGeneratorDef : AutoDimensionAlgorithmDefBase<TestPointGeneratorDef> {
-    static constexpr std::uint32_t kAlgoNum = 130;
-    static std::string description() { return "TestPointGenerator"; }
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override {
-        return buildAlgorithm<TestPointGenerator>(chainInfo, recipe, std::move(settings));
-    }
-};
+using TestGeneratorDef = HostAlgorithmDef<TestGenerator, TestGeneratorSettings, 100>;
+using TestPointGeneratorDef = HostAlgorithmDef<TestPointGenerator, AlgoSettings<TestPointGeneratorName>, 130>;
 
 TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber) {
     EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::footPrint().word(0), 2U);
