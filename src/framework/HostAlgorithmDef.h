@@ -1,7 +1,8 @@
 // The definition a host registers for an algorithm the built-in table does not register: one template
 // over the algorithm class, its settings type, the algorithm number and the stage.
 //
-//   using EqualDef = HostAlgorithmDef<EqualConstraintGeneratorAlgo, AlgoSettings<EqualConstraintGeneratorAlgoDef>>;
+//   using EqualDef =
+//       HostAlgorithmDef<EqualConstraintGeneratorAlgo, AlgoSettings<EqualConstraintGeneratorAlgoDef>>;
 //   manager.registerAlgoDef(std::make_unique<EqualDef>(AlgorithmType::DimensionGenerator));
 //
 // - Algorithm: the class createAlgorithm builds, constructed from its family's context. Its header must be
@@ -101,7 +102,8 @@ constexpr AlgorithmType familyAlgorithmType() {
 
 template <class Algorithm, class Settings,
           std::uint32_t AlgoNum = HostAlgorithmDefParts::OwnAlgoNum<Algorithm>::value>
-class HostAlgorithmDef : public AutoDimensionAlgorithmDefBase<HostAlgorithmDef<Algorithm, Settings, AlgoNum>, Settings> {
+class HostAlgorithmDef
+    : public AutoDimensionAlgorithmDefBase<HostAlgorithmDef<Algorithm, Settings, AlgoNum>, Settings> {
     using Base = AutoDimensionAlgorithmDefBase<HostAlgorithmDef<Algorithm, Settings, AlgoNum>, Settings>;
 
 public:
