@@ -57,9 +57,12 @@ run_tests() {
   # Interrupting a run from another thread, under ThreadSanitizer.
   cmake -S "$ROOT" -B "$ROOT/build/tsan" $(generator_args) -DCMAKE_BUILD_TYPE=Debug \
     -DVEMO_SANITIZE=thread -DVEMO_WERROR=ON -DVEMO_BUILD_BENCHMARKS=OFF -DVEMO_BUILD_EXAMPLES=OFF
-  cmake --build "$ROOT/build/tsan" --parallel "$JOBS" --target vemo_engine_EngineInterrupt_isolated_test
+  cmake --build "$ROOT/build/tsan" --parallel "$JOBS" --target vemo_engine_EngineInterrupt_isolated_test \
+    vemo_framework_AutoDimensionAlgoManagerConcurrentRuns_isolated_test
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
     "$ROOT/build/tsan/tests/vemo_engine_EngineInterrupt_isolated_test"
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+    "$ROOT/build/tsan/tests/vemo_framework_AutoDimensionAlgoManagerConcurrentRuns_isolated_test"
 
   # The JSON sketch reader under libFuzzer for a bounded time, when clang is there.
   if command -v clang++ >/dev/null 2>&1; then

@@ -33,10 +33,7 @@ bool CellMapBasedLoopGeneratorAlgorithm::execute()
     return true;
 }
 
-std::unique_ptr<IAutoDimensionAlgorithm> CellMapBasedLoopGeneratorAlgorithmDef::createAlgorithm(
-    AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings)
-{
-    return buildAlgorithm<CellMapBasedLoopGeneratorAlgorithm>(chainInfo, recipe, std::move(settings));
-}
+// The create code of the built-in definition CellMapBasedLoopGeneratorAlgorithmDef.
+template struct AlgorithmFactory<CellMapBasedLoopGeneratorAlgorithm>;
 
 }  // namespace Vemo

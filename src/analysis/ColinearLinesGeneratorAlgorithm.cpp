@@ -48,4 +48,9 @@ bool ColinearLinesGeneratorAlgorithm::execute()
     return true;
 }
 
+std::string ColinearLinesGeneratorAlgorithmDef::description()
+{
+    return "ColinearLinesGeneratorAlgorithm";
+}
+
 }  // namespace Vemo

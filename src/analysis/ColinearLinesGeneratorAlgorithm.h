@@ -1,5 +1,5 @@
 // The colinear line analysis: files the line edges of every view into groups of mutually colinear lines and
-// stores them in the view data; with the definition a host registers to run it.
+// stores them in the view data; with the name of the definition a host registers to run it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 
@@ -24,26 +23,13 @@ public:
     bool execute() override;
 };
 
-// The definition a host registers for the colinear line analysis, under the algorithm number it picks (one
-// the built-in table does not use) and the stage it gives; its settings carry no keys of their own.
-template <std::uint32_t AlgoNum>
-class ColinearLinesGeneratorAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<ColinearLinesGeneratorAlgorithmDef<AlgoNum>> {
+// Names the definition of the algorithm and its settings; a host registers it as
+//   HostAlgorithmDef<ColinearLinesGeneratorAlgorithm, AlgoSettings<ColinearLinesGeneratorAlgorithmDef>, N>
+// with a number N the built-in table does not use, at the stage the host gives. The settings carry
+// no keys of their own.
+class ColinearLinesGeneratorAlgorithmDef {
 public:
-    static constexpr std::uint32_t kAlgoNum = AlgoNum;
-    static std::string description() { return "ColinearLinesGeneratorAlgorithm"; }
-
-    explicit ColinearLinesGeneratorAlgorithmDef(AlgorithmType algorithmType)
-        : AutoDimensionAlgorithmDefBase<ColinearLinesGeneratorAlgorithmDef<AlgoNum>>(algorithmType)
-    {
-    }
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<ColinearLinesGeneratorAlgorithm>(chainInfo, recipe, std::move(settings));
-    }
+    static std::string description();
 };
 
 }  // namespace Vemo

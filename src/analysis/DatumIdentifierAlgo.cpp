@@ -60,4 +60,9 @@ bool DatumIdentifierAlgo::execute()
     return true;
 }
 
+std::string DatumIdentifierAlgoDef::description()
+{
+    return "DatumIdentifierAlgo";
+}
+
 }  // namespace Vemo

@@ -1,5 +1,5 @@
 // The recipe's datum of the base view: the fixed dimension point nearest to the origin, or before any fixed
-// point is met the nearest point with curves; with the definition a host registers to run it.
+// point is met the nearest point with curves; with the name of the definition a host registers to run it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 
@@ -24,26 +23,13 @@ public:
     bool execute() override;
 };
 
-// The definition a host registers for the algorithm, under the algorithm number it picks (one the
-// built-in table does not use) and the stage it gives; its settings carry no keys of their own and are not
-// read.
-template <std::uint32_t AlgoNum>
-class DatumIdentifierAlgoDef : public AutoDimensionAlgorithmDefBase<DatumIdentifierAlgoDef<AlgoNum>> {
+// Names the definition of the algorithm and its settings; a host registers it as
+//   HostAlgorithmDef<DatumIdentifierAlgo, AlgoSettings<DatumIdentifierAlgoDef>, N>
+// with a number N the built-in table does not use, at the stage the host gives. The settings carry
+// no keys of their own and are not read.
+class DatumIdentifierAlgoDef {
 public:
-    static constexpr std::uint32_t kAlgoNum = AlgoNum;
-    static std::string description() { return "DatumIdentifierAlgo"; }
-
-    explicit DatumIdentifierAlgoDef(AlgorithmType algorithmType)
-        : AutoDimensionAlgorithmDefBase<DatumIdentifierAlgoDef<AlgoNum>>(algorithmType)
-    {
-    }
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<DatumIdentifierAlgo>(chainInfo, recipe, std::move(settings));
-    }
+    static std::string description();
 };
 
 }  // namespace Vemo

@@ -79,10 +79,7 @@ bool DimensionPointGeneratorAlgorithm::execute()
     return true;
 }
 
-std::unique_ptr<IAutoDimensionAlgorithm> DimensionPointGeneratorAlgorithmDef::createAlgorithm(
-    AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings)
-{
-    return buildAlgorithm<DimensionPointGeneratorAlgorithm>(chainInfo, recipe, std::move(settings));
-}
+// The create code of the built-in definition DimensionPointGeneratorAlgorithmDef.
+template struct AlgorithmFactory<DimensionPointGeneratorAlgorithm>;
 
 }  // namespace Vemo

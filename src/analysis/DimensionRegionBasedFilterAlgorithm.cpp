@@ -214,10 +214,7 @@ bool DimensionRegionBasedFilterAlgorithm::execute()
     return true;
 }
 
-std::unique_ptr<IAutoDimensionAlgorithm> DimensionRegionBasedFilterAlgorithmDef::createAlgorithm(
-    AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings)
-{
-    return buildAlgorithm<DimensionRegionBasedFilterAlgorithm>(chainInfo, recipe, std::move(settings));
-}
+// The create code of the built-in definition DimensionRegionBasedFilterAlgorithmDef.
+template struct AlgorithmFactory<DimensionRegionBasedFilterAlgorithm>;
 
 }  // namespace Vemo

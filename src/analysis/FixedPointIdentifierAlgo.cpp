@@ -44,4 +44,9 @@ bool FixedPointIdentifierAlgo::execute()
     return true;
 }
 
+std::string FixedPointIdentifierAlgoDef::description()
+{
+    return "FixedPointIdentifierAlgo";
+}
+
 }  // namespace Vemo

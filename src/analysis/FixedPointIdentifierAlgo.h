@@ -1,5 +1,5 @@
 // The recipe's fixed point: the base view's fixed or linked dimension point nearest to the centroid of all its
-// dimension points; with the definition a host registers to run it.
+// dimension points; with the name of the definition a host registers to run it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 
@@ -24,26 +23,13 @@ public:
     bool execute() override;
 };
 
-// The definition a host registers for the algorithm, under the algorithm number it picks (one the
-// built-in table does not use) and the stage it gives; its settings carry no keys of their own and are not
-// read.
-template <std::uint32_t AlgoNum>
-class FixedPointIdentifierAlgoDef : public AutoDimensionAlgorithmDefBase<FixedPointIdentifierAlgoDef<AlgoNum>> {
+// Names the definition of the algorithm and its settings; a host registers it as
+//   HostAlgorithmDef<FixedPointIdentifierAlgo, AlgoSettings<FixedPointIdentifierAlgoDef>, N>
+// with a number N the built-in table does not use, at the stage the host gives. The settings carry
+// no keys of their own and are not read.
+class FixedPointIdentifierAlgoDef {
 public:
-    static constexpr std::uint32_t kAlgoNum = AlgoNum;
-    static std::string description() { return "FixedPointIdentifierAlgo"; }
-
-    explicit FixedPointIdentifierAlgoDef(AlgorithmType algorithmType)
-        : AutoDimensionAlgorithmDefBase<FixedPointIdentifierAlgoDef<AlgoNum>>(algorithmType)
-    {
-    }
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<FixedPointIdentifierAlgo>(chainInfo, recipe, std::move(settings));
-    }
+    static std::string description();
 };
 
 }  // namespace Vemo

@@ -32,4 +32,9 @@ bool FixedPointsIdentifierAlgo::execute()
     return true;
 }
 
+std::string FixedPointsIdentifierAlgoDef::description()
+{
+    return "FixedPointsIdentifierAlgo";
+}
+
 }  // namespace Vemo

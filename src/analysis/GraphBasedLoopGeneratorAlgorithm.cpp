@@ -163,4 +163,9 @@ bool GraphBasedLoopGeneratorAlgorithm::execute()
     return true;
 }
 
+std::string GraphBasedLoopGeneratorAlgorithmDef::description()
+{
+    return "GraphBasedLoopGeneratorAlgorithm";
+}
+
 }  // namespace Vemo

@@ -1,6 +1,7 @@
 // Loops of every view as the connected components of the graph whose nodes are the view's dimension points
 // and whose edges are the curves that join them (by object identity, never by tolerance), with the groups of
-// congruent loops and the loop symmetry derived from per-loop cellmaps; with the definition a host registers.
+// congruent loops and the loop symmetry derived from per-loop cellmaps; with the name of the definition a host
+// registers.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 
@@ -63,27 +63,13 @@ public:
     bool execute() override;
 };
 
-// The definition a host registers for the graph-based loop generator, under the algorithm number it picks
-// (one the built-in table does not use); it runs with the loop generators, in DimensionEngine::initialize,
-// unless the host gives another stage. Its settings carry no keys of their own and are not read.
-template <std::uint32_t AlgoNum>
-class GraphBasedLoopGeneratorAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<GraphBasedLoopGeneratorAlgorithmDef<AlgoNum>> {
+// Names the definition of the algorithm and its settings; a host registers it as
+//   HostAlgorithmDef<GraphBasedLoopGeneratorAlgorithm, AlgoSettings<GraphBasedLoopGeneratorAlgorithmDef>, N>
+// with a number N the built-in table does not use. Without a stage given it runs with the loop
+// generators, in DimensionEngine::initialize. The settings carry no keys of their own and are not read.
+class GraphBasedLoopGeneratorAlgorithmDef {
 public:
-    static constexpr std::uint32_t kAlgoNum = AlgoNum;
-    static std::string description() { return "GraphBasedLoopGeneratorAlgorithm"; }
-
-    explicit GraphBasedLoopGeneratorAlgorithmDef(AlgorithmType algorithmType = AlgorithmType::DimensionLoopGenerator)
-        : AutoDimensionAlgorithmDefBase<GraphBasedLoopGeneratorAlgorithmDef<AlgoNum>>(algorithmType)
-    {
-    }
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<GraphBasedLoopGeneratorAlgorithm>(chainInfo, recipe, std::move(settings));
-    }
+    static std::string description();
 };
 
 }  // namespace Vemo

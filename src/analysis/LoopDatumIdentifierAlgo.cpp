@@ -199,4 +199,9 @@ bool LoopDatumIdentifierAlgo::execute()
     return true;
 }
 
+std::string LoopDatumIdentifierAlgoDef::description()
+{
+    return "LoopDatumIdentifierAlgo";
+}
+
 }  // namespace Vemo

@@ -1,5 +1,5 @@
 // Loop datums: for every loop of every view that has a recipe datum, the point of the loop that datum-based
-// dimensions of the loop start from, chosen by the loop's shape; with the definition a host registers.
+// dimensions of the loop start from, chosen by the loop's shape; with the name of the definition a host registers.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 
@@ -23,26 +22,13 @@ public:
     bool execute() override;
 };
 
-// The definition a host registers for the algorithm, under the algorithm number it picks (one the
-// built-in table does not use) and the stage it gives; its settings carry no keys of their own and are not
-// read.
-template <std::uint32_t AlgoNum>
-class LoopDatumIdentifierAlgoDef : public AutoDimensionAlgorithmDefBase<LoopDatumIdentifierAlgoDef<AlgoNum>> {
+// Names the definition of the algorithm and its settings; a host registers it as
+//   HostAlgorithmDef<LoopDatumIdentifierAlgo, AlgoSettings<LoopDatumIdentifierAlgoDef>, N>
+// with a number N the built-in table does not use, at the stage the host gives. The settings carry
+// no keys of their own and are not read.
+class LoopDatumIdentifierAlgoDef {
 public:
-    static constexpr std::uint32_t kAlgoNum = AlgoNum;
-    static std::string description() { return "LoopDatumIdentifierAlgo"; }
-
-    explicit LoopDatumIdentifierAlgoDef(AlgorithmType algorithmType)
-        : AutoDimensionAlgorithmDefBase<LoopDatumIdentifierAlgoDef<AlgoNum>>(algorithmType)
-    {
-    }
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<LoopDatumIdentifierAlgo>(chainInfo, recipe, std::move(settings));
-    }
+    static std::string description();
 };
 
 }  // namespace Vemo

@@ -115,4 +115,9 @@ bool SketchDatumIdentifierAlgo::execute()
     return true;
 }
 
+std::string SketchDatumIdentifierAlgoDef::description()
+{
+    return "SketchDatumIdentifierAlgo";
+}
+
 }  // namespace Vemo

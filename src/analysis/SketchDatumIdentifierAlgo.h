@@ -1,5 +1,6 @@
 // The recipe's datum of a sketch: the dimension point nearest to the user datum in every view, or else the
-// base view's best datum candidate around the recipe's fixed point; with the definition a host registers.
+// base view's best datum candidate around the recipe's fixed point; with the name of the definition a host
+// registers.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <utility>
 
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 
@@ -24,26 +24,13 @@ public:
     bool execute() override;
 };
 
-// The definition a host registers for the algorithm, under the algorithm number it picks (one the
-// built-in table does not use) and the stage it gives; its settings carry no keys of their own and are not
-// read.
-template <std::uint32_t AlgoNum>
-class SketchDatumIdentifierAlgoDef : public AutoDimensionAlgorithmDefBase<SketchDatumIdentifierAlgoDef<AlgoNum>> {
+// Names the definition of the algorithm and its settings; a host registers it as
+//   HostAlgorithmDef<SketchDatumIdentifierAlgo, AlgoSettings<SketchDatumIdentifierAlgoDef>, N>
+// with a number N the built-in table does not use, at the stage the host gives. The settings carry
+// no keys of their own and are not read.
+class SketchDatumIdentifierAlgoDef {
 public:
-    static constexpr std::uint32_t kAlgoNum = AlgoNum;
-    static std::string description() { return "SketchDatumIdentifierAlgo"; }
-
-    explicit SketchDatumIdentifierAlgoDef(AlgorithmType algorithmType)
-        : AutoDimensionAlgorithmDefBase<SketchDatumIdentifierAlgoDef<AlgoNum>>(algorithmType)
-    {
-    }
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<SketchDatumIdentifierAlgo>(chainInfo, recipe, std::move(settings));
-    }
+    static std::string description();
 };
 
 }  // namespace Vemo

@@ -73,4 +73,9 @@ bool SketchDatumsIdentifierAlgo::execute()
     return true;
 }
 
+std::string SketchDatumsIdentifierAlgoDef::description()
+{
+    return "SketchDatumsIdentifierAlgo";
+}
+
 }  // namespace Vemo

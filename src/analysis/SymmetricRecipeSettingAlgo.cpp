@@ -46,10 +46,7 @@ bool SymmetricRecipeSettingAlgo::execute()
     return true;
 }
 
-std::unique_ptr<IAutoDimensionAlgorithm> SymmetricRecipeSettingAlgoDef::createAlgorithm(
-    AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings)
-{
-    return buildAlgorithm<SymmetricRecipeSettingAlgo>(chainInfo, recipe, std::move(settings));
-}
+// The create code of the built-in definition SymmetricRecipeSettingAlgoDef.
+template struct AlgorithmFactory<SymmetricRecipeSettingAlgo>;
 
 }  // namespace Vemo

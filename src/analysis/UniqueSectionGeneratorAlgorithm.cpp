@@ -262,10 +262,7 @@ bool UniqueSectionGeneratorAlgorithm::execute()
     return true;
 }
 
-std::unique_ptr<IAutoDimensionAlgorithm> UniqueSectionGeneratorAlgorithmDef::createAlgorithm(
-    AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings)
-{
-    return buildAlgorithm<UniqueSectionGeneratorAlgorithm>(chainInfo, recipe, std::move(settings));
-}
+// The create code of the built-in definition UniqueSectionGeneratorAlgorithmDef.
+template struct AlgorithmFactory<UniqueSectionGeneratorAlgorithm>;
 
 }  // namespace Vemo

@@ -1,5 +1,7 @@
 // Settings of one algorithm run (enabled flag, priority, tolerances), their
-// key/value text form and the stores that file settings under definition names.
+// key/value text form (written and read in SettingsText.cpp, whose number
+// conversions SettingsText.h declares) and the stores that file settings under
+// definition names.
 #pragma once
 
 #include <cstdint>
@@ -18,32 +20,6 @@ namespace Vemo {
 class IAutoDimensionAlgorithmDef;
 class EngineSerializer;
 class EngineDeserializer;
-
-// Number conversions of the settings text. They read and write as the
-// standard conversions do in the "C" locale, whatever the process locale is:
-// the readers skip leading white space, ignore what follows the number, throw
-// std::invalid_argument when no number starts the text and std::out_of_range
-// when the number does not fit.
-namespace SettingsText {
-
-// Reads a signed 32-bit number, as std::stoi does.
-int toInt(const std::string& text);
-// Reads an unsigned 64-bit number, as std::stoull does: a leading minus sign
-// negates the value modulo 2^64.
-std::uint64_t toUInt64(const std::string& text);
-// Reads a signed 64-bit number, as std::stoll does.
-std::int64_t toInt64(const std::string& text);
-// Reads a double, as std::stod does (exponent notation, hexadecimal, inf and
-// nan included).
-double toDouble(const std::string& text);
-
-// Signed decimal notation: a minus sign for negative values, no leading zeros.
-std::string fromInt64(std::int64_t value);
-// Fixed notation with six digits after the decimal point, as the C format
-// "%f" writes it.
-std::string fromDouble(double value);
-
-}  // namespace SettingsText
 
 // Tags selecting the enabled or the disabled defaults of a settings constructor.
 struct TurnOn {};

@@ -55,12 +55,31 @@ void AutoDimensionAlgoManager::registerAlgoDef(std::unique_ptr<IAutoDimensionAlg
     // Everything that may fail runs before or is undone, so a failed
     // registration leaves the registry as it was.
     std::string name = def->name();
+    // A definition without a default gets its disabled settings as the default
+    // now, so that the runs only read the registry. Settings that would be filed
+    // under another name are not its default and are left out.
+    std::shared_ptr<IAlgoSettings> disabledDefault;
+    if (!defaultSettings.getAlgoSetting(def)) {
+        disabledDefault = def->createAlgorithmSettings(TurnOff{});
+        if (disabledDefault && disabledDefault->algoDefDescription() != name) {
+            disabledDefault.reset();
+        }
+    }
+    IAutoDimensionAlgorithmDef* const previousOfName = getAlgoDef(name);
     algoDefs.reserve(algoDefs.size() + 1);
     throwIfAlgoNumIsRepeated(def.get());
     try {
-        algoDefsByName[std::move(name)] = def.get();
+        algoDefsByName[name] = def.get();
+        if (disabledDefault) {
+            defaultSettings.setAlgoSetting(std::move(disabledDefault));
+        }
     } catch (...) {
         algoDefsByNumber.erase(def->getAlgoNum());
+        if (previousOfName != nullptr) {
+            algoDefsByName[name] = previousOfName;
+        } else {
+            algoDefsByName.erase(name);
+        }
         throw;
     }
 
@@ -101,11 +120,18 @@ std::shared_ptr<IAlgoSettings> AutoDimensionAlgoManager::getDefaultSettings(
     if (auto settings = defaultSettings.getAlgoSetting(def)) {
         return settings;
     }
+    // Only a definition that was never registered, or whose disabled settings
+    // are not filed under its name, gets here: every registered definition has
+    // its default from registration on.
     auto settings = def->createAlgorithmSettings(TurnOff{});
     if (!settings) {
         throw std::invalid_argument(kNullSettingsMessage);
     }
-    defaultSettings.setAlgoSetting(settings);
+    // Settings filed under another name would replace the default of another
+    // definition; they serve this call only.
+    if (settings->algoDefDescription() == def->name()) {
+        defaultSettings.setAlgoSetting(settings);
+    }
     return settings;
 }
 

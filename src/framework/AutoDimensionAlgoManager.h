@@ -28,7 +28,10 @@ public:
     AutoDimensionAlgoManager& operator=(const AutoDimensionAlgoManager&) = delete;
     ~AutoDimensionAlgoManager();
 
-    // Takes the definition over and registers it. A repeated number throws
+    // Takes the definition over and registers it. When no default is filed
+    // under its name yet, its disabled settings become its default (a later
+    // registerDefaultSetting replaces them), so that once registration is done
+    // the engines' runs only read the registry. A repeated number throws
     // std::runtime_error "Algo Number is repeated for <new> and <registered>",
     // destroys the definition and leaves the registry unchanged. An empty
     // pointer throws std::invalid_argument.
@@ -40,9 +43,11 @@ public:
     IAutoDimensionAlgorithmDef* getAlgoDef(const std::string& name) const;
     // Every definition, in pipeline order.
     const std::vector<std::unique_ptr<IAutoDimensionAlgorithmDef>>& getAlgoDefs() const { return algoDefs; }
-    // The registered default of the definition; when there is none, the
-    // definition's disabled settings, which become its default. An empty
-    // definition pointer throws std::invalid_argument.
+    // The registered default of the definition; for a registered definition
+    // this only reads. A definition without one (never registered, or one whose
+    // disabled settings are filed under another name) gets its disabled
+    // settings, which then become its default when they carry its name. An
+    // empty definition pointer throws std::invalid_argument.
     std::shared_ptr<IAlgoSettings> getDefaultSettings(const std::unique_ptr<IAutoDimensionAlgorithmDef>& def);
     // The number bits (0 to 127) of every registered dimension generator.
     const BitSet<2>& getDimGeneratorFootprint() const { return dimGeneratorFootprint; }

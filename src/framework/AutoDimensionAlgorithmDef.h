@@ -92,10 +92,30 @@ std::unique_ptr<IAutoDimensionAlgorithm> buildAlgorithm(AutoDimensionViewChainIn
     return algorithm;
 }
 
+// Builds the algorithm of a built-in definition (buildAlgorithm of the class).
+// Only the algorithm's own source file instantiates it, with
+// `template struct AlgorithmFactory<TheAlgorithm>;`, after the catalogue has
+// declared `extern template struct AlgorithmFactory<TheAlgorithm>;`; so no
+// other file needs the algorithm class to make or register the definition.
+template <class Algorithm>
+struct AlgorithmFactory {
+    static std::unique_ptr<IAutoDimensionAlgorithm> create(AutoDimensionViewChainInfo& chainInfo,
+                                                           DimensionRecipe& recipe,
+                                                           std::shared_ptr<IAlgoSettings> settings);
+};
+
+template <class Algorithm>
+std::unique_ptr<IAutoDimensionAlgorithm> AlgorithmFactory<Algorithm>::create(AutoDimensionViewChainInfo& chainInfo,
+                                                                             DimensionRecipe& recipe,
+                                                                             std::shared_ptr<IAlgoSettings> settings) {
+    return buildAlgorithm<Algorithm>(chainInfo, recipe, std::move(settings));
+}
+
 // Gives a definition class its constant operations from its statics: Def
 // provides `static std::string description()` and `kAlgoNum`; Settings is the
-// definition's settings type. Def still defines createAlgorithm, usually as
-// buildAlgorithm of its algorithm class.
+// definition's settings type. Def still defines createAlgorithm; the built-in
+// definitions get it from BuiltInAlgorithmDef (BuiltInAlgorithmDefs.h), the
+// host's from HostAlgorithmDef (HostAlgorithmDef.h).
 template <class Def, class Settings = AlgoSettings<Def>>
 class AutoDimensionAlgorithmDefBase : public IAutoDimensionAlgorithmDef {
 public:

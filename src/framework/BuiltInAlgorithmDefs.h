@@ -1,12 +1,33 @@
-// The built-in algorithm definitions with their constants (name, number,
-// settings type), and the definitions that only name the settings of
-// algorithms a host registers itself.
+// The catalogue of the built-in algorithm definitions: the identity of every
+// built-in algorithm (definition class, name, number, AlgorithmType, footprint
+// static and settings type), and the definitions that only name the settings of
+// algorithms a host registers itself. Any algorithm recognises another's
+// footprint through this catalogue without including that algorithm.
+//
+// How an algorithm plugs in:
+// - Its row here names the algorithm class instead of NotBuiltYet, with the
+//   class forward-declared above the row and, next to it, the line
+//   `extern template struct AlgorithmFactory<TheAlgorithm>;`. A row still
+//   naming NotBuiltYet is an abstract definition that needs nothing: its
+//   statics (description, kAlgoNum, kAlgorithmType, footPrint, SettingsType)
+//   serve other algorithms, but no definition object of it can be made.
+// - The algorithm's own source file provides the create code with the single
+//   line `template struct AlgorithmFactory<TheAlgorithm>;`. Without it the
+//   definition fails to link (an undefined AlgorithmFactory<TheAlgorithm>::
+//   create); without the extern line a file that makes the definition fails to
+//   compile unless it sees the whole algorithm class.
+// - The built-in table (AlgorithmsInitializer.cpp) registers the row at its
+//   position with its default settings; the AlgorithmType comes from the row.
+// A host-registered algorithm has no row: the host registers a
+// HostAlgorithmDef over it (HostAlgorithmDef.h).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "vemo/framework/AlgorithmType.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
@@ -18,467 +39,398 @@ struct SymmetricDimsGeneratorAlgoSetting;
 struct OverallDimsGeneratorAlgoSettings;
 struct AlignedDimGenAlgoDefSettings;
 
-// Built-in definitions. Each builds the algorithm class of its name; its
-// createAlgorithm is defined next to that algorithm. A definition whose
-// settings type has keys of its own is completed by including
-// ExtraKeySettings.h wherever the definition is constructed.
+// The algorithm of a row that is not built yet.
+struct NotBuiltYet;
 
-class DimensionPointGeneratorAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<DimensionPointGeneratorAlgorithmDef> {
+// What every row has whether its algorithm is built or not: the constants of
+// the definition class Def (which supplies `static std::string description()`)
+// and the operations made from them.
+template <class Def, std::uint32_t AlgoNum, AlgorithmType Type, class Settings>
+class BuiltInAlgorithmIdentity : public AutoDimensionAlgorithmDefBase<Def, Settings> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 12;
-    static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    static constexpr std::uint32_t kAlgoNum = AlgoNum;
+    // The stage the built-in table registers the definition with.
+    static constexpr AlgorithmType kAlgorithmType = Type;
+
+    explicit BuiltInAlgorithmIdentity(AlgorithmType algorithmType)
+        : AutoDimensionAlgorithmDefBase<Def, Settings>(algorithmType) {}
 };
 
-class HorizontalChainDimGenAlgorithmDef : public AutoDimensionAlgorithmDefBase<HorizontalChainDimGenAlgorithmDef> {
+// Base of every catalogue row: Def is the row's definition class, Algorithm the
+// class its createAlgorithm builds (through AlgorithmFactory<Algorithm>, which
+// the algorithm's source file instantiates), AlgoNum its number, Type its
+// stage and Settings its settings type.
+template <class Def, class Algorithm, std::uint32_t AlgoNum, AlgorithmType Type,
+          class Settings = AlgoSettings<Def>>
+class BuiltInAlgorithmDef : public BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 1;
-    static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
+    explicit BuiltInAlgorithmDef(AlgorithmType algorithmType = Type)
+        : BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings>(algorithmType) {}
+
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
                                                              DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+                                                             std::shared_ptr<IAlgoSettings> settings) override {
+        return AlgorithmFactory<Algorithm>::create(chainInfo, recipe, std::move(settings));
+    }
+};
+
+// A row whose algorithm is not built: createAlgorithm stays pure, so the
+// definition is abstract and no object of it can be made or registered.
+template <class Def, std::uint32_t AlgoNum, AlgorithmType Type, class Settings>
+class BuiltInAlgorithmDef<Def, NotBuiltYet, AlgoNum, Type, Settings>
+    : public BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings> {
+public:
+    explicit BuiltInAlgorithmDef(AlgorithmType algorithmType = Type)
+        : BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings>(algorithmType) {}
+};
+
+// Built-in definitions, in the order of the built-in table. A definition whose
+// settings type has keys of its own is completed by including
+// ExtraKeySettings.h wherever its settings are made.
+
+class DimensionPointGeneratorAlgorithm;
+extern template struct AlgorithmFactory<DimensionPointGeneratorAlgorithm>;
+class DimensionPointGeneratorAlgorithmDef
+    : public BuiltInAlgorithmDef<DimensionPointGeneratorAlgorithmDef, DimensionPointGeneratorAlgorithm, 12,
+                                 AlgorithmType::DimensionPointGenerator> {
+public:
+    static std::string description();
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
+};
+
+class HorizontalChainDimGenAlgorithmDef
+    : public BuiltInAlgorithmDef<HorizontalChainDimGenAlgorithmDef, NotBuiltYet, 1,
+                                 AlgorithmType::DimensionGenerator> {
+public:
+    static std::string description();
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class HorizontalBaseLineDimGenAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<HorizontalBaseLineDimGenAlgorithmDef> {
+    : public BuiltInAlgorithmDef<HorizontalBaseLineDimGenAlgorithmDef, NotBuiltYet, 2,
+                                 AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 2;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class VerticalChainDimGenAlgorithmDef : public AutoDimensionAlgorithmDefBase<VerticalChainDimGenAlgorithmDef> {
+class VerticalChainDimGenAlgorithmDef
+    : public BuiltInAlgorithmDef<VerticalChainDimGenAlgorithmDef, NotBuiltYet, 3,
+                                 AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 3;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class VerticalBaseLineDimGenAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<VerticalBaseLineDimGenAlgorithmDef> {
+    : public BuiltInAlgorithmDef<VerticalBaseLineDimGenAlgorithmDef, NotBuiltYet, 4,
+                                 AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 4;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class CircularDimGenAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<CircularDimGenAlgorithmDef, CircularDimAlgoSettings> {
+    : public BuiltInAlgorithmDef<CircularDimGenAlgorithmDef, NotBuiltYet, 5, AlgorithmType::DimensionGenerator,
+                                 CircularDimAlgoSettings> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 5;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class TangencyPointDimGenAlgoDef : public AutoDimensionAlgorithmDefBase<TangencyPointDimGenAlgoDef> {
+class TangencyPointDimGenAlgoDef
+    : public BuiltInAlgorithmDef<TangencyPointDimGenAlgoDef, NotBuiltYet, 6, AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 6;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class ProjecteAnd3dLengthCheckAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<ProjecteAnd3dLengthCheckAlgorithmDef> {
+    : public BuiltInAlgorithmDef<ProjecteAnd3dLengthCheckAlgorithmDef, NotBuiltYet, 7,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 7;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class TangencyPointPriorityAlgoDef
-    : public AutoDimensionAlgorithmDefBase<TangencyPointPriorityAlgoDef, TangencyPointPriorityAlgoSettings> {
+    : public BuiltInAlgorithmDef<TangencyPointPriorityAlgoDef, NotBuiltYet, 8, AlgorithmType::PriorityModifier,
+                                 TangencyPointPriorityAlgoSettings> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 8;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SameCircularDimFungibilityAlgoDef : public AutoDimensionAlgorithmDefBase<SameCircularDimFungibilityAlgoDef> {
+class SameCircularDimFungibilityAlgoDef
+    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, NotBuiltYet, 9,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 9;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class DimensionPriorityModifierByStrategyAlgoDef
-    : public AutoDimensionAlgorithmDefBase<DimensionPriorityModifierByStrategyAlgoDef> {
+    : public BuiltInAlgorithmDef<DimensionPriorityModifierByStrategyAlgoDef, NotBuiltYet, 10,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 10;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SmallDimPriorityModifierAlgoDef : public AutoDimensionAlgorithmDefBase<SmallDimPriorityModifierAlgoDef> {
+class SmallDimPriorityModifierAlgoDef
+    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, NotBuiltYet, 13,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 13;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class EdgeDimGenAlgoDef : public AutoDimensionAlgorithmDefBase<EdgeDimGenAlgoDef> {
+class EdgeDimGenAlgoDef
+    : public BuiltInAlgorithmDef<EdgeDimGenAlgoDef, NotBuiltYet, 15, AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 15;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SymmetryDimFungibilityAlgoDef : public AutoDimensionAlgorithmDefBase<SymmetryDimFungibilityAlgoDef> {
+class SymmetryDimFungibilityAlgoDef
+    : public BuiltInAlgorithmDef<SymmetryDimFungibilityAlgoDef, NotBuiltYet, 16, AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 16;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class CellMapBasedLoopGeneratorAlgorithm;
+extern template struct AlgorithmFactory<CellMapBasedLoopGeneratorAlgorithm>;
 class CellMapBasedLoopGeneratorAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<CellMapBasedLoopGeneratorAlgorithmDef> {
+    : public BuiltInAlgorithmDef<CellMapBasedLoopGeneratorAlgorithmDef, CellMapBasedLoopGeneratorAlgorithm, 18,
+                                 AlgorithmType::DimensionLoopGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 18;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class InterLoopDimGeneratorDef : public AutoDimensionAlgorithmDefBase<InterLoopDimGeneratorDef> {
+class InterLoopDimGeneratorDef
+    : public BuiltInAlgorithmDef<InterLoopDimGeneratorDef, NotBuiltYet, 17, AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 17;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class SymmetricDimsGeneratorDef
-    : public AutoDimensionAlgorithmDefBase<SymmetricDimsGeneratorDef, SymmetricDimsGeneratorAlgoSetting> {
+    : public BuiltInAlgorithmDef<SymmetricDimsGeneratorDef, NotBuiltYet, 19, AlgorithmType::DimensionGenerator,
+                                 SymmetricDimsGeneratorAlgoSetting> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 19;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class DiffenentXYPriorityReducingAlgoDef
-    : public AutoDimensionAlgorithmDefBase<DiffenentXYPriorityReducingAlgoDef> {
+    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, NotBuiltYet, 21,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 21;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class OverallDimsGeneratorAlgoDef
-    : public AutoDimensionAlgorithmDefBase<OverallDimsGeneratorAlgoDef, OverallDimsGeneratorAlgoSettings> {
+    : public BuiltInAlgorithmDef<OverallDimsGeneratorAlgoDef, NotBuiltYet, 20, AlgorithmType::DimensionGenerator,
+                                 OverallDimsGeneratorAlgoSettings> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 20;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class RedundantDimensionRemovalAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<RedundantDimensionRemovalAlgorithmDef> {
+    : public BuiltInAlgorithmDef<RedundantDimensionRemovalAlgorithmDef, NotBuiltYet, 23,
+                                 AlgorithmType::RedundantDimensionRemoval> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 23;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class UniqueSectionGeneratorAlgorithm;
+extern template struct AlgorithmFactory<UniqueSectionGeneratorAlgorithm>;
 class UniqueSectionGeneratorAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<UniqueSectionGeneratorAlgorithmDef> {
+    : public BuiltInAlgorithmDef<UniqueSectionGeneratorAlgorithmDef, UniqueSectionGeneratorAlgorithm, 25,
+                                 AlgorithmType::UniqueSectionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 25;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class UniqueSectionPriorityReducingAlgoDef
-    : public AutoDimensionAlgorithmDefBase<UniqueSectionPriorityReducingAlgoDef> {
+    : public BuiltInAlgorithmDef<UniqueSectionPriorityReducingAlgoDef, NotBuiltYet, 26,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 26;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class ChamferDimGenAlgoDef : public AutoDimensionAlgorithmDefBase<ChamferDimGenAlgoDef> {
+class ChamferDimGenAlgoDef
+    : public BuiltInAlgorithmDef<ChamferDimGenAlgoDef, NotBuiltYet, 27, AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 27;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class ChamferDimPriorityAlgoDef : public AutoDimensionAlgorithmDefBase<ChamferDimPriorityAlgoDef> {
+class ChamferDimPriorityAlgoDef
+    : public BuiltInAlgorithmDef<ChamferDimPriorityAlgoDef, NotBuiltYet, 28, AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 28;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class MoveChamferDimsToYellowZoneAlgoDef
-    : public AutoDimensionAlgorithmDefBase<MoveChamferDimsToYellowZoneAlgoDef> {
+    : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, NotBuiltYet, 116,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 116;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class HoleAndThreadNoteGeneratorAlgoDef : public AutoDimensionAlgorithmDefBase<HoleAndThreadNoteGeneratorAlgoDef> {
+class HoleAndThreadNoteGeneratorAlgoDef
+    : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, NotBuiltYet, 29,
+                                 AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 29;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SimilarHoleIdentifierAlgoDef : public AutoDimensionAlgorithmDefBase<SimilarHoleIdentifierAlgoDef> {
+class SimilarHoleIdentifierAlgoDef
+    : public BuiltInAlgorithmDef<SimilarHoleIdentifierAlgoDef, NotBuiltYet, 30, AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 30;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class RelativelySmallDimWithDifferentXorYAlgoDef
-    : public AutoDimensionAlgorithmDefBase<RelativelySmallDimWithDifferentXorYAlgoDef> {
+    : public BuiltInAlgorithmDef<RelativelySmallDimWithDifferentXorYAlgoDef, NotBuiltYet, 31,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 31;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class SymmetricWithBaselineDimsGeneratorDef
-    : public AutoDimensionAlgorithmDefBase<SymmetricWithBaselineDimsGeneratorDef> {
+    : public BuiltInAlgorithmDef<SymmetricWithBaselineDimsGeneratorDef, NotBuiltYet, 32,
+                                 AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 32;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class InterViewDimensionFungibleAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<InterViewDimensionFungibleAlgorithmDef> {
+    : public BuiltInAlgorithmDef<InterViewDimensionFungibleAlgorithmDef, NotBuiltYet, 33,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 33;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class AngularDimGenAlgoDef : public AutoDimensionAlgorithmDefBase<AngularDimGenAlgoDef> {
+class AngularDimGenAlgoDef
+    : public BuiltInAlgorithmDef<AngularDimGenAlgoDef, NotBuiltYet, 38, AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 38;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class AlignedDimGenAlgoDef
-    : public AutoDimensionAlgorithmDefBase<AlignedDimGenAlgoDef, AlignedDimGenAlgoDefSettings> {
+    : public BuiltInAlgorithmDef<AlignedDimGenAlgoDef, NotBuiltYet, 39, AlgorithmType::DimensionGenerator,
+                                 AlignedDimGenAlgoDefSettings> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 39;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class AlignedDimDirAndLengthSamePriorityAlgoDef
-    : public AutoDimensionAlgorithmDefBase<AlignedDimDirAndLengthSamePriorityAlgoDef> {
+    : public BuiltInAlgorithmDef<AlignedDimDirAndLengthSamePriorityAlgoDef, NotBuiltYet, 40,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 40;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef
-    : public AutoDimensionAlgorithmDefBase<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef> {
+    : public BuiltInAlgorithmDef<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef, NotBuiltYet, 41,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 41;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class ThreeEdgesIntersectionDimPriorityAlgoDef
-    : public AutoDimensionAlgorithmDefBase<ThreeEdgesIntersectionDimPriorityAlgoDef> {
+    : public BuiltInAlgorithmDef<ThreeEdgesIntersectionDimPriorityAlgoDef, NotBuiltYet, 34,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 34;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef
-    : public AutoDimensionAlgorithmDefBase<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef> {
+    : public BuiltInAlgorithmDef<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef, NotBuiltYet, 42,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 42;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class DimensionRegionBasedFilterAlgorithm;
+extern template struct AlgorithmFactory<DimensionRegionBasedFilterAlgorithm>;
 class DimensionRegionBasedFilterAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<DimensionRegionBasedFilterAlgorithmDef> {
+    : public BuiltInAlgorithmDef<DimensionRegionBasedFilterAlgorithmDef, DimensionRegionBasedFilterAlgorithm, 43,
+                                 AlgorithmType::DimensionFilter> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 43;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SymmetricRecipeSettingAlgoDef : public AutoDimensionAlgorithmDefBase<SymmetricRecipeSettingAlgoDef> {
+class SymmetricRecipeSettingAlgo;
+extern template struct AlgorithmFactory<SymmetricRecipeSettingAlgo>;
+class SymmetricRecipeSettingAlgoDef
+    : public BuiltInAlgorithmDef<SymmetricRecipeSettingAlgoDef, SymmetricRecipeSettingAlgo, 44,
+                                 AlgorithmType::RecipeSetting> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 44;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef
-    : public AutoDimensionAlgorithmDefBase<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef> {
+    : public BuiltInAlgorithmDef<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef, NotBuiltYet, 46,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 46;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class OrdinateDimGenAlgorithmDef : public AutoDimensionAlgorithmDefBase<OrdinateDimGenAlgorithmDef> {
+class OrdinateDimGenAlgorithmDef
+    : public BuiltInAlgorithmDef<OrdinateDimGenAlgorithmDef, NotBuiltYet, 45, AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 45;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class SymmericWithOrdinateDimGenAlgorithmDef
-    : public AutoDimensionAlgorithmDefBase<SymmericWithOrdinateDimGenAlgorithmDef> {
+    : public BuiltInAlgorithmDef<SymmericWithOrdinateDimGenAlgorithmDef, NotBuiltYet, 47,
+                                 AlgorithmType::DimensionGenerator> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 47;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class AngularDimensionsWithSameMeasuringAngleMergingAlgoDef
-    : public AutoDimensionAlgorithmDefBase<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef> {
+    : public BuiltInAlgorithmDef<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef, NotBuiltYet, 96,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 96;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 class MoveUserDeletedConstraintsToRedZoneAlgoDef
-    : public AutoDimensionAlgorithmDefBase<MoveUserDeletedConstraintsToRedZoneAlgoDef> {
+    : public BuiltInAlgorithmDef<MoveUserDeletedConstraintsToRedZoneAlgoDef, NotBuiltYet, 97,
+                                 AlgorithmType::PriorityModifier> {
 public:
-    static constexpr std::uint32_t kAlgoNum = 97;
     static std::string description();
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override;
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
 // Definitions that only name the settings of algorithms a host registers:

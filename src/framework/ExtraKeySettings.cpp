@@ -1,6 +1,8 @@
 // Text keys and constructors of the settings classes with fields of their own.
 #include "vemo/framework/ExtraKeySettings.h"
 
+#include "vemo/framework/SettingsText.h"
+
 namespace Vemo {
 
 namespace {

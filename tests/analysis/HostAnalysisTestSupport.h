@@ -20,18 +20,26 @@
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmType.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
+#include "vemo/framework/HostAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
 
-using TestGraphBasedLoopGeneratorDef = GraphBasedLoopGeneratorAlgorithmDef<11>;
-using TestColinearLinesGeneratorDef = ColinearLinesGeneratorAlgorithmDef<14>;
-using TestFixedPointsIdentifierDef = FixedPointsIdentifierAlgoDef<22>;
-using TestFixedPointIdentifierDef = FixedPointIdentifierAlgoDef<24>;
-using TestSketchDatumsIdentifierDef = SketchDatumsIdentifierAlgoDef<35>;
-using TestDatumIdentifierDef = DatumIdentifierAlgoDef<36>;
-using TestSketchDatumIdentifierDef = SketchDatumIdentifierAlgoDef<37>;
-using TestLoopDatumIdentifierDef = LoopDatumIdentifierAlgoDef<48>;
+using TestGraphBasedLoopGeneratorDef =
+    HostAlgorithmDef<GraphBasedLoopGeneratorAlgorithm, AlgoSettings<GraphBasedLoopGeneratorAlgorithmDef>, 11>;
+using TestColinearLinesGeneratorDef =
+    HostAlgorithmDef<ColinearLinesGeneratorAlgorithm, AlgoSettings<ColinearLinesGeneratorAlgorithmDef>, 14>;
+using TestFixedPointsIdentifierDef =
+    HostAlgorithmDef<FixedPointsIdentifierAlgo, AlgoSettings<FixedPointsIdentifierAlgoDef>, 22>;
+using TestFixedPointIdentifierDef =
+    HostAlgorithmDef<FixedPointIdentifierAlgo, AlgoSettings<FixedPointIdentifierAlgoDef>, 24>;
+using TestSketchDatumsIdentifierDef =
+    HostAlgorithmDef<SketchDatumsIdentifierAlgo, AlgoSettings<SketchDatumsIdentifierAlgoDef>, 35>;
+using TestDatumIdentifierDef = HostAlgorithmDef<DatumIdentifierAlgo, AlgoSettings<DatumIdentifierAlgoDef>, 36>;
+using TestSketchDatumIdentifierDef =
+    HostAlgorithmDef<SketchDatumIdentifierAlgo, AlgoSettings<SketchDatumIdentifierAlgoDef>, 37>;
+using TestLoopDatumIdentifierDef =
+    HostAlgorithmDef<LoopDatumIdentifierAlgo, AlgoSettings<LoopDatumIdentifierAlgoDef>, 48>;
 
 // The stages the tests give the definitions whose stage is the host's choice: all run during
 // DimensionEngine::initialize, after the loops.

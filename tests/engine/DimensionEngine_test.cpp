@@ -24,6 +24,7 @@
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/HostAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 
@@ -85,18 +86,12 @@ protected:
 };
 
 template <std::uint32_t Number>
-class ProbeDef : public AutoDimensionAlgorithmDefBase<ProbeDef<Number>> {
-public:
-    static constexpr std::uint32_t kAlgoNum = Number;
+struct ProbeName {
     static std::string description() { return "EngineTestProbe" + std::to_string(Number); }
-    explicit ProbeDef(AlgorithmType type) : AutoDimensionAlgorithmDefBase<ProbeDef<Number>>(type) {}
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<ProbeAlgorithm<Number>>(chainInfo, recipe, std::move(settings));
-    }
 };
+
+template <std::uint32_t Number>
+using ProbeDef = HostAlgorithmDef<ProbeAlgorithm<Number>, AlgoSettings<ProbeName<Number>>, Number>;
 
 // A definition whose factory makes nothing.
 class EmptyFactoryDef : public AutoDimensionAlgorithmDefBase<EmptyFactoryDef> {

@@ -21,6 +21,7 @@
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/HostAlgorithmDef.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 
@@ -103,19 +104,13 @@ public:
     }
 };
 
-template <std::uint32_t Number, bool Blocking>
-class GateDef : public AutoDimensionAlgorithmDefBase<GateDef<Number, Blocking>> {
-public:
-    static constexpr std::uint32_t kAlgoNum = Number;
+template <std::uint32_t Number>
+struct GateName {
     static std::string description() { return "InterruptTestAlgorithm" + std::to_string(Number); }
-    explicit GateDef(AlgorithmType type) : AutoDimensionAlgorithmDefBase<GateDef<Number, Blocking>>(type) {}
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override
-    {
-        return buildAlgorithm<GateAlgorithm<Number, Blocking>>(chainInfo, recipe, std::move(settings));
-    }
 };
+
+template <std::uint32_t Number, bool Blocking>
+using GateDef = HostAlgorithmDef<GateAlgorithm<Number, Blocking>, AlgoSettings<GateName<Number>>, Number>;
 
 constexpr std::uint32_t kBlockingInit = 931;
 constexpr std::uint32_t kAfterInit = 932;

@@ -19,6 +19,7 @@
 
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/SettingsText.h"
 
 namespace Vemo {
 namespace {

@@ -14,6 +14,7 @@
 #include "vemo/framework/AlgorithmsInitializer.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "support/HostDefinitions.h"
 
 namespace Vemo {
 namespace {
@@ -70,16 +71,12 @@ int tablePosition(const std::string& name) {
 }
 
 template <std::uint32_t Number>
-class HostDef : public AutoDimensionAlgorithmDefBase<HostDef<Number>> {
-public:
-    static constexpr std::uint32_t kAlgoNum = Number;
+struct HostName {
     static std::string description() { return "HostNumber" + std::to_string(Number) + "Algo"; }
-    explicit HostDef(AlgorithmType type) : AutoDimensionAlgorithmDefBase<HostDef<Number>>(type) {}
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo&, DimensionRecipe&,
-                                                             std::shared_ptr<IAlgoSettings>) override {
-        return nullptr;
-    }
 };
+
+template <std::uint32_t Number>
+using HostDef = HostDefinitions::IdleDef<HostName<Number>, Number>;
 
 TEST(AlgorithmsInitializerClashTest, HostNumbersBeforeTheTable) {
     ASSERT_EQ(std::size(kTableNames), 43U);

@@ -35,6 +35,7 @@ struct ExpectedRow {
     // What the definition class says of itself.
     std::string (*description)();
     std::uint32_t classNumber;
+    AlgorithmType classType;
     const BitSet<2>& (*footPrint)();
     const std::type_info* classSettingsType;
     const std::type_info* expectedSettingsType;
@@ -56,6 +57,7 @@ ExpectedRow row(int position, const char* name, std::uint32_t number, AlgorithmT
         extraValue,
         &Def::description,
         Def::kAlgoNum,
+        Def::kAlgorithmType,
         &Def::footPrint,
         &typeid(typename Def::SettingsType),
         &typeid(ExpectedSettings),
@@ -239,6 +241,7 @@ TEST(BuiltInDefinitionsTest, EveryClassCarriesTheConstantsOfItsRow) {
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(expected.description(), expected.name);
         EXPECT_EQ(expected.classNumber, expected.number);
+        EXPECT_EQ(static_cast<std::int32_t>(expected.classType), static_cast<std::int32_t>(expected.type));
         const BitSet<2>& footPrint = expected.footPrint();
         EXPECT_EQ(&footPrint, &expected.footPrint());
         EXPECT_EQ(footPrint.word(expected.number / 64), std::uint64_t{1} << (expected.number % 64));

@@ -184,6 +184,71 @@ TEST(AlgoManagerTest, MissingDefaultBecomesTheDisabledSettings) {
     EXPECT_EQ(first.use_count(), 1);
 }
 
+// Counts the disabled settings it makes; they carry the name `disabledName`.
+class CountingDef : public TestDef {
+public:
+    CountingDef(const std::string& defName, std::uint32_t number, std::string disabledName)
+        : TestDef(defName, number, AlgorithmType::PriorityModifier), mDisabledName(std::move(disabledName)) {}
+    using TestDef::createAlgorithmSettings;
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override {
+        ++disabledMade;
+        return std::make_shared<NamedSettings>(mDisabledName, off);
+    }
+    int disabledMade = 0;
+
+private:
+    std::string mDisabledName;
+};
+
+// Two engines may run at once only if their runs never write to the registry.
+TEST(AlgoManagerTest, RegisteringMakesTheMissingDefaultSoRunsOnlyRead) {
+    auto owned = std::make_unique<CountingDef>("DefaultAtRegistration", 250, "DefaultAtRegistration");
+    CountingDef& def = *owned;
+    manager().registerAlgoDef(std::move(owned));
+    EXPECT_EQ(def.disabledMade, 1);
+
+    const auto settings = manager().getDefaultSettings(registered("DefaultAtRegistration"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_EQ(manager().getDefaultSettings(registered("DefaultAtRegistration")), settings);
+    EXPECT_EQ(def.disabledMade, 1);
+
+    // A default registered before the definition is kept, and none is made.
+    auto early = std::make_shared<TestDef::NamedSettings>("DefaultBeforeCounting", std::int64_t{4});
+    manager().registerDefaultSetting(early);
+    auto ownedEarly = std::make_unique<CountingDef>("DefaultBeforeCounting", 251, "DefaultBeforeCounting");
+    CountingDef& earlyDef = *ownedEarly;
+    manager().registerAlgoDef(std::move(ownedEarly));
+    EXPECT_EQ(earlyDef.disabledMade, 0);
+    EXPECT_EQ(manager().getDefaultSettings(registered("DefaultBeforeCounting")), early);
+}
+
+TEST(AlgoManagerTest, ARefusedDefinitionLeavesNoDefault) {
+    registerDef("NumberOwner", 252, AlgorithmType::PriorityModifier);
+    EXPECT_THROW(manager().registerAlgoDef(std::make_unique<CountingDef>("RefusedDefault", 252, "RefusedDefault")),
+                 std::runtime_error);
+    // Nothing is filed under the refused name: a definition of that name is asked for disabled settings.
+    auto probe = std::make_unique<CountingDef>("RefusedDefault", 253, "RefusedDefault");
+    CountingDef& probeDef = *probe;
+    const std::unique_ptr<IAutoDimensionAlgorithmDef> asked = std::move(probe);
+    EXPECT_FALSE(manager().getDefaultSettings(asked)->isEnabled());
+    EXPECT_EQ(probeDef.disabledMade, 1);
+}
+
+// Disabled settings named after another definition never replace that definition's default, neither when
+// the definition is registered nor when a run asks for its default.
+TEST(AlgoManagerTest, DisabledSettingsOfAnotherNameLeaveThatDefaultAlone) {
+    auto other = std::make_shared<TestDef::NamedSettings>("OtherDefault", std::int64_t{9});
+    manager().registerDefaultSetting(other);
+    registerDef("OtherDefault", 254, AlgorithmType::PriorityModifier);
+    manager().registerAlgoDef(std::make_unique<CountingDef>("Misnamed", 255, "OtherDefault"));
+
+    const auto settings = manager().getDefaultSettings(registered("Misnamed"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_EQ(manager().getDefaultSettings(registered("OtherDefault")), other);
+}
+
 TEST(AlgoManagerTest, DefaultRegisteredBeforeItsDefinitionIsFound) {
     auto settings = std::make_shared<TestDef::NamedSettings>("DefaultFirst", std::int64_t{5});
     manager().registerDefaultSetting(settings);

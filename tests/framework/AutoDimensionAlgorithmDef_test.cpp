@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
+#include "vemo/framework/HostAlgorithmDef.h"
 #include "support/HostViewStubs.h"
 
 namespace Vemo {
@@ -63,32 +65,21 @@ public:
     const Context& context() const { return mContext; }
 };
 
-struct TestGeneratorSettings : AlgoSettings<struct TestGeneratorDef> {
+struct TestGeneratorName {
+    static std::string description() { return "TestGenerator"; }
+};
+
+struct TestGeneratorSettings : AlgoSettings<TestGeneratorName> {
     using AlgoSettings::AlgoSettings;
     std::int64_t extra = 42;
 };
 
-struct TestGeneratorDef : AutoDimensionAlgorithmDefBase<TestGeneratorDef, TestGeneratorSettings> {
-    static constexpr std::uint32_t kAlgoNum = 100;
-    static std::string description() { return "TestGenerator"; }
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override {
-        return buildAlgorithm<TestGenerator>(chainInfo, recipe, std::move(settings));
-    }
+struct TestPointGeneratorName {
+    static std::string description() { return "TestPointGenerator"; }
 };
 
-struct TestPointGeneratorDef : AutoDimensionAlgorithmDefBase<TestPointGeneratorDef> {
-    static constexpr std::uint32_t kAlgoNum = 130;
-    static std::string description() { return "TestPointGenerator"; }
-    using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                             DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override {
-        return buildAlgorithm<TestPointGenerator>(chainInfo, recipe, std::move(settings));
-    }
-};
+using TestGeneratorDef = HostAlgorithmDef<TestGenerator, TestGeneratorSettings, 100>;
+using TestPointGeneratorDef = HostAlgorithmDef<TestPointGenerator, AlgoSettings<TestPointGeneratorName>, 130>;
 
 TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber) {
     EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::footPrint().word(0), 2U);
@@ -100,6 +91,23 @@ TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber) {
     // Built once: every call returns the same object.
     EXPECT_EQ(&EdgeDimGenAlgoDef::footPrint(), &EdgeDimGenAlgoDef::footPrint());
     EXPECT_NE(&EdgeDimGenAlgoDef::footPrint(), &ChamferDimGenAlgoDef::footPrint());
+}
+
+// A catalogue row whose algorithm is not built is an abstract definition: its
+// statics serve, but nothing can make or register an object of it.
+TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions) {
+    static_assert(std::is_abstract<HorizontalChainDimGenAlgorithmDef>::value, "no chain generator yet");
+    static_assert(std::is_abstract<CircularDimGenAlgorithmDef>::value, "no circular generator yet");
+    static_assert(!std::is_abstract<DimensionPointGeneratorAlgorithmDef>::value, "built");
+    static_assert(!std::is_abstract<SymmetricRecipeSettingAlgoDef>::value, "built");
+    EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::kAlgorithmType, AlgorithmType::DimensionGenerator);
+    EXPECT_EQ(MoveChamferDimsToYellowZoneAlgoDef::kAlgorithmType, AlgorithmType::PriorityModifier);
+
+    // A built row is made with the stage of its entry unless given another.
+    const DimensionPointGeneratorAlgorithmDef byDefault;
+    EXPECT_EQ(byDefault.type(), AlgorithmType::DimensionPointGenerator);
+    const SymmetricRecipeSettingAlgoDef restaged(static_cast<AlgorithmType>(11));
+    EXPECT_EQ(static_cast<std::int32_t>(restaged.type()), 11);
 }
 
 TEST(DefinitionFootprintTest, NumbersAboveTheFootprintGiveNoBit) {

@@ -8,6 +8,7 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
+#include "support/HostDefinitions.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,13 @@
 namespace Vemo {
 namespace {
 
-class RegisteredTestDef : public AutoDimensionAlgorithmDefBase<RegisteredTestDef> {
-public:
-    static constexpr std::uint32_t kAlgoNum = 121;
+// Names the registered definition and its settings.
+struct RegisteredTestDef {
     static std::string description() { return "RecipeSettingsRegisteredTestDef"; }
-
-    RegisteredTestDef() : AutoDimensionAlgorithmDefBase(AlgorithmType::PriorityModifier) {}
-
-    std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& /*chainInfo*/,
-                                                             DimensionRecipe& /*recipe*/,
-                                                             std::shared_ptr<IAlgoSettings> /*settings*/) override {
-        return nullptr;
-    }
 };
+
+// Registered as a priority modifier.
+using RegisteredDefinition = HostDefinitions::IdleDef<RegisteredTestDef, 121>;
 
 // Settings of another definition's class filed under the registered name: a copy converts them.
 struct ForeignDef {
@@ -40,10 +35,10 @@ struct ForeignDef {
 class RecipeSettingsIsolatedTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        AutoDimensionAlgoManager::getManager().registerAlgoDef(std::make_unique<RegisteredTestDef>());
+        AutoDimensionAlgoManager::getManager().registerAlgoDef(std::make_unique<RegisteredDefinition>());
     }
 
-    const std::unique_ptr<IAutoDimensionAlgorithmDef> def = std::make_unique<RegisteredTestDef>();
+    const std::unique_ptr<IAutoDimensionAlgorithmDef> def = std::make_unique<RegisteredDefinition>();
 };
 
 TEST_F(RecipeSettingsIsolatedTest, CopyClonesTheOverridesOfRegisteredDefinitions) {
