@@ -1,12 +1,12 @@
 // Benchmarks of the raster analyses of a view: loop generation and unique sections on a plate of
 // 40 x 40 mm with N circular holes (N = 10, 100, 400) and on a comb outline with many teeth. The views
 // are a minimal host implementation of the view interfaces.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
 #include "vemo/analysis/UniqueSectionGeneratorAlgorithm.h"
@@ -243,10 +243,22 @@ void sections(benchmark::State& state, const std::shared_ptr<BenchView>& view)
     state.counters["sections"] = static_cast<double>(found);
 }
 
-void BM_PlateLoops(benchmark::State& state) { loops(state, plate(static_cast<int>(state.range(0)))); }
-void BM_PlateUniqueSections(benchmark::State& state) { sections(state, plate(static_cast<int>(state.range(0)))); }
-void BM_CombLoops(benchmark::State& state) { loops(state, comb(static_cast<int>(state.range(0)))); }
-void BM_CombUniqueSections(benchmark::State& state) { sections(state, comb(static_cast<int>(state.range(0)))); }
+void BM_PlateLoops(benchmark::State& state)
+{
+    loops(state, plate(static_cast<int>(state.range(0))));
+}
+void BM_PlateUniqueSections(benchmark::State& state)
+{
+    sections(state, plate(static_cast<int>(state.range(0))));
+}
+void BM_CombLoops(benchmark::State& state)
+{
+    loops(state, comb(static_cast<int>(state.range(0))));
+}
+void BM_CombUniqueSections(benchmark::State& state)
+{
+    sections(state, comb(static_cast<int>(state.range(0))));
+}
 
 BENCHMARK(BM_PlateLoops)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlateUniqueSections)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,15 @@
 // Benchmarks of DimensionEngine::initialize on sketch views of 1e3, 1e4 and 1e5 points, in which the
 // analysis of the views' points (the dimension point generation) is the main work.
-#include "vemo/engine/DimensionEngine.h"
-#include "vemo/engine/GlobalInterface.h"
-#include "vemo/engine/views/SketchView.h"
-#include "vemo/engine/model/ViewData.h"
-
-#include <benchmark/benchmark.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/GlobalInterface.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 
 namespace {
 

@@ -1,17 +1,18 @@
 // Speed of the geometry layer's curve queries: closest point, length,
 // sampling and intersection on NURBS curves, with a segment and an arc for
 // comparison.
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "vemo/krge/KrGe.h"
 
 namespace {
 
 // A clamped cubic wave through x = 0 .. spans with uneven knot spacing.
-KrGeNurbCurve3d waveSpline(int spans, bool rational) {
+KrGeNurbCurve3d waveSpline(int spans, bool rational)
+{
     const int degree = 3;
     const int n = spans + degree;
     KrGePoint3dArray cps;
@@ -36,7 +37,8 @@ KrGeNurbCurve3d waveSpline(int spans, bool rational) {
     return rational ? KrGeNurbCurve3d(degree, knots, cps, weights) : KrGeNurbCurve3d(degree, knots, cps);
 }
 
-std::vector<KrGePoint3d> probes(double xMax, int count) {
+std::vector<KrGePoint3d> probes(double xMax, int count)
+{
     std::vector<KrGePoint3d> out;
     for (int i = 0; i < count; ++i) {
         out.emplace_back(xMax * (i + 0.5) / count, 2.5 * std::sin(0.7 * i), 0.3 * std::cos(1.3 * i));
@@ -44,7 +46,8 @@ std::vector<KrGePoint3d> probes(double xMax, int count) {
     return out;
 }
 
-void closestPoint(benchmark::State& state, const KrGeCurve3d& curve, double xMax) {
+void closestPoint(benchmark::State& state, const KrGeCurve3d& curve, double xMax)
+{
     const std::vector<KrGePoint3d> ps = probes(xMax, 64);
     std::size_t k = 0;
     for (auto _ : state) {
@@ -52,31 +55,36 @@ void closestPoint(benchmark::State& state, const KrGeCurve3d& curve, double xMax
     }
 }
 
-void BM_NurbsClosestPoint(benchmark::State& state) {
+void BM_NurbsClosestPoint(benchmark::State& state)
+{
     const KrGeNurbCurve3d curve = waveSpline(static_cast<int>(state.range(0)), state.range(1) != 0);
     closestPoint(state, curve, static_cast<double>(curve.numControlPoints()));
 }
 BENCHMARK(BM_NurbsClosestPoint)->Args({8, 0})->Args({64, 0})->Args({64, 1});
 
-void BM_SegmentClosestPoint(benchmark::State& state) {
+void BM_SegmentClosestPoint(benchmark::State& state)
+{
     const KrGeLineSeg3d seg(KrGePoint3d(0, 0, 0), KrGePoint3d(10, 3, 1));
     closestPoint(state, seg, 10.0);
 }
 BENCHMARK(BM_SegmentClosestPoint);
 
-void BM_ArcClosestPoint(benchmark::State& state) {
+void BM_ArcClosestPoint(benchmark::State& state)
+{
     const KrGeCircArc3d arc(KrGePoint3d(5, 0, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 4.0, 0.2, 4.0);
     closestPoint(state, arc, 10.0);
 }
 BENCHMARK(BM_ArcClosestPoint);
 
-void BM_EllipseClosestPoint(benchmark::State& state) {
+void BM_EllipseClosestPoint(benchmark::State& state)
+{
     const KrGeEllipArc3d ellipse(KrGePoint3d(5, 0, 0), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 5.0, 2.0);
     closestPoint(state, ellipse, 10.0);
 }
 BENCHMARK(BM_EllipseClosestPoint);
 
-void BM_NurbsLength(benchmark::State& state) {
+void BM_NurbsLength(benchmark::State& state)
+{
     const KrGeNurbCurve3d curve = waveSpline(static_cast<int>(state.range(0)), state.range(1) != 0);
     KrGeInterval iv;
     curve.getInterval(iv);
@@ -86,7 +94,8 @@ void BM_NurbsLength(benchmark::State& state) {
 }
 BENCHMARK(BM_NurbsLength)->Args({8, 0})->Args({64, 0})->Args({64, 1});
 
-void BM_EllipseLength(benchmark::State& state) {
+void BM_EllipseLength(benchmark::State& state)
+{
     const KrGeEllipArc3d ellipse(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 5.0, 2.0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ellipse.length(0.0, 6.0));
@@ -94,7 +103,8 @@ void BM_EllipseLength(benchmark::State& state) {
 }
 BENCHMARK(BM_EllipseLength);
 
-void BM_NurbsSamplePoints(benchmark::State& state) {
+void BM_NurbsSamplePoints(benchmark::State& state)
+{
     const KrGeNurbCurve3d curve = waveSpline(64, false);
     KrGePoint3dArray pts;
     for (auto _ : state) {
@@ -104,7 +114,8 @@ void BM_NurbsSamplePoints(benchmark::State& state) {
 }
 BENCHMARK(BM_NurbsSamplePoints)->Arg(64)->Arg(1024);
 
-void BM_ArcSamplePoints(benchmark::State& state) {
+void BM_ArcSamplePoints(benchmark::State& state)
+{
     const KrGeCircArc3d arc(KrGePoint3d(5, 0, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 4.0, 0.2, 4.0);
     KrGePoint3dArray pts;
     for (auto _ : state) {
@@ -114,7 +125,8 @@ void BM_ArcSamplePoints(benchmark::State& state) {
 }
 BENCHMARK(BM_ArcSamplePoints)->Arg(64)->Arg(1024);
 
-void BM_NurbsLineIntersection(benchmark::State& state) {
+void BM_NurbsLineIntersection(benchmark::State& state)
+{
     const KrGeNurbCurve3d curve = waveSpline(static_cast<int>(state.range(0)), false);
     const KrGeLineSeg3d cut(KrGePoint3d(-1, 0.05, 0), KrGePoint3d(curve.numControlPoints() + 1.0, -0.05, 0.0));
     const KrGeTol tol(0.001, 0.01);
@@ -125,7 +137,8 @@ void BM_NurbsLineIntersection(benchmark::State& state) {
 }
 BENCHMARK(BM_NurbsLineIntersection)->Arg(8)->Arg(64);
 
-void BM_NurbsNurbsIntersection(benchmark::State& state) {
+void BM_NurbsNurbsIntersection(benchmark::State& state)
+{
     const KrGeNurbCurve3d a = waveSpline(static_cast<int>(state.range(0)), false);
     KrGePoint3dArray cps;
     for (int i = 0; i < a.numControlPoints(); ++i) {
@@ -141,7 +154,8 @@ void BM_NurbsNurbsIntersection(benchmark::State& state) {
 }
 BENCHMARK(BM_NurbsNurbsIntersection)->Arg(8)->Arg(64);
 
-void BM_ArcLineIntersection(benchmark::State& state) {
+void BM_ArcLineIntersection(benchmark::State& state)
+{
     const KrGeCircArc3d arc(KrGePoint3d(5, 0, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 4.0, 0.2, 4.0);
     const KrGeLineSeg3d cut(KrGePoint3d(-1, 0.5, 0), KrGePoint3d(11, 1.5, 0));
     const KrGeTol tol(0.001, 0.01);
@@ -152,7 +166,8 @@ void BM_ArcLineIntersection(benchmark::State& state) {
 }
 BENCHMARK(BM_ArcLineIntersection);
 
-void BM_NurbsSegmentDistance(benchmark::State& state) {
+void BM_NurbsSegmentDistance(benchmark::State& state)
+{
     const KrGeNurbCurve3d curve = waveSpline(64, false);
     const KrGeLineSeg3d seg(KrGePoint3d(0, 4, 0), KrGePoint3d(60, 5, 0));
     for (auto _ : state) {

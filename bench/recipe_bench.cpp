@@ -1,16 +1,16 @@
 // Benchmarks of recipes: adding N linear dimensions (each added twice, so that every second one is
 // absorbed by its equivalent) and the geometry index look-ups, for N = 1e3, 1e4 and 1e5.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeomToConstraintsMap.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/views/SketchView.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstddef>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -19,21 +19,26 @@ using namespace Vemo;
 // A sketch with N + 1 points in a row, each the only view point of its dimension point, and the 2N
 // horizontal dimensions between neighbours: dimension i, then its equivalent with the ends swapped.
 struct Chain {
-    explicit Chain(std::size_t n) : view(std::make_shared<View>()) {
+    explicit Chain(std::size_t n) : view(std::make_shared<View>())
+    {
         for (std::size_t i = 0; i <= n; ++i) {
-            auto point = View::makePoint(view, KrGePoint3d(static_cast<double>(i), 0.5 * static_cast<double>(i % 7), 0.0), i);
+            auto point =
+                View::makePoint(view, KrGePoint3d(static_cast<double>(i), 0.5 * static_cast<double>(i % 7), 0.0), i);
             auto dimensionPoint = std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(point));
             NonFungibleDimensionPoint::set(point, dimensionPoint);
             points.push_back(point);
             dimensionPoints.push_back(dimensionPoint);
         }
         for (std::size_t i = 0; i < n; ++i) {
-            proposals.push_back(std::make_shared<LinearDimension>(points[i], points[i + 1], LinearDimension::Horizontal));
-            proposals.push_back(std::make_shared<LinearDimension>(points[i + 1], points[i], LinearDimension::Horizontal));
+            proposals.push_back(
+                std::make_shared<LinearDimension>(points[i], points[i + 1], LinearDimension::Horizontal));
+            proposals.push_back(
+                std::make_shared<LinearDimension>(points[i + 1], points[i], LinearDimension::Horizontal));
         }
     }
 
-    std::unique_ptr<DimensionRecipe> filledRecipe() const {
+    std::unique_ptr<DimensionRecipe> filledRecipe() const
+    {
         auto recipe = std::make_unique<DimensionRecipe>("bench", false, false, false);
         recipe->settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = proposals.size();
         for (const auto& proposal : proposals) {
@@ -48,7 +53,8 @@ struct Chain {
     std::vector<std::shared_ptr<FungibleConstraint>> proposals;
 };
 
-void BM_AddDimensionsWithAbsorption(benchmark::State& state) {
+void BM_AddDimensionsWithAbsorption(benchmark::State& state)
+{
     const Chain chain(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         auto recipe = chain.filledRecipe();
@@ -61,7 +67,8 @@ void BM_AddDimensionsWithAbsorption(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-void BM_GetConstraints(benchmark::State& state) {
+void BM_GetConstraints(benchmark::State& state)
+{
     const Chain chain(static_cast<std::size_t>(state.range(0)));
     const auto recipe = chain.filledRecipe();
     const GeomToConstraintsMap& index = recipe->geomToConstraintsMap();
@@ -74,7 +81,8 @@ void BM_GetConstraints(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-void BM_GetCommonConstraints(benchmark::State& state) {
+void BM_GetCommonConstraints(benchmark::State& state)
+{
     const Chain chain(static_cast<std::size_t>(state.range(0)));
     const auto recipe = chain.filledRecipe();
     const GeomToConstraintsMap& index = recipe->geomToConstraintsMap();
@@ -91,8 +99,12 @@ void BM_GetCommonConstraints(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_AddDimensionsWithAbsorption)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_AddDimensionsWithAbsorption)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_GetConstraints)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::o1);
 BENCHMARK(BM_GetCommonConstraints)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::o1);
 
-} // namespace
+}  // namespace

@@ -1,14 +1,13 @@
 // Speed of the JSON sketch reader on generated sketches: a chain of lines and arcs sharing their points
 // (reading should grow linearly), the JSON parsing alone for comparison, and fitted splines, whose fit
 // points are each matched by a scan over the registered points.
-#include <benchmark/benchmark.h>
-
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
-
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/sketchjson/JsonToViewConverter.h"
@@ -23,8 +22,7 @@ std::string chainSketch(int curveCount)
     out.precision(17);
     out << R"({"points": {)";
     for (int i = 0; i < curveCount; ++i) {
-        out << (i ? "," : "") << "\"p" << i << R"(": {"x": )" << 10.0 * i << R"(, "y": )" << (i % 2 ? 5.0 : 0.0)
-            << "}";
+        out << (i ? "," : "") << "\"p" << i << R"(": {"x": )" << 10.0 * i << R"(, "y": )" << (i % 2 ? 5.0 : 0.0) << "}";
     }
     for (int i = 1; i < curveCount; i += 2) {
         const int next = (i + 1) % curveCount;
@@ -99,12 +97,7 @@ void BM_ReadChain(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
 }
-BENCHMARK(BM_ReadChain)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_ParseChainOnly(benchmark::State& state)
 {

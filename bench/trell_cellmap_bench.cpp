@@ -1,11 +1,11 @@
 // Speed of the cellmap library on view-sized rasters: building a map from alive cells,
 // splitting it into pieces, and comparing and mirroring the pieces. Every benchmark runs at
 // several view sizes and reports its growth against the number of cells.
-#include "platform/trell/TrellTestSupport.h"
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include "platform/trell/TrellTestSupport.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Raster makeView(int side)
                 raster.addCircle(x + 0.1 * (i % 3), y + 0.05 * (j % 4), half);
         }
     }
-    raster.addRectangle(0.0, 0.0, side, side); // the outline of the part
+    raster.addRectangle(0.0, 0.0, side, side);  // the outline of the part
     return raster;
 }
 
@@ -116,4 +116,4 @@ void BM_IsSymmetric(benchmark::State& state)
 }
 BENCHMARK(BM_IsSymmetric)->Apply(sizes);
 
-} // namespace
+}  // namespace

@@ -49,8 +49,8 @@ std::string describe(const FungibleConstraint& proposal)
     std::ostringstream text;
     if (const auto* linear = dynamic_cast<const LinearDimension*>(&proposal)) {
         const char* direction = linear->isHorizontal() ? "horizontal" : linear->isVertical() ? "vertical" : "aligned";
-        text << direction << " linear dimension " << std::fixed << std::setprecision(2)
-             << linear->measuringDistance() << " from " << format(linear->startPoint()->position()) << " to "
+        text << direction << " linear dimension " << std::fixed << std::setprecision(2) << linear->measuringDistance()
+             << " from " << format(linear->startPoint()->position()) << " to "
              << format(linear->endPoint()->position());
     } else {
         text << "proposal of type " << static_cast<int>(proposal.type());
@@ -125,8 +125,8 @@ void printAnalysis(const AutoDimensionViewData& viewData)
 {
     const auto& points = viewData.getDimensionPoints();
     const auto& loops = viewData.loops();
-    std::cout << "  view " << viewData.view()->id() << ": " << points.size() << " dimension point(s), "
-              << loops.size() << " loop(s)\n";
+    std::cout << "  view " << viewData.view()->id() << ": " << points.size() << " dimension point(s), " << loops.size()
+              << " loop(s)\n";
     for (const auto& point : points) {
         std::cout << "    point " << format(point->projectedPoint()) << " holding " << point->fungiblePoints().size()
                   << " view point(s)\n";
@@ -135,9 +135,8 @@ void printAnalysis(const AutoDimensionViewData& viewData)
     for (std::size_t i = 0; i < loops.size(); ++i) {
         const auto& loop = loops[i];
         std::cout << "    loop " << i << ": " << getLoopTypeString(loop->getShapeType()) << ", "
-                  << loop->curves().size() << " curve(s), " << loop->points().size()
-                  << " point(s), symmetric " << (i < symmetry.size() ? symmetryName(symmetry[i]) : "unknown")
-                  << "\n";
+                  << loop->curves().size() << " curve(s), " << loop->points().size() << " point(s), symmetric "
+                  << (i < symmetry.size() ? symmetryName(symmetry[i]) : "unknown") << "\n";
     }
     for (const auto& group : viewData.getUniqueLoops()) {
         std::cout << "    congruent loops:";
@@ -153,8 +152,9 @@ void printAnalysis(const AutoDimensionViewData& viewData)
                                 UniqueSectionInLoop::Type::Circular}) {
             const auto found = sections[i].uniqueSections.find(type);
             if (found != sections[i].uniqueSections.end() && found->second) {
-                std::cout << "    loop " << i << " repeats " << directionName(type) << "ly: "
-                          << found->second->dimPoints.size() << " point(s) worth dimensioning in its unique section\n";
+                std::cout << "    loop " << i << " repeats " << directionName(type)
+                          << "ly: " << found->second->dimPoints.size()
+                          << " point(s) worth dimensioning in its unique section\n";
             }
         }
     }

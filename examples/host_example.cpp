@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "ExampleSupport.h"
 #include "vemo/vemo.h"
+
+#include "ExampleSupport.h"
 
 namespace {
 
@@ -82,31 +83,30 @@ int main(int argc, char** argv)
                  std::cout << "  the run " << (complete ? "completed" : "was interrupted") << "\n";
                  printRequirements(engine->recipe(id));
              }) &&
-        step("Propose dimensions by hand and read them back",
-             [&] {
-                 const auto id = engine->createRecipe("By hand", true, false);
-                 DimensionRecipe& recipe = engine->recipe(id);
-                 // Dimension the first dimension point to every other one, horizontally and vertically;
-                 // a second proposal of the same dimension is absorbed, a matching one joins as alternative.
-                 const auto& points = engine->viewChainInfo().viewData.front().getDimensionPoints();
-                 const std::size_t count = std::min<std::size_t>(points.size(), 4);
-                 std::int64_t priority = 100;
-                 for (std::size_t i = 1; i < count; ++i) {
-                     for (const auto direction : {LinearDimension::Horizontal, LinearDimension::Vertical}) {
-                         auto dimension = std::make_shared<LinearDimension>(points.front(), points[i], direction);
-                         if (dimension->measuringDistance() < 1e-6) {
-                             continue;  // the two points line up along this axis
-                         }
-                         dimension->setPriority(priority -= 10);
-                         auto requirement = recipe.addDimension(dimension, nullptr);
-                         auto again = std::make_shared<LinearDimension>(points[i], points.front(), direction);
-                         again->setPriority(priority + 5);
-                         again->setZone(DimensionZone::Yellow);
-                         recipe.addDimension(again, requirement);
-                     }
-                 }
-                 recipe.sortDimensions();
-                 printRequirements(recipe);
-             });
+        step("Propose dimensions by hand and read them back", [&] {
+            const auto id = engine->createRecipe("By hand", true, false);
+            DimensionRecipe& recipe = engine->recipe(id);
+            // Dimension the first dimension point to every other one, horizontally and vertically;
+            // a second proposal of the same dimension is absorbed, a matching one joins as alternative.
+            const auto& points = engine->viewChainInfo().viewData.front().getDimensionPoints();
+            const std::size_t count = std::min<std::size_t>(points.size(), 4);
+            std::int64_t priority = 100;
+            for (std::size_t i = 1; i < count; ++i) {
+                for (const auto direction : {LinearDimension::Horizontal, LinearDimension::Vertical}) {
+                    auto dimension = std::make_shared<LinearDimension>(points.front(), points[i], direction);
+                    if (dimension->measuringDistance() < 1e-6) {
+                        continue;  // the two points line up along this axis
+                    }
+                    dimension->setPriority(priority -= 10);
+                    auto requirement = recipe.addDimension(dimension, nullptr);
+                    auto again = std::make_shared<LinearDimension>(points[i], points.front(), direction);
+                    again->setPriority(priority + 5);
+                    again->setZone(DimensionZone::Yellow);
+                    recipe.addDimension(again, requirement);
+                }
+            }
+            recipe.sortDimensions();
+            printRequirements(recipe);
+        });
     return ok ? 0 : 1;
 }

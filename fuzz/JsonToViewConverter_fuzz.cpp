@@ -1,13 +1,14 @@
 // Fuzz target of the JSON sketch reader: any input is read into a view or refused with the parser's
 // exception, without a crash, a hang, a leak or undefined behaviour.
-#include <boost/property_tree/json_parser.hpp>
+#include "vemo/sketchjson/JsonToViewConverter.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include <boost/property_tree/json_parser.hpp>
+
 #include "vemo/engine/views/SketchView.h"
-#include "vemo/sketchjson/JsonToViewConverter.h"
 
 namespace {
 

@@ -2,5 +2,5 @@
 #pragma once
 
 #include "vemo/engine/views/Extents.h"
-#include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/views/ViewInterfaces.h"

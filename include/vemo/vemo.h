@@ -2,12 +2,12 @@
 // the platform geometry and cellmap layers included.
 #pragma once
 
-#include "vemo/Platform.h"
-#include "vemo/Views.h"
-#include "vemo/ResultModel.h"
-#include "vemo/Engine.h"
-#include "vemo/Utilities.h"
-#include "vemo/Framework.h"
 #include "vemo/Analysis.h"
+#include "vemo/Engine.h"
+#include "vemo/Framework.h"
 #include "vemo/Modifiers.h"
+#include "vemo/Platform.h"
+#include "vemo/ResultModel.h"
 #include "vemo/SketchJson.h"
+#include "vemo/Utilities.h"
+#include "vemo/Views.h"

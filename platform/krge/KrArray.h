@@ -27,25 +27,30 @@ public:
     T& operator[](int i) { return mData[static_cast<std::size_t>(i)]; }
     const T& operator[](int i) const { return mData[static_cast<std::size_t>(i)]; }
     // Checked: throws std::out_of_range.
-    T& at(int i) {
+    T& at(int i)
+    {
         checkIndex(i);
         return mData[static_cast<std::size_t>(i)];
     }
-    const T& at(int i) const {
+    const T& at(int i) const
+    {
         checkIndex(i);
         return mData[static_cast<std::size_t>(i)];
     }
 
-    KrArray& append(const T& value) {
+    KrArray& append(const T& value)
+    {
         mData.push_back(value);
         return *this;
     }
-    KrArray& removeAll() {
+    KrArray& removeAll()
+    {
         mData.clear();
         return *this;
     }
     // Resizes to n elements (a negative n gives 0); new elements are value-initialised.
-    KrArray& setLogicalLength(int n) {
+    KrArray& setLogicalLength(int n)
+    {
         mData.resize(n > 0 ? static_cast<std::size_t>(n) : 0u);
         return *this;
     }
@@ -56,7 +61,8 @@ public:
     const_iterator end() const { return mData.end(); }
 
 private:
-    void checkIndex(int i) const {
+    void checkIndex(int i) const
+    {
         if (i < 0 || static_cast<std::size_t>(i) >= mData.size()) {
             throw std::out_of_range("KrArray index out of range");
         }

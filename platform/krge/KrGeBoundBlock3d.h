@@ -10,7 +10,8 @@ public:
     // The box spanned by two corners (componentwise minimum and maximum).
     constexpr KrGeBoundBlock3d(const KrGePoint3d& p1, const KrGePoint3d& p2)
         : mMin(p1.x < p2.x ? p1.x : p2.x, p1.y < p2.y ? p1.y : p2.y, p1.z < p2.z ? p1.z : p2.z),
-          mMax(p1.x < p2.x ? p2.x : p1.x, p1.y < p2.y ? p2.y : p1.y, p1.z < p2.z ? p2.z : p1.z) {}
+          mMax(p1.x < p2.x ? p2.x : p1.x, p1.y < p2.y ? p2.y : p1.y, p1.z < p2.z ? p2.z : p1.z)
+    {}
 
     // Componentwise minimum and maximum; an empty box reports +max and -max doubles.
     void getMinMaxPoints(KrGePoint3d& minPoint, KrGePoint3d& maxPoint) const;

@@ -11,7 +11,8 @@ public:
           mUpper(lower < upper ? upper : lower),
           mTol(tol),
           mBoundedBelow(true),
-          mBoundedAbove(true) {}
+          mBoundedAbove(true)
+    {}
 
     // Makes the interval bounded on both sides; keeps the tolerance.
     void set(double lower, double upper);

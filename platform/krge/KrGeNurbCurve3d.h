@@ -60,8 +60,8 @@ private:
     bool mValid = false;
 
     // Evaluation data (periodic wrap applied), built once by the constructor.
-    std::vector<double> mU;          // knots
-    std::vector<double> mHom;        // homogeneous control points: x w, y w, z w, w
-    std::vector<int> mSpans;         // indices i of the non-empty spans [u_i, u_i+1)
+    std::vector<double> mU;                    // knots
+    std::vector<double> mHom;                  // homogeneous control points: x w, y w, z w, w
+    std::vector<int> mSpans;                   // indices i of the non-empty spans [u_i, u_i+1)
     std::vector<KrGeBoundBlock3d> mSpanBoxes;  // control-point box of each span
 };

@@ -28,13 +28,15 @@ public:
     constexpr KrGeVector3d operator-(const KrGePoint3d& p) const { return KrGeVector3d(x - p.x, y - p.y, z - p.z); }
     constexpr KrGePoint3d operator+(const KrGeVector3d& v) const { return KrGePoint3d(x + v.x, y + v.y, z + v.z); }
     constexpr KrGePoint3d operator-(const KrGeVector3d& v) const { return KrGePoint3d(x - v.x, y - v.y, z - v.z); }
-    KrGePoint3d& operator+=(const KrGeVector3d& v) {
+    KrGePoint3d& operator+=(const KrGeVector3d& v)
+    {
         x += v.x;
         y += v.y;
         z += v.z;
         return *this;
     }
-    KrGePoint3d& operator-=(const KrGeVector3d& v) {
+    KrGePoint3d& operator-=(const KrGeVector3d& v)
+    {
         x -= v.x;
         y -= v.y;
         z -= v.z;

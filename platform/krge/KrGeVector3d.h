@@ -27,7 +27,8 @@ public:
     KrGeVector3d normal(const KrGeTol& tol = KrGeContext::gTol) const;
 
     constexpr double dotProduct(const KrGeVector3d& v) const { return x * v.x + y * v.y + z * v.z; }
-    constexpr KrGeVector3d crossProduct(const KrGeVector3d& v) const {
+    constexpr KrGeVector3d crossProduct(const KrGeVector3d& v) const
+    {
         return KrGeVector3d(y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x);
     }
 
@@ -58,19 +59,22 @@ public:
     constexpr KrGeVector3d operator-() const { return KrGeVector3d(-x, -y, -z); }
     constexpr KrGeVector3d operator*(double s) const { return KrGeVector3d(x * s, y * s, z * s); }
     constexpr KrGeVector3d operator/(double s) const { return KrGeVector3d(x / s, y / s, z / s); }
-    KrGeVector3d& operator+=(const KrGeVector3d& v) {
+    KrGeVector3d& operator+=(const KrGeVector3d& v)
+    {
         x += v.x;
         y += v.y;
         z += v.z;
         return *this;
     }
-    KrGeVector3d& operator-=(const KrGeVector3d& v) {
+    KrGeVector3d& operator-=(const KrGeVector3d& v)
+    {
         x -= v.x;
         y -= v.y;
         z -= v.z;
         return *this;
     }
-    KrGeVector3d& operator*=(double s) {
+    KrGeVector3d& operator*=(double s)
+    {
         x *= s;
         y *= s;
         z *= s;
@@ -86,7 +90,10 @@ public:
     double z = 0.0;
 };
 
-constexpr KrGeVector3d operator*(double s, const KrGeVector3d& v) { return KrGeVector3d(s * v.x, s * v.y, s * v.z); }
+constexpr KrGeVector3d operator*(double s, const KrGeVector3d& v)
+{
+    return KrGeVector3d(s * v.x, s * v.y, s * v.z);
+}
 
 inline const KrGeVector3d KrGeVector3d::kXAxis{1.0, 0.0, 0.0};
 inline const KrGeVector3d KrGeVector3d::kYAxis{0.0, 1.0, 0.0};

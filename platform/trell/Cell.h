@@ -46,10 +46,13 @@ struct AliveCell {
 // Equal flags and bit-for-bit equal coordinates: two samples a hair apart stay two cells.
 inline bool operator==(const AliveCell& a, const AliveCell& b) noexcept
 {
-    return a.cell == b.cell && std::memcmp(&a.x, &b.x, sizeof(double)) == 0
-        && std::memcmp(&a.y, &b.y, sizeof(double)) == 0;
+    return a.cell == b.cell && std::memcmp(&a.x, &b.x, sizeof(double)) == 0 &&
+           std::memcmp(&a.y, &b.y, sizeof(double)) == 0;
 }
 
-inline bool operator!=(const AliveCell& a, const AliveCell& b) noexcept { return !(a == b); }
+inline bool operator!=(const AliveCell& a, const AliveCell& b) noexcept
+{
+    return !(a == b);
+}
 
-} // namespace Trell
+}  // namespace Trell

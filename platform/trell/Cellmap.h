@@ -1,25 +1,25 @@
 // A raster of cell flags: rows run along y, columns along x, stored densely in row-major order.
 #pragma once
 
-#include "vemo/trell/Cell.h"
-#include "vemo/trell/Resolution.h"
-#include "vemo/trell/Status.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "vemo/trell/Cell.h"
+#include "vemo/trell/Resolution.h"
+#include "vemo/trell/Status.h"
+
 namespace Trell {
 
 // The frame of a map unrolled from polar to row form: row i holds the radius i * cell size from
 // the centre, column j the angles [j, j + 1) * angleStep counter-clockwise from the +x direction.
 struct PolarFrame {
-    double centreX = 0.0; // model coordinates of the centre
+    double centreX = 0.0;  // model coordinates of the centre
     double centreY = 0.0;
-    double angleStep = 0.0; // radians per column
-    Resolution source;      // resolution of the map that was unrolled
+    double angleStep = 0.0;  // radians per column
+    Resolution source;       // resolution of the map that was unrolled
 };
 
 class CellmapUtils;
@@ -50,8 +50,7 @@ public:
 
     // Every cell of the map at Chebyshev distance 1 to distance from (row, col), in row-major
     // order; the cell itself is never among them.
-    std::vector<std::reference_wrapper<Cell>> getAdjecentCells(uint32_t row, uint32_t col,
-                                                               uint32_t distance);
+    std::vector<std::reference_wrapper<Cell>> getAdjecentCells(uint32_t row, uint32_t col, uint32_t distance);
 
     // Kills every cell that shares no flag with the mask; a kept cell keeps all its flags.
     Status runMask(const Cell& mask);
@@ -69,11 +68,11 @@ private:
     friend struct CellmapAccess;
 
     Resolution mResolution;
-    std::vector<Cell> mCells;                 // rows * cols, row-major
-    std::vector<int32_t> mLabels;             // component per cell (-1 dead), empty until labelled
-    std::optional<PolarFrame> mPolar;         // set on unrolled maps, read by wrap
-    std::optional<double> mWrapCentreX;       // set on wrapped maps: the centre they came from
+    std::vector<Cell> mCells;            // rows * cols, row-major
+    std::vector<int32_t> mLabels;        // component per cell (-1 dead), empty until labelled
+    std::optional<PolarFrame> mPolar;    // set on unrolled maps, read by wrap
+    std::optional<double> mWrapCentreX;  // set on wrapped maps: the centre they came from
     std::optional<double> mWrapCentreY;
 };
 
-} // namespace Trell
+}  // namespace Trell

@@ -2,15 +2,15 @@
 // mirror symmetry, periodicity along the columns or around a centre, and frame changes.
 #pragma once
 
-#include "vemo/trell/Cell.h"
-#include "vemo/trell/Cellmap.h"
-#include "vemo/trell/Status.h"
-
 #include <cstdint>
 #include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "vemo/trell/Cell.h"
+#include "vemo/trell/Cellmap.h"
+#include "vemo/trell/Status.h"
 
 namespace Trell {
 
@@ -23,8 +23,8 @@ enum CircularCheckLogic : int32_t { kCircularLogicDefault = 0, kCircularLogicOut
 
 // Period width in columns, the section map (every column but the repeats), the map of the
 // repeats, and (column index, cell) of every alive cell of the repeats in column-major order.
-using UniqueSectionResult = std::tuple<uint32_t, std::shared_ptr<Cellmap>, std::shared_ptr<Cellmap>,
-                                       std::vector<std::pair<uint32_t, Cell>>>;
+using UniqueSectionResult =
+    std::tuple<uint32_t, std::shared_ptr<Cellmap>, std::shared_ptr<Cellmap>, std::vector<std::pair<uint32_t, Cell>>>;
 
 class CellmapUtils {
 public:
@@ -34,8 +34,7 @@ public:
     static void addAliveCell(std::vector<AliveCell>& cells, double x, double y, const Cell& flags);
 
     // out = a deep copy of in with its 8-connected pieces labelled.
-    static Status explodeCellmapIntoConnectedLoops(const std::shared_ptr<Cellmap>& in,
-                                                   std::shared_ptr<Cellmap>& out);
+    static Status explodeCellmapIntoConnectedLoops(const std::shared_ptr<Cellmap>& in, std::shared_ptr<Cellmap>& out);
 
     // One map per 8-connected piece, at the same resolution, trimmed to the piece with its model
     // placement kept, flags kept; ordered by each piece's first cell in a row-major scan from
@@ -48,14 +47,14 @@ public:
     // differ by more than one row or column (in every orientation tried), or whose alive counts
     // differ more than one cell's neighbourhood allows, are told apart before any comparison grid
     // is built, so that comparing a small piece with a large one costs the large one's sides only.
-    static Status isSame(const std::shared_ptr<Cellmap>& a, const std::shared_ptr<Cellmap>& b,
-                         bool& same, bool allowRotation);
+    static Status isSame(const std::shared_ptr<Cellmap>& a, const std::shared_ptr<Cellmap>& b, bool& same,
+                         bool allowRotation);
 
     // mask bit 1: symmetric about the middle row (a horizontal axis); bit 2: about the middle
     // column (a vertical axis); within one cell unless exact. out = the map mirrored about the
     // first symmetric axis, null when there is none. The map itself is not changed.
-    static Status isSymmetric(std::shared_ptr<Cellmap> map, unsigned char& mask,
-                              std::shared_ptr<Cellmap>& out, bool exact);
+    static Status isSymmetric(std::shared_ptr<Cellmap> map, unsigned char& mask, std::shared_ptr<Cellmap>& out,
+                              bool exact);
 
     // Whether the map repeats at least three times around its centre (the centre unwrap takes
     // with aboutCentre, found on the whole map): cells carrying a flag of first (full circles) are
@@ -64,8 +63,8 @@ public:
     // two of them at least, so that a regular polygon is no repetition. angle = degrees spanned by
     // the repetition (360 for a full ring), 0 when not circular.
     static Status isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
-                             CircularCheckTolarance& tolerance, CircularCheckLogic logic,
-                             const Cell& first, const Cell& second);
+                             CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
+                             const Cell& second);
 
     // out(c, r) = in(r, c); rows and cols, originX and originY swap.
     static Status transpose(const std::shared_ptr<Cellmap>& in, std::shared_ptr<Cellmap>& out);
@@ -80,8 +79,7 @@ public:
     // own centre. The centroid of the alive cells alone is no such centre, since a raster holds
     // fewer cells per length along a diagonal than along an axis. isCircular and makeCenterSame
     // take the same centre. Without aboutCentre, about the centroid of the alive cells.
-    static Status unwrap(const std::shared_ptr<Cellmap>& in, std::shared_ptr<Cellmap>& out,
-                         bool aboutCentre);
+    static Status unwrap(const std::shared_ptr<Cellmap>& in, std::shared_ptr<Cellmap>& out, bool aboutCentre);
     // Rolls an unrolled map back into model placement; kInvalidInput without a polar frame.
     static Status wrap(const std::shared_ptr<Cellmap>& in, std::shared_ptr<Cellmap>& out);
 
@@ -103,12 +101,10 @@ public:
     // cells. A map made by wrap is centred on the centre it was wrapped around, any other on the
     // centre unwrap takes with aboutCentre (the centre of its box for a map symmetric under a
     // half turn). The reference is not changed.
-    static Status makeCenterSame(const std::shared_ptr<Cellmap>& reference,
-                                 const std::shared_ptr<Cellmap>& map);
+    static Status makeCenterSame(const std::shared_ptr<Cellmap>& reference, const std::shared_ptr<Cellmap>& map);
     // Re-indexes map into the reference's frame (resolution, origin and counts); cells keep their
     // model placement, cells outside the frame are dropped. The reference is not changed.
-    static Status makeOriginSame(const std::shared_ptr<Cellmap>& reference,
-                                 const std::shared_ptr<Cellmap>& map);
+    static Status makeOriginSame(const std::shared_ptr<Cellmap>& reference, const std::shared_ptr<Cellmap>& map);
 };
 
-} // namespace Trell
+}  // namespace Trell

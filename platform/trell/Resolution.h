@@ -17,13 +17,14 @@ enum BBoxStrategy : int32_t { kBBoxStrategyDefault = 0 };
 struct Resolution {
     constexpr Resolution(double cellSize = 1.0, MapStrategy mapStrategy = kMapStrategyDefault,
                          BBoxStrategy bboxStrategy = kBBoxStrategyDefault) noexcept
-        : cellSize(cellSize), mapStrategy(mapStrategy), bboxStrategy(bboxStrategy)
-    {
-    }
+        : cellSize(cellSize),
+          mapStrategy(mapStrategy),
+          bboxStrategy(bboxStrategy)
+    {}
 
-    double cellSize;          // model units per cell
+    double cellSize;  // model units per cell
     MapStrategy mapStrategy;
     BBoxStrategy bboxStrategy;
 };
 
-} // namespace Trell
+}  // namespace Trell

@@ -15,4 +15,4 @@ public:
     static double calculateResolution(const double (&extents)[2][2], CellSize cellSize);
 };
 
-} // namespace Trell
+}  // namespace Trell

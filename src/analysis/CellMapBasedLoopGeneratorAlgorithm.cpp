@@ -3,17 +3,16 @@
 
 #include <utility>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/analysis/LoopCellmapUtils.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
 
 CellMapBasedLoopGeneratorAlgorithm::CellMapBasedLoopGeneratorAlgorithm(Context context)
     : IDimensionLoopGeneratorAlgorithm(std::move(context))
-{
-}
+{}
 
 CellMapBasedLoopGeneratorAlgorithm::~CellMapBasedLoopGeneratorAlgorithm() = default;
 

@@ -12,8 +12,8 @@ namespace Vemo {
 
 namespace {
 
-std::map<std::shared_ptr<IViewCurve>, bool> unvisitedCurvesOf(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
+std::map<std::shared_ptr<IViewCurve>, bool>
+unvisitedCurvesOf(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
 {
     std::map<std::shared_ptr<IViewCurve>, bool> curves;
     for (const auto& point : points) {
@@ -48,20 +48,23 @@ bool isOpen(const std::vector<ContourEdge>& edges)
 }  // namespace
 
 ChainingBasedContourGenerator::ChainingBasedContourGenerator(const Points& givenPoints)
-    : points(givenPoints), pointMap(points), visitedCurves(unvisitedCurvesOf(points))
-{
-}
+    : points(givenPoints),
+      pointMap(points),
+      visitedCurves(unvisitedCurvesOf(points))
+{}
 
 // The point map refers to the list it was built from, so each generator builds its own.
 ChainingBasedContourGenerator::ChainingBasedContourGenerator(const ChainingBasedContourGenerator& other)
-    : points(other.points), pointMap(points), visitedCurves(other.visitedCurves)
-{
-}
+    : points(other.points),
+      pointMap(points),
+      visitedCurves(other.visitedCurves)
+{}
 
 ChainingBasedContourGenerator::ChainingBasedContourGenerator(ChainingBasedContourGenerator&& other)
-    : points(std::move(other.points)), pointMap(points), visitedCurves(std::move(other.visitedCurves))
-{
-}
+    : points(std::move(other.points)),
+      pointMap(points),
+      visitedCurves(std::move(other.visitedCurves))
+{}
 
 ChainingBasedContourGenerator::~ChainingBasedContourGenerator() = default;
 
@@ -110,10 +113,9 @@ bool ChainingBasedContourGenerator::findConnectedCurve(const std::shared_ptr<IVi
     return true;
 }
 
-bool ChainingBasedContourGenerator::chainCurvesFromPoint(const std::shared_ptr<IViewCurve>& curve,
-                                                         const std::shared_ptr<IViewPoint>& point,
-                                                         const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint,
-                                                         std::vector<ContourEdge>& out)
+bool ChainingBasedContourGenerator::chainCurvesFromPoint(
+    const std::shared_ptr<IViewCurve>& curve, const std::shared_ptr<IViewPoint>& point,
+    const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint, std::vector<ContourEdge>& out)
 {
     out.clear();
     if (!curve || !point || !dimensionPoint || (curve->startPoint() != point && curve->endPoint() != point)) {
@@ -136,7 +138,8 @@ bool ChainingBasedContourGenerator::chainCurvesFromPoint(const std::shared_ptr<I
             return true;  // outside the loop, or walked already
         }
         entry->second = true;
-        const std::shared_ptr<IViewPoint>& farPoint = next->startPoint() == nextPoint ? next->endPoint() : next->startPoint();
+        const std::shared_ptr<IViewPoint>& farPoint =
+            next->startPoint() == nextPoint ? next->endPoint() : next->startPoint();
         const std::shared_ptr<NonFungibleDimensionPoint> farDimensionPoint =
             farPoint ? pointMap.nonFungiblePoint(farPoint) : nullptr;
         if (!farDimensionPoint) {
@@ -197,8 +200,7 @@ std::vector<std::shared_ptr<Contour>> ChainingBasedContourGenerator::findContour
 
 ChainingBasedContourGeneratorAlgorithm::ChainingBasedContourGeneratorAlgorithm(Context context)
     : IDimensionLoopGeneratorAlgorithm(std::move(context))
-{
-}
+{}
 
 ChainingBasedContourGeneratorAlgorithm::~ChainingBasedContourGeneratorAlgorithm() = default;
 

@@ -45,7 +45,8 @@ private:
                                    const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint,
                                    std::shared_ptr<IViewCurve>& next, std::shared_ptr<IViewPoint>& nextPoint);
     // Another curve of the same construction flag that starts or ends at the point.
-    static bool isValidConnectedCurve(const std::shared_ptr<IViewCurve>& from, const std::shared_ptr<IViewCurve>& candidate,
+    static bool isValidConnectedCurve(const std::shared_ptr<IViewCurve>& from,
+                                      const std::shared_ptr<IViewCurve>& candidate,
                                       const std::shared_ptr<IViewPoint>& point);
 
     Points points;

@@ -19,8 +19,7 @@ constexpr double kDefaultAngularTolerance = 1e-4;
 
 ColinearLinesGeneratorAlgorithm::ColinearLinesGeneratorAlgorithm(Context context)
     : IColinearLinesGeneratorAlgorithm(std::move(context))
-{
-}
+{}
 
 ColinearLinesGeneratorAlgorithm::~ColinearLinesGeneratorAlgorithm() = default;
 

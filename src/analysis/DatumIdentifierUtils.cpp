@@ -1,15 +1,14 @@
 // Shared tests and measures of the fixed-point and datum identifiers.
-#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
-
 #include <vector>
 
-#include "vemo/engine/utils/CenterLineUtils.h"
+#include "vemo/analysis/DatumIdentifierUtilsInternal.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CenterLineUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrGeVector3d.h"
 

@@ -64,8 +64,7 @@ void generateDimensionPoints(AutoDimensionViewData& viewData)
 
 DimensionPointGeneratorAlgorithm::DimensionPointGeneratorAlgorithm(Context context)
     : IDimensionPointGeneratorAlgorithm(std::move(context))
-{
-}
+{}
 
 DimensionPointGeneratorAlgorithm::~DimensionPointGeneratorAlgorithm() = default;
 

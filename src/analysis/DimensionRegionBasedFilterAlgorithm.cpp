@@ -6,21 +6,21 @@
 #include <utility>
 #include <vector>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
-#include "vemo/engine/model/InclusionExclusionRegion.h"
 #include "vemo/engine/model/AngularDimension.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/InclusionExclusionRegion.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NoteDimensions.h"
 #include "vemo/engine/model/RadialDimensions.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/utils/ModifierUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrArray.h"
 #include "vemo/krge/KrGeCurve3d.h"
-#include "vemo/engine/utils/ModifierUtils.h"
 
 namespace Vemo {
 
@@ -70,8 +70,8 @@ void classifyPointAgainstRegions(const InclusionExclusionRegion& region,
     classifyPoint(region, point, filterIfAny, filterIfAll);
 }
 
-void classifyPointAgainstRegions(const InclusionExclusionRegion& region, const KrGePoint3d& point,
-                                 bool& filterIfAny, bool& filterIfAll)
+void classifyPointAgainstRegions(const InclusionExclusionRegion& region, const KrGePoint3d& point, bool& filterIfAny,
+                                 bool& filterIfAll)
 {
     classifyPoint(region, point, filterIfAny, filterIfAll);
 }
@@ -184,8 +184,7 @@ bool rejects(const InclusionExclusionRegion& region, const FungibleConstraint& p
 
 DimensionRegionBasedFilterAlgorithm::DimensionRegionBasedFilterAlgorithm(Context context)
     : IDimensionFilterAlgorithm(std::move(context))
-{
-}
+{}
 
 DimensionRegionBasedFilterAlgorithm::~DimensionRegionBasedFilterAlgorithm() = default;
 

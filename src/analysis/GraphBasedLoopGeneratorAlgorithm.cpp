@@ -3,17 +3,16 @@
 
 #include <deque>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/analysis/LoopCellmapUtils.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 
-GraphBasedLoopGenerator::GraphBasedLoopGenerator(const Points& givenPoints)
-    : points(givenPoints), pointMap(points)
+GraphBasedLoopGenerator::GraphBasedLoopGenerator(const Points& givenPoints) : points(givenPoints), pointMap(points)
 {
     // A null entry joins no component: it has no view points to walk from.
     for (const auto& point : points) {
@@ -24,17 +23,18 @@ GraphBasedLoopGenerator::GraphBasedLoopGenerator(const Points& givenPoints)
 }
 
 GraphBasedLoopGenerator::GraphBasedLoopGenerator(const GraphBasedLoopGenerator& other)
-    : points(other.points), pointMap(points), visited(other.visited), components(other.components)
-{
-}
+    : points(other.points),
+      pointMap(points),
+      visited(other.visited),
+      components(other.components)
+{}
 
 GraphBasedLoopGenerator::GraphBasedLoopGenerator(GraphBasedLoopGenerator&& other)
     : points(std::move(other.points)),
       pointMap(points),
       visited(std::move(other.visited)),
       components(std::move(other.components))
-{
-}
+{}
 
 GraphBasedLoopGenerator::~GraphBasedLoopGenerator() = default;
 
@@ -97,8 +97,8 @@ void GraphBasedLoopGenerator::depthFirstVisit(const std::shared_ptr<NonFungibleD
     }
 }
 
-std::vector<std::shared_ptr<IViewPoint>> GraphBasedLoopGenerator::getPointsFromCurve(
-    const std::shared_ptr<IViewCurve>& curve)
+std::vector<std::shared_ptr<IViewPoint>>
+GraphBasedLoopGenerator::getPointsFromCurve(const std::shared_ptr<IViewCurve>& curve)
 {
     std::vector<std::shared_ptr<IViewPoint>> result;
     if (!curve) {
@@ -128,8 +128,7 @@ std::vector<std::shared_ptr<IViewPoint>> GraphBasedLoopGenerator::getPointsFromC
 
 GraphBasedLoopGeneratorAlgorithm::GraphBasedLoopGeneratorAlgorithm(Context context)
     : IDimensionLoopGeneratorAlgorithm(std::move(context))
-{
-}
+{}
 
 GraphBasedLoopGeneratorAlgorithm::~GraphBasedLoopGeneratorAlgorithm() = default;
 

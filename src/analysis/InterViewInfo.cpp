@@ -290,8 +290,9 @@ void InterViewInfo::removeViewWhere3dDirectionIsNotVisible(ViewPointsMap& points
     }
 }
 
-InterViewInfo::CoordinateMap InterViewInfo::sortDimensionPoints(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points, int axis) const
+InterViewInfo::CoordinateMap
+InterViewInfo::sortDimensionPoints(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points,
+                                   int axis) const
 {
     CoordinateMap groups{DoubleComparator(kPointTolerance)};
     if (axis < 0 || axis > 2) {

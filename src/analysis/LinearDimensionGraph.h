@@ -61,7 +61,8 @@ public:
     // graph; null points and null proposals are passed over.
     LinearDimensionGraph(const Points* viewPoints, const Requirements* recipeRequirements,
                          const std::shared_ptr<IView>& view)
-        : points(viewPoints), requirements(recipeRequirements)
+        : points(viewPoints),
+          requirements(recipeRequirements)
     {
         const std::size_t count = points != nullptr ? points->size() : 0;
         adjacency.resize(count);

@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "vemo/analysis/DatumIdentifierUtilsInternal.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrGePoint3d.h"

@@ -8,12 +8,12 @@
 #include "vemo/analysis/DatumIdentifierUtilsInternal.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/utils/FinderUtils.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/PatternConstraints.h"
 #include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/FinderUtils.h"
 #include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/trell/CellmapUtils.h"

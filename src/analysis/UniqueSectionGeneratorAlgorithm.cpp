@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/analysis/LoopCellmapUtils.h"
-#include "vemo/engine/model/UniqueSection.h"
 #include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/UniqueSection.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/trell/CellmapUtils.h"
 
@@ -72,8 +72,8 @@ struct PeriodWindow {
         if (angle >= lo && angle <= hi) {
             return 0.0;
         }
-        const double apart = std::fmin(std::fabs(std::remainder(angle - lo, kTwoPi)),
-                                       std::fabs(std::remainder(angle - hi, kTwoPi)));
+        const double apart =
+            std::fmin(std::fabs(std::remainder(angle - lo, kTwoPi)), std::fabs(std::remainder(angle - hi, kTwoPi)));
         return apart >= kTwoPi / 4.0 ? radius : radius * std::sin(apart);
     }
 };
@@ -133,8 +133,10 @@ PeriodWindow periodWindow(UniqueSectionInLoop::Type direction, const Trell::Cell
         const double step = workMap.cols == 0 ? 0.0 : kTwoPi / static_cast<double>(workMap.cols);
         window.lo = static_cast<double>(f - p) * step;
         window.hi = static_cast<double>(f) * step;
-        window.centreX = (static_cast<double>(loopMap.originX) + (static_cast<double>(loopMap.cols) - 1.0) / 2.0) * cellSize;
-        window.centreY = (static_cast<double>(loopMap.originY) + (static_cast<double>(loopMap.rows) - 1.0) / 2.0) * cellSize;
+        window.centreX =
+            (static_cast<double>(loopMap.originX) + (static_cast<double>(loopMap.cols) - 1.0) / 2.0) * cellSize;
+        window.centreY =
+            (static_cast<double>(loopMap.originY) + (static_cast<double>(loopMap.rows) - 1.0) / 2.0) * cellSize;
         return window;
     }
     const int64_t o = direction == UniqueSectionInLoop::Type::Vertical ? sectionMap.originY : sectionMap.originX;
@@ -232,8 +234,7 @@ UniqueSectionInLoop sectionsOfLoop(const std::shared_ptr<Trell::Cellmap>& map, c
 
 UniqueSectionGeneratorAlgorithm::UniqueSectionGeneratorAlgorithm(Context context)
     : IUniqueSectionGeneratorAlgorithm(std::move(context))
-{
-}
+{}
 
 UniqueSectionGeneratorAlgorithm::~UniqueSectionGeneratorAlgorithm() = default;
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "vemo/engine/GlobalInterface.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
-#include "vemo/engine/GlobalInterface.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/engine/model/ParameterRepointInternal.h"

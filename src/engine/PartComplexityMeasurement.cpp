@@ -39,8 +39,7 @@ bool isSmallArc(const KrGeCircArc3d& arc, const RecipeSettings& settings)
 {
     KrGeInterval interval(kIntervalTolerance);
     arc.getInterval(interval);
-    const double length =
-        arc.length(interval.lowerBound(), interval.upperBound(), KrGeContext::gTol.equalPoint());
+    const double length = arc.length(interval.lowerBound(), interval.upperBound(), KrGeContext::gTol.equalPoint());
     if (length < settings.smallArcLength) {
         return true;
     }
@@ -94,10 +93,11 @@ PartComplexityMeasurement DimensionEngine::calculatePartComplexityMeasurement(st
 
     const PartComplexityMeasurement& m = measurement;
     const double views = atLeastZero(10.0 - 2.0 * std::fabs(signedDifference(m.numberOfViews, 2)));
-    const double requirementsTerm = atLeastZero(
-        25.0 - (0.2 * std::fabs(signedDifference(m.numberOfFungibleConstraints, m.numberOfDimensions)) +
-                atLeastZero(0.5 * signedDifference(m.numberOfDimensions, 20))));
-    const double spare = atLeastZero(10.0 - 0.5 * std::fabs(static_cast<double>(static_cast<std::int32_t>(m.spareCount))));
+    const double requirementsTerm =
+        atLeastZero(25.0 - (0.2 * std::fabs(signedDifference(m.numberOfFungibleConstraints, m.numberOfDimensions)) +
+                            atLeastZero(0.5 * signedDifference(m.numberOfDimensions, 20))));
+    const double spare =
+        atLeastZero(10.0 - 0.5 * std::fabs(static_cast<double>(static_cast<std::int32_t>(m.spareCount))));
     const double arcs = atLeastZero(20.0 - (static_cast<double>(static_cast<std::int32_t>(m.numberOfSmallArcs)) +
                                             0.3 * signedDifference(m.numberOfOpenArcs, m.numberOfSmallArcs)));
     const double curvesTerm = atLeastZero(25.0 - 0.2 * atLeastZero(signedDifference(m.numberOfCurves, 70)));

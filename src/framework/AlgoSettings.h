@@ -79,9 +79,11 @@ struct AlgoSettings : IAlgoSettings {
     explicit AlgoSettings(TurnOn on) : IAlgoSettings(on) {}
     explicit AlgoSettings(TurnOff off) : IAlgoSettings(off) {}
     AlgoSettings(int priority, double linearTolerance, double angularTolerance)
-        : IAlgoSettings(static_cast<std::int64_t>(priority), linearTolerance, angularTolerance) {}
+        : IAlgoSettings(static_cast<std::int64_t>(priority), linearTolerance, angularTolerance)
+    {}
     AlgoSettings(std::int64_t priority, double linearTolerance, double angularTolerance)
-        : IAlgoSettings(priority, linearTolerance, angularTolerance) {}
+        : IAlgoSettings(priority, linearTolerance, angularTolerance)
+    {}
     AlgoSettings(const AlgoSettings&) = default;
     AlgoSettings& operator=(const AlgoSettings&) = default;
 

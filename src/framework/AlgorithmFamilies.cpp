@@ -7,10 +7,14 @@ namespace Vemo {
 
 IAutoDimensionAlgorithm::~IAutoDimensionAlgorithm() = default;
 
-bool IAutoDimensionAlgorithm::temp_canExecute() const {
+bool IAutoDimensionAlgorithm::temp_canExecute() const
+{
     return mSettings && mSettings->isEnabled() && canExecute();
 }
 
-bool IAutoDimensionAlgorithm::canExecute() const { return true; }
+bool IAutoDimensionAlgorithm::canExecute() const
+{
+    return true;
+}
 
 }  // namespace Vemo

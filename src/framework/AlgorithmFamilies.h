@@ -78,7 +78,8 @@ struct ElementHoldsRecipe<Element, std::void_t<decltype(std::declval<Element&>()
 // The element of one view: its view data and, where the element has the
 // field, the recipe being run.
 template <class Element>
-Element makeViewContextElement(AutoDimensionViewData* viewData, DimensionRecipe* recipe) {
+Element makeViewContextElement(AutoDimensionViewData* viewData, DimensionRecipe* recipe)
+{
     Element element;
     element.viewData = viewData;
     if constexpr (ElementHoldsRecipe<Element>::value) {
@@ -100,15 +101,22 @@ public:
     AutoDimensionViewChainInfoContext() = default;
     AutoDimensionViewChainInfoContext(std::vector<Element> contexts, AutoDimensionViewChainInfo* chain,
                                       DimensionRecipe* runRecipe)
-        : viewContexts(std::move(contexts)), chainInfo(chain), recipe(runRecipe) {}
+        : viewContexts(std::move(contexts)),
+          chainInfo(chain),
+          recipe(runRecipe)
+    {}
     AutoDimensionViewChainInfoContext(const AutoDimensionViewChainInfoContext&) = default;
     AutoDimensionViewChainInfoContext& operator=(const AutoDimensionViewChainInfoContext&) = default;
     // Moves the elements (the source is left without elements), copies the pointers.
     AutoDimensionViewChainInfoContext(AutoDimensionViewChainInfoContext&& other) noexcept
-        : viewContexts(std::move(other.viewContexts)), chainInfo(other.chainInfo), recipe(other.recipe) {
+        : viewContexts(std::move(other.viewContexts)),
+          chainInfo(other.chainInfo),
+          recipe(other.recipe)
+    {
         other.viewContexts.clear();
     }
-    AutoDimensionViewChainInfoContext& operator=(AutoDimensionViewChainInfoContext&& other) noexcept {
+    AutoDimensionViewChainInfoContext& operator=(AutoDimensionViewChainInfoContext&& other) noexcept
+    {
         if (this != &other) {
             viewContexts = std::move(other.viewContexts);
             other.viewContexts.clear();

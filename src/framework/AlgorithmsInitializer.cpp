@@ -17,7 +17,8 @@ namespace {
 // One row: the definition, built with the stage its catalogue entry gives,
 // then its default settings, built from the row's values (enabled).
 template <class Def, class... SettingsValues>
-void registerRow(SettingsValues... values) {
+void registerRow(SettingsValues... values)
+{
     auto& manager = AutoDimensionAlgoManager::getManager();
     manager.registerAlgoDef(std::make_unique<Def>(Def::kAlgorithmType));
     manager.registerDefaultSetting(std::make_shared<typename Def::SettingsType>(values...));
@@ -25,14 +26,16 @@ void registerRow(SettingsValues... values) {
 
 }  // namespace
 
-void AlgorithmsInitializer::init() {
+void AlgorithmsInitializer::init()
+{
     // A constructor that throws leaves the instance unconstructed, so the next
     // call tries again.
     static const AlgorithmsInitializer initializer;
     (void)initializer;
 }
 
-AlgorithmsInitializer::AlgorithmsInitializer() {
+AlgorithmsInitializer::AlgorithmsInitializer()
+{
     // The table in registration order, the only place of the pipeline order:
     // the registry orders by stage (each row's catalogue entry gives it) and,
     // within a stage, by this order. A row is registered once its algorithm

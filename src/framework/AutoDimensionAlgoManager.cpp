@@ -1,13 +1,13 @@
 // The registry of algorithm definitions: pipeline order, unique numbers,
 // look-up by name, default settings and the generators' footprint.
 #include "vemo/framework/AutoDimensionAlgoManager.h"
-#include "vemo/framework/FrameworkMessagesInternal.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/framework/FrameworkMessagesInternal.h"
 
 namespace Vemo {
 
@@ -23,7 +23,8 @@ constexpr std::int32_t kFootprintBits = 128;
 
 AutoDimensionAlgoManager::AutoDimensionAlgoManager() = default;
 
-AutoDimensionAlgoManager::~AutoDimensionAlgoManager() {
+AutoDimensionAlgoManager::~AutoDimensionAlgoManager()
+{
     // Settings first, then the two maps, then the definitions in pipeline order.
     defaultSettings = AlgoSettingStore();
     algoDefsByNumber.clear();
@@ -33,22 +34,24 @@ AutoDimensionAlgoManager::~AutoDimensionAlgoManager() {
     }
 }
 
-AutoDimensionAlgoManager& AutoDimensionAlgoManager::getManager() {
+AutoDimensionAlgoManager& AutoDimensionAlgoManager::getManager()
+{
     static AutoDimensionAlgoManager manager;
     return manager;
 }
 
-void AutoDimensionAlgoManager::throwIfAlgoNumIsRepeated(IAutoDimensionAlgorithmDef* def) {
+void AutoDimensionAlgoManager::throwIfAlgoNumIsRepeated(IAutoDimensionAlgorithmDef* def)
+{
     const std::uint32_t number = def->getAlgoNum();
     const auto found = algoDefsByNumber.find(number);
     if (found != algoDefsByNumber.end()) {
-        throw std::runtime_error(kRepeatedNumberMessage + def->name() + kRepeatedNumberJoin +
-                                 found->second->name());
+        throw std::runtime_error(kRepeatedNumberMessage + def->name() + kRepeatedNumberJoin + found->second->name());
     }
     algoDefsByNumber.emplace(number, def);
 }
 
-void AutoDimensionAlgoManager::registerAlgoDef(std::unique_ptr<IAutoDimensionAlgorithmDef> def) {
+void AutoDimensionAlgoManager::registerAlgoDef(std::unique_ptr<IAutoDimensionAlgorithmDef> def)
+{
     if (!def) {
         throw std::invalid_argument(kNullDefinitionMessage);
     }
@@ -92,28 +95,31 @@ void AutoDimensionAlgoManager::registerAlgoDef(std::unique_ptr<IAutoDimensionAlg
 
     // After every definition of a lower or equal type, before the first of a
     // greater one.
-    const auto position = std::upper_bound(
-        algoDefs.begin(), algoDefs.end(), def->type(),
-        [](AlgorithmType type, const std::unique_ptr<IAutoDimensionAlgorithmDef>& registered) {
-            return static_cast<std::int32_t>(type) < static_cast<std::int32_t>(registered->type());
-        });
+    const auto position =
+        std::upper_bound(algoDefs.begin(), algoDefs.end(), def->type(),
+                         [](AlgorithmType type, const std::unique_ptr<IAutoDimensionAlgorithmDef>& registered) {
+                             return static_cast<std::int32_t>(type) < static_cast<std::int32_t>(registered->type());
+                         });
     algoDefs.insert(position, std::move(def));
 }
 
-void AutoDimensionAlgoManager::registerDefaultSetting(std::shared_ptr<IAlgoSettings> settings) {
+void AutoDimensionAlgoManager::registerDefaultSetting(std::shared_ptr<IAlgoSettings> settings)
+{
     if (!settings) {
         throw std::invalid_argument(kNullSettingsMessage);
     }
     defaultSettings.setAlgoSetting(std::move(settings));
 }
 
-IAutoDimensionAlgorithmDef* AutoDimensionAlgoManager::getAlgoDef(const std::string& name) const {
+IAutoDimensionAlgorithmDef* AutoDimensionAlgoManager::getAlgoDef(const std::string& name) const
+{
     const auto found = algoDefsByName.find(name);
     return found == algoDefsByName.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<IAlgoSettings> AutoDimensionAlgoManager::getDefaultSettings(
-    const std::unique_ptr<IAutoDimensionAlgorithmDef>& def) {
+std::shared_ptr<IAlgoSettings>
+AutoDimensionAlgoManager::getDefaultSettings(const std::unique_ptr<IAutoDimensionAlgorithmDef>& def)
+{
     if (!def) {
         throw std::invalid_argument(kNullDefinitionMessage);
     }

@@ -8,12 +8,14 @@ namespace Vemo {
 
 IAutoDimensionAlgorithmDef::~IAutoDimensionAlgorithmDef() = default;
 
-BitSet<2> footPrintOfAlgoNum(std::uint32_t algoNum) {
+BitSet<2> footPrintOfAlgoNum(std::uint32_t algoNum)
+{
     // BitSet ignores bits beyond its 128, so a number above 127 gives no bit.
     return BitSet<2>::single(algoNum);
 }
 
-std::vector<AutoDimensionViewData*> chainViewData(AutoDimensionViewChainInfo& chainInfo) {
+std::vector<AutoDimensionViewData*> chainViewData(AutoDimensionViewChainInfo& chainInfo)
+{
     std::vector<AutoDimensionViewData*> viewData;
     viewData.reserve(chainInfo.viewData.size());
     for (AutoDimensionViewData& data : chainInfo.viewData) {

@@ -59,7 +59,8 @@ BitSet<2> footPrintOfAlgoNum(std::uint32_t algoNum);
 // are of type Settings, otherwise Settings' enabled defaults with the four
 // base values of the given settings; empty for an empty pointer.
 template <class Settings>
-std::shared_ptr<IAlgoSettings> cloneSettingsAs(const std::shared_ptr<IAlgoSettings>& settings) {
+std::shared_ptr<IAlgoSettings> cloneSettingsAs(const std::shared_ptr<IAlgoSettings>& settings)
+{
     if (!settings) {
         return nullptr;
     }
@@ -78,9 +79,9 @@ std::vector<AutoDimensionViewData*> chainViewData(AutoDimensionViewChainInfo& ch
 // chain (in chain order), the context over them, the chain info and the
 // recipe, the algorithm built from it, and the settings handed over as they are.
 template <class Algorithm>
-std::unique_ptr<IAutoDimensionAlgorithm> buildAlgorithm(AutoDimensionViewChainInfo& chainInfo,
-                                                        DimensionRecipe& recipe,
-                                                        std::shared_ptr<IAlgoSettings> settings) {
+std::unique_ptr<IAutoDimensionAlgorithm> buildAlgorithm(AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe,
+                                                        std::shared_ptr<IAlgoSettings> settings)
+{
     using Context = typename Algorithm::Context;
     using Element = typename Context::Element;
     std::vector<Element> elements;
@@ -99,15 +100,15 @@ std::unique_ptr<IAutoDimensionAlgorithm> buildAlgorithm(AutoDimensionViewChainIn
 // other file needs the algorithm class to make or register the definition.
 template <class Algorithm>
 struct AlgorithmFactory {
-    static std::unique_ptr<IAutoDimensionAlgorithm> create(AutoDimensionViewChainInfo& chainInfo,
-                                                           DimensionRecipe& recipe,
-                                                           std::shared_ptr<IAlgoSettings> settings);
+    static std::unique_ptr<IAutoDimensionAlgorithm>
+    create(AutoDimensionViewChainInfo& chainInfo, DimensionRecipe& recipe, std::shared_ptr<IAlgoSettings> settings);
 };
 
 template <class Algorithm>
 std::unique_ptr<IAutoDimensionAlgorithm> AlgorithmFactory<Algorithm>::create(AutoDimensionViewChainInfo& chainInfo,
                                                                              DimensionRecipe& recipe,
-                                                                             std::shared_ptr<IAlgoSettings> settings) {
+                                                                             std::shared_ptr<IAlgoSettings> settings)
+{
     return buildAlgorithm<Algorithm>(chainInfo, recipe, std::move(settings));
 }
 
@@ -121,11 +122,11 @@ class AutoDimensionAlgorithmDefBase : public IAutoDimensionAlgorithmDef {
 public:
     using SettingsType = Settings;
 
-    explicit AutoDimensionAlgorithmDefBase(AlgorithmType algorithmType)
-        : IAutoDimensionAlgorithmDef(algorithmType) {}
+    explicit AutoDimensionAlgorithmDefBase(AlgorithmType algorithmType) : IAutoDimensionAlgorithmDef(algorithmType) {}
 
     // The footprint of the definition's number, made on the first call.
-    static const BitSet<2>& footPrint() {
+    static const BitSet<2>& footPrint()
+    {
         static const BitSet<2> footPrintBits = footPrintOfAlgoNum(Def::kAlgoNum);
         return footPrintBits;
     }
@@ -133,13 +134,16 @@ public:
     std::string name() override { return Def::description(); }
     const BitSet<2>& getFootPrint() override { return footPrint(); }
     std::uint32_t getAlgoNum() override { return Def::kAlgoNum; }
-    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOn on) override {
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOn on) override
+    {
         return std::make_shared<Settings>(on);
     }
-    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override {
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override
+    {
         return std::make_shared<Settings>(off);
     }
-    std::shared_ptr<IAlgoSettings> cloneSettings(const std::shared_ptr<IAlgoSettings>& settings) override {
+    std::shared_ptr<IAlgoSettings> cloneSettings(const std::shared_ptr<IAlgoSettings>& settings) override
+    {
         return cloneSettingsAs<Settings>(settings);
     }
 };

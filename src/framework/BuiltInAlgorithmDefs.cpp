@@ -4,91 +4,226 @@
 
 namespace Vemo {
 
-std::string DimensionPointGeneratorAlgorithmDef::description() { return "DimensionPointGeneratorAlgorithm"; }
-std::string HorizontalChainDimGenAlgorithmDef::description() { return "HorizontalChainDimGenAlgorithm"; }
-std::string HorizontalBaseLineDimGenAlgorithmDef::description() { return "HorizontalBaseLineDimGenAlgorithm"; }
-std::string VerticalChainDimGenAlgorithmDef::description() { return "VerticalChainDimGenAlgorithm"; }
-std::string VerticalBaseLineDimGenAlgorithmDef::description() { return "VerticalBaseLineDimGenAlgorithm"; }
-std::string CircularDimGenAlgorithmDef::description() { return "CircularDimGenAlgorithm"; }
-std::string TangencyPointDimGenAlgoDef::description() { return "TangencyPointDimGenAlgorithm"; }
-std::string ProjecteAnd3dLengthCheckAlgorithmDef::description() { return "ProjecteAnd3dLengthCheckAlgorithm"; }
-std::string TangencyPointPriorityAlgoDef::description() { return "TangencyPointPriorityAlgo"; }
-std::string SameCircularDimFungibilityAlgoDef::description() { return "SameCircularDimFungibilityAlgo"; }
-std::string DimensionPriorityModifierByStrategyAlgoDef::description() {
+std::string DimensionPointGeneratorAlgorithmDef::description()
+{
+    return "DimensionPointGeneratorAlgorithm";
+}
+std::string HorizontalChainDimGenAlgorithmDef::description()
+{
+    return "HorizontalChainDimGenAlgorithm";
+}
+std::string HorizontalBaseLineDimGenAlgorithmDef::description()
+{
+    return "HorizontalBaseLineDimGenAlgorithm";
+}
+std::string VerticalChainDimGenAlgorithmDef::description()
+{
+    return "VerticalChainDimGenAlgorithm";
+}
+std::string VerticalBaseLineDimGenAlgorithmDef::description()
+{
+    return "VerticalBaseLineDimGenAlgorithm";
+}
+std::string CircularDimGenAlgorithmDef::description()
+{
+    return "CircularDimGenAlgorithm";
+}
+std::string TangencyPointDimGenAlgoDef::description()
+{
+    return "TangencyPointDimGenAlgorithm";
+}
+std::string ProjecteAnd3dLengthCheckAlgorithmDef::description()
+{
+    return "ProjecteAnd3dLengthCheckAlgorithm";
+}
+std::string TangencyPointPriorityAlgoDef::description()
+{
+    return "TangencyPointPriorityAlgo";
+}
+std::string SameCircularDimFungibilityAlgoDef::description()
+{
+    return "SameCircularDimFungibilityAlgo";
+}
+std::string DimensionPriorityModifierByStrategyAlgoDef::description()
+{
     return "DimensionPriorityModifierByStrategyAlgo";
 }
-std::string SmallDimPriorityModifierAlgoDef::description() { return "SmallDimPriorityModifierAlgo"; }
-std::string EdgeDimGenAlgoDef::description() { return "EdgeDimGenAlgo"; }
-std::string SymmetryDimFungibilityAlgoDef::description() { return "SymmetryDimFungibilityAlgo"; }
-std::string CellMapBasedLoopGeneratorAlgorithmDef::description() { return "CellMapBasedLoopGeneratorAlgorithm"; }
-std::string InterLoopDimGeneratorDef::description() { return "InterLoopDimGenerator"; }
-std::string SymmetricDimsGeneratorDef::description() { return "SymmetricDimsGenerator"; }
-std::string DiffenentXYPriorityReducingAlgoDef::description() { return "DiffenentXYPriorityReducingAlgo"; }
-std::string OverallDimsGeneratorAlgoDef::description() { return "OverallDimsGeneratorAlgo"; }
-std::string RedundantDimensionRemovalAlgorithmDef::description() { return "RedundantDimensionRemovalAlgorithm"; }
-std::string UniqueSectionGeneratorAlgorithmDef::description() { return "UniqueSectionGeneratorAlgorithm"; }
-std::string UniqueSectionPriorityReducingAlgoDef::description() { return "UniqueSectionPriorityReducingAlgo"; }
-std::string ChamferDimGenAlgoDef::description() { return "ChamferDimGenAlgo"; }
-std::string ChamferDimPriorityAlgoDef::description() { return "ChamferDimPriorityAlgo"; }
-std::string MoveChamferDimsToYellowZoneAlgoDef::description() { return "MoveChamferDimsToYellowZoneAlgo"; }
-std::string HoleAndThreadNoteGeneratorAlgoDef::description() { return "HoleAndThreadNoteGeneratorAlgo"; }
-std::string SimilarHoleIdentifierAlgoDef::description() { return "SimilarHoleIdentifierAlgo"; }
-std::string RelativelySmallDimWithDifferentXorYAlgoDef::description() {
+std::string SmallDimPriorityModifierAlgoDef::description()
+{
+    return "SmallDimPriorityModifierAlgo";
+}
+std::string EdgeDimGenAlgoDef::description()
+{
+    return "EdgeDimGenAlgo";
+}
+std::string SymmetryDimFungibilityAlgoDef::description()
+{
+    return "SymmetryDimFungibilityAlgo";
+}
+std::string CellMapBasedLoopGeneratorAlgorithmDef::description()
+{
+    return "CellMapBasedLoopGeneratorAlgorithm";
+}
+std::string InterLoopDimGeneratorDef::description()
+{
+    return "InterLoopDimGenerator";
+}
+std::string SymmetricDimsGeneratorDef::description()
+{
+    return "SymmetricDimsGenerator";
+}
+std::string DiffenentXYPriorityReducingAlgoDef::description()
+{
+    return "DiffenentXYPriorityReducingAlgo";
+}
+std::string OverallDimsGeneratorAlgoDef::description()
+{
+    return "OverallDimsGeneratorAlgo";
+}
+std::string RedundantDimensionRemovalAlgorithmDef::description()
+{
+    return "RedundantDimensionRemovalAlgorithm";
+}
+std::string UniqueSectionGeneratorAlgorithmDef::description()
+{
+    return "UniqueSectionGeneratorAlgorithm";
+}
+std::string UniqueSectionPriorityReducingAlgoDef::description()
+{
+    return "UniqueSectionPriorityReducingAlgo";
+}
+std::string ChamferDimGenAlgoDef::description()
+{
+    return "ChamferDimGenAlgo";
+}
+std::string ChamferDimPriorityAlgoDef::description()
+{
+    return "ChamferDimPriorityAlgo";
+}
+std::string MoveChamferDimsToYellowZoneAlgoDef::description()
+{
+    return "MoveChamferDimsToYellowZoneAlgo";
+}
+std::string HoleAndThreadNoteGeneratorAlgoDef::description()
+{
+    return "HoleAndThreadNoteGeneratorAlgo";
+}
+std::string SimilarHoleIdentifierAlgoDef::description()
+{
+    return "SimilarHoleIdentifierAlgo";
+}
+std::string RelativelySmallDimWithDifferentXorYAlgoDef::description()
+{
     return "RelativelySmallDimWithDifferentXorYAlgo";
 }
-std::string SymmetricWithBaselineDimsGeneratorDef::description() { return "SymmetricWithBaselineDimsGenerator"; }
-std::string InterViewDimensionFungibleAlgorithmDef::description() { return "InterViewDimensionFungibleAlgorithm"; }
-std::string AngularDimGenAlgoDef::description() { return "AngularDimGenAlgo"; }
-std::string AlignedDimGenAlgoDef::description() { return "AlignedDimGenAlgo"; }
-std::string AlignedDimDirAndLengthSamePriorityAlgoDef::description() {
+std::string SymmetricWithBaselineDimsGeneratorDef::description()
+{
+    return "SymmetricWithBaselineDimsGenerator";
+}
+std::string InterViewDimensionFungibleAlgorithmDef::description()
+{
+    return "InterViewDimensionFungibleAlgorithm";
+}
+std::string AngularDimGenAlgoDef::description()
+{
+    return "AngularDimGenAlgo";
+}
+std::string AlignedDimGenAlgoDef::description()
+{
+    return "AlignedDimGenAlgo";
+}
+std::string AlignedDimDirAndLengthSamePriorityAlgoDef::description()
+{
     return "AlignedDimDirAndLengthSamePriorityAlgo";
 }
-std::string AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef::description() {
+std::string AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef::description()
+{
     return "AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo";
 }
-std::string ThreeEdgesIntersectionDimPriorityAlgoDef::description() {
+std::string ThreeEdgesIntersectionDimPriorityAlgoDef::description()
+{
     return "ThreeEdgesIntersectionDimPriorityAlgo";
 }
-std::string MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef::description() {
+std::string MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef::description()
+{
     return "MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone";
 }
-std::string DimensionRegionBasedFilterAlgorithmDef::description() { return "DimensionRegionBasedFilterAlgorithm"; }
-std::string SymmetricRecipeSettingAlgoDef::description() { return "SymmetricRecipeSettingAlgo"; }
-std::string MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef::description() {
+std::string DimensionRegionBasedFilterAlgorithmDef::description()
+{
+    return "DimensionRegionBasedFilterAlgorithm";
+}
+std::string SymmetricRecipeSettingAlgoDef::description()
+{
+    return "SymmetricRecipeSettingAlgo";
+}
+std::string MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef::description()
+{
     return "MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo";
 }
-std::string OrdinateDimGenAlgorithmDef::description() { return "OrdinateDimGenAlgorithm"; }
-std::string SymmericWithOrdinateDimGenAlgorithmDef::description() {
+std::string OrdinateDimGenAlgorithmDef::description()
+{
+    return "OrdinateDimGenAlgorithm";
+}
+std::string SymmericWithOrdinateDimGenAlgorithmDef::description()
+{
     return "SymmetricWithOrdinateDimGenAlgorithm";
 }
-std::string AngularDimensionsWithSameMeasuringAngleMergingAlgoDef::description() {
+std::string AngularDimensionsWithSameMeasuringAngleMergingAlgoDef::description()
+{
     return "AngularDimensionsWithSameMeasuringAngleMergingAlgo";
 }
-std::string MoveUserDeletedConstraintsToRedZoneAlgoDef::description() {
+std::string MoveUserDeletedConstraintsToRedZoneAlgoDef::description()
+{
     return "MoveUserDeletedConstraintsToRedZoneAlgo";
 }
 
-std::string CVSplineDimGenAlgoDef::description() { return "CVSplineDimGenAlgo"; }
-std::string ChamferDimGenSketchAlgoDef::description() { return "ChamferDimGenSketchAlgo"; }
-std::string ConcentricCirclesDimensionGeneratorAlgoDef::description() {
+std::string CVSplineDimGenAlgoDef::description()
+{
+    return "CVSplineDimGenAlgo";
+}
+std::string ChamferDimGenSketchAlgoDef::description()
+{
+    return "ChamferDimGenSketchAlgo";
+}
+std::string ConcentricCirclesDimensionGeneratorAlgoDef::description()
+{
     return "ConcentricCirclesDimensionGeneratorAlgo";
 }
-std::string DatumToFixedPointDimGenAlgoDef::description() { return "DatumToFixedPointDimGenAlgo"; }
-std::string EqualConstraintGeneratorAlgoDef::description() { return "EqualConstraintGeneratorAlgo"; }
-std::string FitPointSplineDimGenAlgoDef::description() { return "FitPointSplineDimGenAlgo"; }
-std::string HighPriorityAngularDimIdentifierAlgoDef::description() {
+std::string DatumToFixedPointDimGenAlgoDef::description()
+{
+    return "DatumToFixedPointDimGenAlgo";
+}
+std::string EqualConstraintGeneratorAlgoDef::description()
+{
+    return "EqualConstraintGeneratorAlgo";
+}
+std::string FitPointSplineDimGenAlgoDef::description()
+{
+    return "FitPointSplineDimGenAlgo";
+}
+std::string HighPriorityAngularDimIdentifierAlgoDef::description()
+{
     return "HighPriorityAngularDimIdentifierAlgo";
 }
-std::string InterLoopAxialPointConstraintGeneratorAlgoDef::description() {
+std::string InterLoopAxialPointConstraintGeneratorAlgoDef::description()
+{
     return "InterLoopAxialPointConstraintGeneratorAlgo";
 }
-std::string OverallDimsGeneratorPerLoopAlgoDef::description() { return "OverallDimsGeneratorPerLoopAlgo"; }
-std::string PerpendicularConstraintGeneratorAlgoDef::description() {
+std::string OverallDimsGeneratorPerLoopAlgoDef::description()
+{
+    return "OverallDimsGeneratorPerLoopAlgo";
+}
+std::string PerpendicularConstraintGeneratorAlgoDef::description()
+{
     return "PerpendicularConstraintGeneratorAlgo";
 }
-std::string RectangularLoopConstraintPriorityIncreasingAlgoDef::description() {
+std::string RectangularLoopConstraintPriorityIncreasingAlgoDef::description()
+{
     return "RectangularLoopConstraintPriorityIncreasingAlgo";
 }
-std::string ViewDatumToLoopDatumDimGenAlgoDef::description() { return "ViewDatumToLoopDatumDimGenAlgo"; }
+std::string ViewDatumToLoopDatumDimGenAlgoDef::description()
+{
+    return "ViewDatumToLoopDatumDimGenAlgo";
+}
 
 }  // namespace Vemo

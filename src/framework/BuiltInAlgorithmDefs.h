@@ -53,23 +53,25 @@ public:
     static constexpr AlgorithmType kAlgorithmType = Type;
 
     explicit BuiltInAlgorithmIdentity(AlgorithmType algorithmType)
-        : AutoDimensionAlgorithmDefBase<Def, Settings>(algorithmType) {}
+        : AutoDimensionAlgorithmDefBase<Def, Settings>(algorithmType)
+    {}
 };
 
 // Base of every catalogue row: Def is the row's definition class, Algorithm the
 // class its createAlgorithm builds (through AlgorithmFactory<Algorithm>, which
 // the algorithm's source file instantiates), AlgoNum its number, Type its
 // stage and Settings its settings type.
-template <class Def, class Algorithm, std::uint32_t AlgoNum, AlgorithmType Type,
-          class Settings = AlgoSettings<Def>>
+template <class Def, class Algorithm, std::uint32_t AlgoNum, AlgorithmType Type, class Settings = AlgoSettings<Def>>
 class BuiltInAlgorithmDef : public BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings> {
 public:
     explicit BuiltInAlgorithmDef(AlgorithmType algorithmType = Type)
-        : BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings>(algorithmType) {}
+        : BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings>(algorithmType)
+    {}
 
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
                                                              DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override {
+                                                             std::shared_ptr<IAlgoSettings> settings) override
+    {
         return AlgorithmFactory<Algorithm>::create(chainInfo, recipe, std::move(settings));
     }
 };
@@ -81,7 +83,8 @@ class BuiltInAlgorithmDef<Def, NotBuiltYet, AlgoNum, Type, Settings>
     : public BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings> {
 public:
     explicit BuiltInAlgorithmDef(AlgorithmType algorithmType = Type)
-        : BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings>(algorithmType) {}
+        : BuiltInAlgorithmIdentity<Def, AlgoNum, Type, Settings>(algorithmType)
+    {}
 };
 
 // Built-in definitions, in the order of the built-in table. A definition whose
@@ -99,8 +102,7 @@ public:
 };
 
 class HorizontalChainDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<HorizontalChainDimGenAlgorithmDef, NotBuiltYet, 1,
-                                 AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<HorizontalChainDimGenAlgorithmDef, NotBuiltYet, 1, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -115,16 +117,14 @@ public:
 };
 
 class VerticalChainDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<VerticalChainDimGenAlgorithmDef, NotBuiltYet, 3,
-                                 AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<VerticalChainDimGenAlgorithmDef, NotBuiltYet, 3, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class VerticalBaseLineDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<VerticalBaseLineDimGenAlgorithmDef, NotBuiltYet, 4,
-                                 AlgorithmType::DimensionGenerator> {
+class VerticalBaseLineDimGenAlgorithmDef : public BuiltInAlgorithmDef<VerticalBaseLineDimGenAlgorithmDef, NotBuiltYet,
+                                                                      4, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -162,8 +162,7 @@ public:
 };
 
 class SameCircularDimFungibilityAlgoDef
-    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, NotBuiltYet, 9,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, NotBuiltYet, 9, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -178,8 +177,7 @@ public:
 };
 
 class SmallDimPriorityModifierAlgoDef
-    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, NotBuiltYet, 13,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, NotBuiltYet, 13, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -225,8 +223,7 @@ public:
 };
 
 class DiffenentXYPriorityReducingAlgoDef
-    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, NotBuiltYet, 21,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, NotBuiltYet, 21, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -280,17 +277,15 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class MoveChamferDimsToYellowZoneAlgoDef
-    : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, NotBuiltYet, 116,
-                                 AlgorithmType::PriorityModifier> {
+class MoveChamferDimsToYellowZoneAlgoDef : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, NotBuiltYet,
+                                                                      116, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class HoleAndThreadNoteGeneratorAlgoDef
-    : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, NotBuiltYet, 29,
-                                 AlgorithmType::DimensionGenerator> {
+class HoleAndThreadNoteGeneratorAlgoDef : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, NotBuiltYet, 29,
+                                                                     AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

@@ -26,26 +26,32 @@ CircularDimAlgoSettings::CircularDimAlgoSettings(TurnOff off) : AlgoSettings(off
 
 CircularDimAlgoSettings::CircularDimAlgoSettings(std::int64_t priority, std::int64_t diametricPriority,
                                                  double linearTolerance, double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance), priorityValueForDiametricDim(diametricPriority) {}
+    : AlgoSettings(priority, linearTolerance, angularTolerance),
+      priorityValueForDiametricDim(diametricPriority)
+{}
 
-void CircularDimAlgoSettings::serializeData(std::string& text) {
+void CircularDimAlgoSettings::serializeData(std::string& text)
+{
     addKeyValue(kDiametricPriorityKey, SettingsText::fromInt64(priorityValueForDiametricDim), text);
 }
 
-void CircularDimAlgoSettings::deserializeKeyValue(const std::string& key, const std::string& value) {
+void CircularDimAlgoSettings::deserializeKeyValue(const std::string& key, const std::string& value)
+{
     if (key == kDiametricPriorityKey) {
         priorityValueForDiametricDim = static_cast<std::int64_t>(SettingsText::toUInt64(value));
     }
 }
 
 template <class Def>
-void OverallDimsSettings<Def>::serializeData(std::string& text) {
+void OverallDimsSettings<Def>::serializeData(std::string& text)
+{
     IAlgoSettings::addKeyValue(kActualOverallPriorityKey,
                                SettingsText::fromInt64(priorityValueForActualOverallPriority), text);
 }
 
 template <class Def>
-void OverallDimsSettings<Def>::deserializeKeyValue(const std::string& key, const std::string& value) {
+void OverallDimsSettings<Def>::deserializeKeyValue(const std::string& key, const std::string& value)
+{
     if (key == kActualOverallPriorityKey) {
         priorityValueForActualOverallPriority = SettingsText::toInt64(value);
     }
@@ -59,28 +65,32 @@ SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(TurnOn on) 
 SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(TurnOff off) : AlgoSettings(off) {}
 
 SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(std::int64_t priority, Strategy strategyValue,
-                                                                     double linearTolerance,
-                                                                     double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance), strategy(strategyValue) {}
+                                                                     double linearTolerance, double angularTolerance)
+    : AlgoSettings(priority, linearTolerance, angularTolerance),
+      strategy(strategyValue)
+{}
 
-std::string SymmetricDimsGeneratorAlgoSetting::getStrategyName(Strategy strategyValue) {
+std::string SymmetricDimsGeneratorAlgoSetting::getStrategyName(Strategy strategyValue)
+{
     switch (strategyValue) {
-        case EndToEnd:
-            return kEndToEndName;
-        case EndToCenter:
-            return kEndToCenterName;
-        case CenterToEnd:
-            return kCenterToEndName;
-        default:
-            return kCenterToEndWithSymmetryConstraintName;
+    case EndToEnd:
+        return kEndToEndName;
+    case EndToCenter:
+        return kEndToCenterName;
+    case CenterToEnd:
+        return kCenterToEndName;
+    default:
+        return kCenterToEndWithSymmetryConstraintName;
     }
 }
 
-void SymmetricDimsGeneratorAlgoSetting::serializeData(std::string& text) {
+void SymmetricDimsGeneratorAlgoSetting::serializeData(std::string& text)
+{
     addKeyValue(kStrategyKey, SettingsText::fromInt64(static_cast<std::int32_t>(strategy)), text);
 }
 
-void SymmetricDimsGeneratorAlgoSetting::deserializeKeyValue(const std::string& key, const std::string& value) {
+void SymmetricDimsGeneratorAlgoSetting::deserializeKeyValue(const std::string& key, const std::string& value)
+{
     if (key == kStrategyKey) {
         strategy = static_cast<Strategy>(SettingsText::toInt(value));
     }
@@ -90,17 +100,19 @@ TangencyPointPriorityAlgoSettings::TangencyPointPriorityAlgoSettings(TurnOn on) 
 
 TangencyPointPriorityAlgoSettings::TangencyPointPriorityAlgoSettings(TurnOff off) : AlgoSettings(off) {}
 
-TangencyPointPriorityAlgoSettings::TangencyPointPriorityAlgoSettings(std::int64_t priority,
-                                                                     bool moveToYellowZoneValue,
-                                                                     double linearTolerance,
-                                                                     double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance), moveToYellowZoneFlag(moveToYellowZoneValue) {}
+TangencyPointPriorityAlgoSettings::TangencyPointPriorityAlgoSettings(std::int64_t priority, bool moveToYellowZoneValue,
+                                                                     double linearTolerance, double angularTolerance)
+    : AlgoSettings(priority, linearTolerance, angularTolerance),
+      moveToYellowZoneFlag(moveToYellowZoneValue)
+{}
 
-void TangencyPointPriorityAlgoSettings::serializeData(std::string& text) {
+void TangencyPointPriorityAlgoSettings::serializeData(std::string& text)
+{
     addKeyValue(kMoveToYellowZoneKey, moveToYellowZoneFlag ? "1" : "0", text);
 }
 
-void TangencyPointPriorityAlgoSettings::deserializeKeyValue(const std::string& key, const std::string& value) {
+void TangencyPointPriorityAlgoSettings::deserializeKeyValue(const std::string& key, const std::string& value)
+{
     if (key == kMoveToYellowZoneKey) {
         moveToYellowZoneFlag = SettingsText::toUInt64(value) != 0;
     }
@@ -110,18 +122,19 @@ AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(TurnOn on) : AlgoSett
 
 AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(TurnOff off) : AlgoSettings(off) {}
 
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(std::int64_t priority,
-                                                           std::int64_t offsetPriorityFactor,
+AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(std::int64_t priority, std::int64_t offsetPriorityFactor,
                                                            double linearTolerance, double angularTolerance)
     : AlgoSettings(priority, linearTolerance, angularTolerance),
-      priorityChangeFactorForOffsetDimOverLinearDim(offsetPriorityFactor) {}
+      priorityChangeFactorForOffsetDimOverLinearDim(offsetPriorityFactor)
+{}
 
-void AlignedDimGenAlgoDefSettings::serializeData(std::string& text) {
-    addKeyValue(kOffsetPriorityFactorKey, SettingsText::fromInt64(priorityChangeFactorForOffsetDimOverLinearDim),
-                text);
+void AlignedDimGenAlgoDefSettings::serializeData(std::string& text)
+{
+    addKeyValue(kOffsetPriorityFactorKey, SettingsText::fromInt64(priorityChangeFactorForOffsetDimOverLinearDim), text);
 }
 
-void AlignedDimGenAlgoDefSettings::deserializeKeyValue(const std::string& key, const std::string& value) {
+void AlignedDimGenAlgoDefSettings::deserializeKeyValue(const std::string& key, const std::string& value)
+{
     if (key == kOffsetPriorityFactorKey) {
         priorityChangeFactorForOffsetDimOverLinearDim = SettingsText::toInt64(value);
     }

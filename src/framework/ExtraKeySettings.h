@@ -39,7 +39,8 @@ struct OverallDimsSettings : AlgoSettings<Def> {
                         double angularTolerance = 1e-4)
         : AlgoSettings<Def>(priority, linearTolerance, angularTolerance),
           priorityValueForActualOverallPriority(actualOverallPriority),
-          pointTolerance(actualOverallTolerance) {}
+          pointTolerance(actualOverallTolerance)
+    {}
 
     void serializeData(std::string& text) override;
     void deserializeKeyValue(const std::string& key, const std::string& value) override;

@@ -67,14 +67,14 @@ struct SettingsDefinition {
 };
 
 template <class Settings>
-struct SettingsDefinition<Settings,
-                          std::void_t<decltype(settingsDefinitionOf(std::declval<const Settings*>()))>> {
+struct SettingsDefinition<Settings, std::void_t<decltype(settingsDefinitionOf(std::declval<const Settings*>()))>> {
     using type = decltype(settingsDefinitionOf(std::declval<const Settings*>()));
 };
 
 // The stage of the algorithm's family, for the families that have one.
 template <class Algorithm>
-constexpr AlgorithmType familyAlgorithmType() {
+constexpr AlgorithmType familyAlgorithmType()
+{
     if constexpr (std::is_base_of<IDimensionPointGeneratorAlgorithm, Algorithm>::value) {
         return AlgorithmType::DimensionPointGenerator;
     } else if constexpr (std::is_base_of<IDimensionLoopGeneratorAlgorithm, Algorithm>::value) {
@@ -100,8 +100,7 @@ constexpr AlgorithmType familyAlgorithmType() {
 
 }  // namespace HostAlgorithmDefParts
 
-template <class Algorithm, class Settings,
-          std::uint32_t AlgoNum = HostAlgorithmDefParts::OwnAlgoNum<Algorithm>::value>
+template <class Algorithm, class Settings, std::uint32_t AlgoNum = HostAlgorithmDefParts::OwnAlgoNum<Algorithm>::value>
 class HostAlgorithmDef
     : public AutoDimensionAlgorithmDefBase<HostAlgorithmDef<Algorithm, Settings, AlgoNum>, Settings> {
     using Base = AutoDimensionAlgorithmDefBase<HostAlgorithmDef<Algorithm, Settings, AlgoNum>, Settings>;
@@ -115,7 +114,8 @@ public:
     static constexpr std::uint32_t kAlgoNum = AlgoNum;
 
     // The name the settings are filed under: the description of the definition they belong to.
-    static std::string description() {
+    static std::string description()
+    {
         return HostAlgorithmDefParts::SettingsDefinition<Settings>::type::description();
     }
 
@@ -126,7 +126,8 @@ public:
 
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo& chainInfo,
                                                              DimensionRecipe& recipe,
-                                                             std::shared_ptr<IAlgoSettings> settings) override {
+                                                             std::shared_ptr<IAlgoSettings> settings) override
+    {
         return buildAlgorithm<Algorithm>(chainInfo, recipe, std::move(settings));
     }
 };

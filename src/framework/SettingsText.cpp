@@ -7,13 +7,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <locale.h>
 #if defined(__APPLE__)
 #include <xlocale.h>
 #endif
@@ -48,14 +49,18 @@ public:
     ThreadCLocale() : mLocale(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0))) {}
     ThreadCLocale(const ThreadCLocale&) = delete;
     ThreadCLocale& operator=(const ThreadCLocale&) = delete;
-    ~ThreadCLocale() {
-        if (mLocale != static_cast<locale_t>(0)) freelocale(mLocale);
+    ~ThreadCLocale()
+    {
+        if (mLocale != static_cast<locale_t>(0))
+            freelocale(mLocale);
     }
 
-    static locale_t get() {
+    static locale_t get()
+    {
         thread_local const ThreadCLocale threadLocale;
         // newlocale fails only when memory is exhausted.
-        if (threadLocale.mLocale == static_cast<locale_t>(0)) throw std::bad_alloc();
+        if (threadLocale.mLocale == static_cast<locale_t>(0))
+            throw std::bad_alloc();
         return threadLocale.mLocale;
     }
 
@@ -70,8 +75,10 @@ public:
     CLocaleScope() : mSavedErrno(errno), mPrevious(uselocale(ThreadCLocale::get())) { errno = 0; }
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
-    ~CLocaleScope() {
-        if (mPrevious != static_cast<locale_t>(0)) uselocale(mPrevious);
+    ~CLocaleScope()
+    {
+        if (mPrevious != static_cast<locale_t>(0))
+            uselocale(mPrevious);
         errno = mSavedErrno;
     }
 
@@ -86,14 +93,16 @@ private:
 // The strto* conversion of the text with the checks of the standard conversion built on it: no
 // characters taken is an invalid argument, a range error of the C function is out of range.
 template <class Result, class Convert>
-Result convert(const std::string& text, Convert convertFunction, const char* invalidMessage,
-               const char* rangeMessage) {
+Result convert(const std::string& text, Convert convertFunction, const char* invalidMessage, const char* rangeMessage)
+{
     const CLocaleScope scope;
     const char* const start = text.c_str();
     char* end = nullptr;
     const Result value = convertFunction(start, &end);
-    if (end == start) throw std::invalid_argument(invalidMessage);
-    if (CLocaleScope::outOfRange()) throw std::out_of_range(rangeMessage);
+    if (end == start)
+        throw std::invalid_argument(invalidMessage);
+    if (CLocaleScope::outOfRange())
+        throw std::out_of_range(rangeMessage);
     return value;
 }
 
@@ -101,38 +110,44 @@ Result convert(const std::string& text, Convert convertFunction, const char* inv
 
 namespace SettingsText {
 
-int toInt(const std::string& text) {
+int toInt(const std::string& text)
+{
     const long value = convert<long>(
         text, [](const char* s, char** end) { return std::strtol(s, end, 10); }, kInvalidStoi, kRangeStoi);
-    if (value < INT_MIN || value > INT_MAX) throw std::out_of_range(kRangeStoi);
+    if (value < INT_MIN || value > INT_MAX)
+        throw std::out_of_range(kRangeStoi);
     return static_cast<int>(value);
 }
 
-std::uint64_t toUInt64(const std::string& text) {
+std::uint64_t toUInt64(const std::string& text)
+{
     static_assert(sizeof(unsigned long long) == sizeof(std::uint64_t), "64-bit unsigned long long");
     return convert<unsigned long long>(
-        text, [](const char* s, char** end) { return std::strtoull(s, end, 10); }, kInvalidStoull,
-        kRangeStoull);
+        text, [](const char* s, char** end) { return std::strtoull(s, end, 10); }, kInvalidStoull, kRangeStoull);
 }
 
-std::int64_t toInt64(const std::string& text) {
+std::int64_t toInt64(const std::string& text)
+{
     static_assert(sizeof(long long) == sizeof(std::int64_t), "64-bit long long");
     return convert<long long>(
         text, [](const char* s, char** end) { return std::strtoll(s, end, 10); }, kInvalidStoll, kRangeStoll);
 }
 
-double toDouble(const std::string& text) {
+double toDouble(const std::string& text)
+{
     return convert<double>(
         text, [](const char* s, char** end) { return std::strtod(s, end); }, kInvalidStod, kRangeStod);
 }
 
-std::string fromInt64(std::int64_t value) {
+std::string fromInt64(std::int64_t value)
+{
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, written.ptr);
 }
 
-std::string fromDouble(double value) {
+std::string fromDouble(double value)
+{
     // The largest double has 309 digits before the point.
     char buffer[400];
     int length = 0;
@@ -148,7 +163,8 @@ std::string fromDouble(double value) {
 
 }  // namespace SettingsText
 
-void IAlgoSettings::addKeyValue(const std::string& key, const std::string& value, std::string& text) {
+void IAlgoSettings::addKeyValue(const std::string& key, const std::string& value, std::string& text)
+{
     text += kKeyLineIndent;
     text += '"';
     text += key;
@@ -157,7 +173,8 @@ void IAlgoSettings::addKeyValue(const std::string& key, const std::string& value
     text += "\",\n";
 }
 
-std::string IAlgoSettings::serialize() {
+std::string IAlgoSettings::serialize()
+{
     std::string text = "{\n";
     addKeyValue(kEnabledKey, mEnabled ? "1" : "0", text);
     addKeyValue(kPriorityValueKey, SettingsText::fromInt64(mPriorityValue), text);
@@ -166,7 +183,8 @@ std::string IAlgoSettings::serialize() {
     serializeData(text);
     // The last key line loses its comma.
     const auto lastComma = text.rfind(',');
-    if (lastComma != std::string::npos) text.erase(lastComma, 1);
+    if (lastComma != std::string::npos)
+        text.erase(lastComma, 1);
     text += kClosingLine;
     return text;
 }
@@ -174,17 +192,21 @@ std::string IAlgoSettings::serialize() {
 namespace {
 
 // The first run of characters between two double quotes, or empty.
-std::string quoted(std::string_view part) {
+std::string quoted(std::string_view part)
+{
     const auto open = part.find('"');
-    if (open == std::string_view::npos) return std::string();
+    if (open == std::string_view::npos)
+        return std::string();
     const auto close = part.find('"', open + 1);
-    if (close == std::string_view::npos) return std::string();
+    if (close == std::string_view::npos)
+        return std::string();
     return std::string(part.substr(open + 1, close - open - 1));
 }
 
 }  // namespace
 
-void IAlgoSettings::deserialize(const std::string& text) {
+void IAlgoSettings::deserialize(const std::string& text)
+{
     // Base values are converted first and assigned together at the end; the
     // other keys are handed to the class in text order.
     std::optional<bool> enabled;
@@ -196,18 +218,23 @@ void IAlgoSettings::deserialize(const std::string& text) {
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
         auto lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string::npos) lineEnd = text.size();
+        if (lineEnd == std::string::npos)
+            lineEnd = text.size();
         const std::string_view line(text.data() + lineStart, lineEnd - lineStart);
         lineStart = lineEnd + 1;
 
-        if (line.find('}') != std::string_view::npos) break;
+        if (line.find('}') != std::string_view::npos)
+            break;
         const auto colon = line.find(':');
-        if (colon == std::string_view::npos) continue;  // a key part only
+        if (colon == std::string_view::npos)
+            continue;  // a key part only
         const std::string_view keyPart = line.substr(0, colon);
         std::string_view valuePart = line.substr(colon + 1);
         const auto comma = valuePart.find(',');
-        if (comma != std::string_view::npos) valuePart = valuePart.substr(0, comma);
-        if (keyPart.empty() || valuePart.empty()) continue;
+        if (comma != std::string_view::npos)
+            valuePart = valuePart.substr(0, comma);
+        if (keyPart.empty() || valuePart.empty())
+            continue;
 
         std::string key = quoted(keyPart);
         std::string value = quoted(valuePart);
@@ -225,11 +252,16 @@ void IAlgoSettings::deserialize(const std::string& text) {
         }
     }
 
-    for (const auto& [key, value] : otherKeys) deserializeKeyValue(key, value);
-    if (enabled) mEnabled = *enabled;
-    if (priority) mPriorityValue = *priority;
-    if (linearTolerance) mLinearTolerance = *linearTolerance;
-    if (angularTolerance) mAngularTolerance = *angularTolerance;
+    for (const auto& [key, value] : otherKeys)
+        deserializeKeyValue(key, value);
+    if (enabled)
+        mEnabled = *enabled;
+    if (priority)
+        mPriorityValue = *priority;
+    if (linearTolerance)
+        mLinearTolerance = *linearTolerance;
+    if (angularTolerance)
+        mAngularTolerance = *angularTolerance;
 }
 
 }  // namespace Vemo

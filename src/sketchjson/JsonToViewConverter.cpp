@@ -2,12 +2,12 @@
 // guard against too deeply nested input) and handed to the reader, which keeps what was read.
 #include "vemo/sketchjson/JsonToViewConverter.h"
 
-#include <boost/property_tree/json_parser.hpp>
-
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <utility>
+
+#include <boost/property_tree/json_parser.hpp>
 
 #include "vemo/sketchjson/SketchJsonNamesInternal.h"
 #include "vemo/sketchjson/SketchJsonReaderInternal.h"
@@ -67,16 +67,17 @@ void checkNestingDepth(const std::string& text)
 
 JsonToViewConverterLogItem::JsonToViewConverterLogItem(JsonToViewConverterLogLevel level, std::string type,
                                                        std::string id, std::string message)
-    : level(level), type(std::move(type)), id(std::move(id)), message(std::move(message))
-{
-}
+    : level(level),
+      type(std::move(type)),
+      id(std::move(id)),
+      message(std::move(message))
+{}
 
 JsonToViewConverter::JsonToViewConverter() : mReader(std::make_unique<SketchJsonReader>()) {}
 
 JsonToViewConverter::JsonToViewConverter(const JsonToViewConverter& other)
     : mReader(std::make_unique<SketchJsonReader>(*other.mReader))
-{
-}
+{}
 
 JsonToViewConverter& JsonToViewConverter::operator=(const JsonToViewConverter& other)
 {
@@ -147,8 +148,8 @@ const std::unordered_map<std::string, std::shared_ptr<IViewCurve>>& JsonToViewCo
     return mReader->idToCurveMap();
 }
 
-const std::unordered_map<std::string, std::shared_ptr<FungibleConstraint>>& JsonToViewConverter::idToConstraintMap()
-    const
+const std::unordered_map<std::string, std::shared_ptr<FungibleConstraint>>&
+JsonToViewConverter::idToConstraintMap() const
 {
     return mReader->idToConstraintMap();
 }

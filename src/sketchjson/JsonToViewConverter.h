@@ -2,8 +2,6 @@
 // every problem with an item instead of failing. The "constraints" and "dimensions" sections are not read yet.
 #pragma once
 
-#include <boost/property_tree/ptree_fwd.hpp>
-
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -11,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <boost/property_tree/ptree_fwd.hpp>
 
 namespace Vemo {
 

@@ -71,8 +71,7 @@ std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipse(const ptree&
     return ellipse;
 }
 
-std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipticalArc(const ptree& item,
-                                                                             const std::string& itemId)
+std::shared_ptr<ViewEllipticalArc> SketchJsonReader::processEllipticalArc(const ptree& item, const std::string& itemId)
 {
     const auto start = getPoint(item, kStartPoint);
     const auto end = getPoint(item, kEndPoint);
@@ -120,9 +119,7 @@ void SketchJsonReader::postProcessEllipses()
 {
     for (const EllipseAxisLinks& links : mPendingEllipseAxes) {
         // An empty id names no line, also when some line is registered under the empty id.
-        const auto lineOf = [this](const std::string& lineId) {
-            return lineId.empty() ? nullptr : getLine(lineId);
-        };
+        const auto lineOf = [this](const std::string& lineId) { return lineId.empty() ? nullptr : getLine(lineId); };
         links.ellipse->setAxisLines(lineOf(links.majorAxisLineId), lineOf(links.minorAxisLineId));
     }
     mPendingEllipseAxes.clear();

@@ -116,7 +116,7 @@ void SketchJsonReader::mapPoint(const std::string& itemId, std::shared_ptr<ViewP
 }
 
 void SketchJsonReader::mapCurve(const std::string& itemId, const std::string& itemType,
-                                   std::shared_ptr<IViewCurve> curve)
+                                std::shared_ptr<IViewCurve> curve)
 {
     if (!mIdToCurveMap.emplace(itemId, std::move(curve)).second) {
         addError(itemType, itemId, kDuplicateCurveId);
@@ -124,7 +124,7 @@ void SketchJsonReader::mapCurve(const std::string& itemId, const std::string& it
 }
 
 void SketchJsonReader::mapConstraint(const std::string& itemId, const std::string& itemType,
-                                        std::shared_ptr<FungibleConstraint> proposal)
+                                     std::shared_ptr<FungibleConstraint> proposal)
 {
     if (!mIdToConstraintMap.emplace(itemId, std::move(proposal)).second) {
         addError(itemType, itemId, kDuplicateConstraintId);

@@ -2,14 +2,14 @@
 // maps from item ids to view objects, the numbering, the pending links and the log) and how it reads more.
 #pragma once
 
-#include <boost/property_tree/ptree_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <boost/property_tree/ptree_fwd.hpp>
 
 #include "vemo/sketchjson/JsonToViewConverter.h"
 

@@ -2,13 +2,13 @@
 // view classes, the flag readers that every point and curve reader calls and the linking of an arc's points.
 #pragma once
 
-#include <boost/property_tree/ptree.hpp>
-
 #include <string>
 
+#include <boost/property_tree/ptree.hpp>
+
 #include "vemo/engine/views/SketchView.h"
-#include "vemo/sketchjson/SketchJsonReaderInternal.h"
 #include "vemo/sketchjson/SketchJsonNamesInternal.h"
+#include "vemo/sketchjson/SketchJsonReaderInternal.h"
 
 namespace Vemo {
 namespace SketchJson {
@@ -21,8 +21,7 @@ KrGeVector3d readVector(const boost::property_tree::ptree& object);
 // The vector object of a required member; a missing member throws the tree library's error.
 KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* member);
 // The vector object of an optional member, or the default.
-KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* member,
-                        const KrGeVector3d& defaultVector);
+KrGeVector3d readVector(const boost::property_tree::ptree& item, const char* member, const KrGeVector3d& defaultVector);
 
 }  // namespace SketchJson
 
@@ -49,8 +48,8 @@ void SketchJsonReader::readCurveFlags(ViewCurve<Self, I, G>& curve, const ptree&
 
 template <class Arc>
 void SketchJsonReader::attachArcPoints(const std::shared_ptr<Arc>& arc, const std::shared_ptr<ViewPoint>& start,
-                                          const std::shared_ptr<ViewPoint>& end,
-                                          const std::shared_ptr<ViewPoint>& center, const ptree& item)
+                                       const std::shared_ptr<ViewPoint>& end, const std::shared_ptr<ViewPoint>& center,
+                                       const ptree& item)
 {
     arc->setEndPoints(start, end);
     arc->setCenterPoint(center);

@@ -177,8 +177,7 @@ std::shared_ptr<ViewSpline> SketchJsonReader::processFixedSpline(const ptree& it
     return spline;
 }
 
-std::shared_ptr<ViewSpline> SketchJsonReader::processControlPointSpline(const ptree& item,
-                                                                           const std::string& itemId)
+std::shared_ptr<ViewSpline> SketchJsonReader::processControlPointSpline(const ptree& item, const std::string& itemId)
 {
     auto spline = processFixedSpline(item, itemId);
     ControlEdgeLinks links{spline, {}};

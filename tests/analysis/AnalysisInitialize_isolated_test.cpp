@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/UniqueSection.h"
-#include "vemo/engine/DimensionEngine.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
@@ -88,7 +89,8 @@ TEST_F(AnalysisInitialize, SymmetricRecipeSettingCanBeSwitchedOff)
     auto view = SketchFixtures::makeView();
     SketchFixtures::addRectangle(view, 0, 0, 20, 10);
     DimensionEngine engine(view);
-    engine.settings().algoSettings.setAlgoSetting(std::make_shared<AlgoSettings<SymmetricRecipeSettingAlgoDef>>(TurnOff{}));
+    engine.settings().algoSettings.setAlgoSetting(
+        std::make_shared<AlgoSettings<SymmetricRecipeSettingAlgoDef>>(TurnOff{}));
     engine.initialize();
     EXPECT_EQ(engine.defaultRecipe(), VemoRecipes::Default);
     EXPECT_EQ(engine.viewChainInfo().viewData.front().loops().size(), 1u);

@@ -1,6 +1,8 @@
 // Tests of the cellmap-based loop generator run through its definition: loops of raster pieces with their
 // points and shapes, congruent loops placed off the grid, point loops, pieces without points, and the
 // agreement of the three lists it writes.
+#include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
+
 #include <memory>
 #include <numeric>
 #include <string>
@@ -8,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -96,9 +98,9 @@ TEST(CellMapBasedLoopGeneratorAlgorithm, CongruentLoopsOffTheGridFormOneGroup)
         const AutoDimensionViewData& data = chain->viewData.front();
         ASSERT_EQ(data.loops().size(), 3u);
         // The lower circle comes first, then the other circle, then the square.
-        EXPECT_EQ(shapesOf(data), (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::Circle,
-                                                                        VemoCanonicalShapeType::Circle,
-                                                                        VemoCanonicalShapeType::TwoPointRectangle}));
+        EXPECT_EQ(shapesOf(data),
+                  (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::Circle, VemoCanonicalShapeType::Circle,
+                                                       VemoCanonicalShapeType::TwoPointRectangle}));
         EXPECT_EQ(data.getUniqueLoops(), (Groups{{0, 1}, {2}}));
         expectConsistent(data);
     }
@@ -178,7 +180,8 @@ TEST(CellMapBasedLoopGeneratorAlgorithm, EveryViewOfTheChainGetsItsOwnLoops)
     auto chain = AnalysisFixtures::makeChain(base);
     ASSERT_EQ(chain->viewData.size(), 2u);
     runLoops(*chain);
-    EXPECT_EQ(shapesOf(chain->viewData[0]), (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::TwoPointRectangle}));
+    EXPECT_EQ(shapesOf(chain->viewData[0]),
+              (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::TwoPointRectangle}));
     EXPECT_EQ(shapesOf(chain->viewData[1]),
               (std::vector<VemoCanonicalShapeType>{VemoCanonicalShapeType::Circle, VemoCanonicalShapeType::Circle}));
     EXPECT_EQ(chain->viewData[1].getUniqueLoops(), (Groups{{0, 1}}));

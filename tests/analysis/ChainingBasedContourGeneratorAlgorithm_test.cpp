@@ -1,6 +1,8 @@
 // Tests of contours: closedness, the chains of a rectangle (also with a hanging and with a crossing line,
 // a reversed side, construction lines and coincident view points), compared as cycles rather than by
 // their first edge, and the algorithm that stores them in every loop.
+#include "vemo/analysis/ChainingBasedContourGeneratorAlgorithm.h"
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -10,13 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
-#include "vemo/analysis/ChainingBasedContourGeneratorAlgorithm.h"
 #include "vemo/engine/model/Contour.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -106,8 +108,10 @@ std::vector<Edge> rectangleCycle(const SketchFixtures::Rectangle& r)
 TEST(Contour, IsClosed)
 {
     auto view = SketchFixtures::makeView();
-    auto a = std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(SketchFixtures::addPoint(view, 0, 0)));
-    auto b = std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(SketchFixtures::addPoint(view, 1, 0)));
+    auto a =
+        std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(SketchFixtures::addPoint(view, 0, 0)));
+    auto b =
+        std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(SketchFixtures::addPoint(view, 1, 0)));
     std::shared_ptr<IViewCurve> curve;
     struct Case {
         std::string name;
@@ -139,16 +143,17 @@ TEST(ChainingBasedContourGenerator, RectangleGivesOneClosedContourEndingWithItsS
     EXPECT_TRUE(contour.isClosed());
     EXPECT_TRUE(isCycle(contour, rectangleCycle(rectangle)));
     // The seed is the first curve in the generator's order (by address); it ends the contour.
-    const auto seed = *std::min_element(rectangle.sides.begin(), rectangle.sides.end(),
-                                        std::less<std::shared_ptr<ViewLine>>());
+    const auto seed =
+        *std::min_element(rectangle.sides.begin(), rectangle.sides.end(), std::less<std::shared_ptr<ViewLine>>());
     EXPECT_EQ(contour.edges().back().curve, seed);
 }
 
 TEST(ChainingBasedContourGenerator, EdgesFollowTheWalkWhateverTheCurvesDirection)
 {
     auto view = SketchFixtures::makeView();
-    auto c = std::vector<std::shared_ptr<ViewPoint>>{SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0),
-                                                     SketchFixtures::addPoint(view, 10, 5), SketchFixtures::addPoint(view, 0, 5)};
+    auto c = std::vector<std::shared_ptr<ViewPoint>>{
+        SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0),
+        SketchFixtures::addPoint(view, 10, 5), SketchFixtures::addPoint(view, 0, 5)};
     auto s0 = SketchFixtures::addLine(view, c[0], c[1]);
     auto s1 = SketchFixtures::addLine(view, c[2], c[1]);  // runs against the others
     auto s2 = SketchFixtures::addLine(view, c[2], c[3]);
@@ -201,13 +206,13 @@ TEST(ChainingBasedContourGenerator, CrossingLineSplitsTheOutlineIntoThreeOpenCha
     using CurveSet = std::set<std::shared_ptr<IViewCurve>>;
     std::set<CurveSet> found;
     const std::set<std::shared_ptr<NonFungibleDimensionPoint>> junctions{NonFungibleDimensionPoint::get(m0),
-                                                                          NonFungibleDimensionPoint::get(m1)};
+                                                                         NonFungibleDimensionPoint::get(m1)};
     for (const auto& contour : contours) {
         EXPECT_FALSE(contour->isClosed());
         EXPECT_TRUE(isChained(*contour));
         // Each chain runs from one junction to the other.
         const std::set<std::shared_ptr<NonFungibleDimensionPoint>> ends{contour->edges().front().start,
-                                                                         contour->edges().back().end};
+                                                                        contour->edges().back().end};
         EXPECT_EQ(ends, junctions);
         found.insert(curvesOf(*contour));
     }

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/engine/model/ColinearLinesGroup.h"
-#include "analysis/HostAnalysisTestSupport.h"
 #include "vemo/engine/DimensionEngine.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/ColinearLinesGroup.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

@@ -1,17 +1,19 @@
 // Tests of the colinear line analysis: the groups of every view's line edges in edge order, the tolerance
 // taken from the settings, curves that are no lines passed over, and a chain without views.
+#include "vemo/analysis/ColinearLinesGeneratorAlgorithm.h"
+
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/ColinearLinesGeneratorAlgorithm.h"
 #include "vemo/engine/model/ColinearLinesGroup.h"
-#include "analysis/HostAnalysisTestSupport.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgoSettings.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

@@ -1,5 +1,7 @@
 // Tests of the datum identifier: the base view's fixed point nearest to the origin, points with curves only
 // until a fixed point is met, fixed points at the origin treated as unfixed, and no datum without a point.
+#include "vemo/analysis/DatumIdentifierAlgo.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/DatumIdentifierAlgo.h"
-#include "analysis/HostAnalysisTestSupport.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/RecipeSettings.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

@@ -3,11 +3,11 @@
 // run directly through the definition and through the engine's initialize.
 #include "vemo/analysis/DimensionPointGeneratorAlgorithm.h"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/model/DimensionPoint.h"
@@ -16,6 +16,7 @@
 #include "vemo/framework/AlgorithmType.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
@@ -71,12 +72,8 @@ TEST(DimensionPointGeneratorAlgorithmTest, GroupsPointsByPositionInAscendingOrde
         Groups expected;
     };
     const Case cases[] = {
-        {"points within the tolerance share one place",
-         {{0, 0, 0}, {5e-7, 0, 0}, {1, 0, 0}},
-         {{0, 1}, {2}}},
-        {"the first point met fixes the place",
-         {{0, 0, 0}, {9e-7, 0, 0}, {1.8e-6, 0, 0}},
-         {{0, 1}, {2}}},
+        {"points within the tolerance share one place", {{0, 0, 0}, {5e-7, 0, 0}, {1, 0, 0}}, {{0, 1}, {2}}},
+        {"the first point met fixes the place", {{0, 0, 0}, {9e-7, 0, 0}, {1.8e-6, 0, 0}}, {{0, 1}, {2}}},
         {"the bound itself is within the tolerance", {{0, 0, 0}, {0, 1e-6, 0}}, {{0, 1}}},
         {"z takes part", {{2, 3, 0}, {2, 3, 1}}, {{0}, {1}}},
         {"ascending x, then y, then z",
@@ -148,9 +145,12 @@ TEST(DimensionPointGeneratorAlgorithmTest, EachViewOfAChainGetsItsOwnPoints)
     SketchFixtures::addChildView(root, left);
     SketchFixtures::addChildView(root, right);
     // The same positions in every view, a different number of points in each.
-    for (int i = 0; i < 1; ++i) SketchFixtures::addPoint(root, i, 0.0);
-    for (int i = 0; i < 2; ++i) SketchFixtures::addPoint(left, i, 0.0);
-    for (int i = 0; i < 3; ++i) SketchFixtures::addPoint(right, i, 0.0);
+    for (int i = 0; i < 1; ++i)
+        SketchFixtures::addPoint(root, i, 0.0);
+    for (int i = 0; i < 2; ++i)
+        SketchFixtures::addPoint(left, i, 0.0);
+    for (int i = 0; i < 3; ++i)
+        SketchFixtures::addPoint(right, i, 0.0);
 
     AutoDimensionViewChainInfo chain(left);
     EXPECT_TRUE(runGenerator(chain));

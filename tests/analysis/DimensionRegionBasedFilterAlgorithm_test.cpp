@@ -1,30 +1,32 @@
 // Tests of the region filter: which linear, angular, circular and note dimensions a view's soft and hard
 // inclusion and exclusion maps reject, what a rejected proposal carries afterwards (red zone, footprint
 // bit 43, dominant zone kept), and the proposals the filter never touches.
+#include "vemo/analysis/DimensionRegionBasedFilterAlgorithm.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/DimensionRegionBasedFilterAlgorithm.h"
-#include "vemo/engine/model/InclusionExclusionRegion.h"
 #include "vemo/engine/model/AngularDimension.h"
 #include "vemo/engine/model/AxisConstraints.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/InclusionExclusionRegion.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/NoteDimensions.h"
 #include "vemo/engine/model/RadialDimensions.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrArray.h"
 #include "vemo/krge/KrGeCircArc3d.h"
+#include "vemo/trell/CellmapUtils.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
-#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 namespace {
@@ -149,7 +151,8 @@ TEST(DimensionRegionBasedFilterAlgorithmTest, LinearDimensionAgainstTheFourKinds
         // The hard inclusion step runs before the soft exclusion step, so it does not undo that mark.
         {"hard inclusion and soft exclusion at the start", {{}, {{kStart}}, {{kStart}}, {}}, true},
         // Outside every soft inclusion map, a point skips the hard inclusion step.
-        {"hard inclusion cannot rescue points outside the soft inclusion", {{{kElsewhere}}, {{kStart, kEnd}}, {}, {}},
+        {"hard inclusion cannot rescue points outside the soft inclusion",
+         {{{kElsewhere}}, {{kStart, kEnd}}, {}, {}},
          true},
         {"inside soft inclusion but both in hard exclusion", {{{kStart, kEnd}}, {}, {}, {{kStart, kEnd}}}, true},
         {"soft inclusion at the start, hard exclusion at the end", {{{kStart}}, {}, {}, {{kEnd}}}, false},
@@ -158,9 +161,9 @@ TEST(DimensionRegionBasedFilterAlgorithmTest, LinearDimensionAgainstTheFourKinds
         SCOPED_TRACE(c.name);
         Sketch sketch;
         sketch.makeChain();
-        auto dimension = sketch.add(std::make_shared<LinearDimension>(
-            std::shared_ptr<IViewPoint>(sketch.start), std::shared_ptr<IViewPoint>(sketch.end),
-            LinearDimension::Horizontal));
+        auto dimension = sketch.add(std::make_shared<LinearDimension>(std::shared_ptr<IViewPoint>(sketch.start),
+                                                                      std::shared_ptr<IViewPoint>(sketch.end),
+                                                                      LinearDimension::Horizontal));
         dimension->setPriority(70);
         sketch.recipe.setInclusionExclusionRegions(sketch.view, makeRegion(c.region, kCellSize));
 
@@ -283,8 +286,7 @@ TEST(DimensionRegionBasedFilterAlgorithmTest, CircularDimensionIsJudgedByEightSa
         {"every sample point outside the soft inclusion maps", {{{kElsewhere}}, {}, {}, {}}, true},
         {"one sample point inside a soft inclusion map", {{{kArcStart}}, {}, {}, {}}, false},
         {"one sample point in a hard exclusion map", {{}, {}, {}, {{kArcStart}}}, false},
-        {"every sample point in a hard exclusion map", {{}, {}, {}, {square(29.9, 29.9, 32.1, 32.1, kFineCell)}},
-         true},
+        {"every sample point in a hard exclusion map", {{}, {}, {}, {square(29.9, 29.9, 32.1, 32.1, kFineCell)}}, true},
         // After the hit the rest of the arc is skipped, so the hard inclusion map at its end cannot clear it.
         {"soft exclusion at the start, hard inclusion at the end", {{}, {{kArcEnd}}, {{kArcStart}}, {}}, true},
     };
@@ -416,12 +418,10 @@ TEST(DimensionRegionBasedFilterAlgorithmTest, EachViewIsJudgedByItsOwnRegionOnly
     SketchFixtures::addChildView(base.view, child.view);
     base.makeChain();
     ASSERT_EQ(base.chain->viewData.size(), 2U);
-    auto inBase = base.add(std::make_shared<LinearDimension>(std::shared_ptr<IViewPoint>(base.start),
-                                                             std::shared_ptr<IViewPoint>(base.end),
-                                                             LinearDimension::Horizontal));
-    auto inChild = base.add(std::make_shared<LinearDimension>(std::shared_ptr<IViewPoint>(child.start),
-                                                              std::shared_ptr<IViewPoint>(child.end),
-                                                              LinearDimension::Horizontal));
+    auto inBase = base.add(std::make_shared<LinearDimension>(
+        std::shared_ptr<IViewPoint>(base.start), std::shared_ptr<IViewPoint>(base.end), LinearDimension::Horizontal));
+    auto inChild = base.add(std::make_shared<LinearDimension>(
+        std::shared_ptr<IViewPoint>(child.start), std::shared_ptr<IViewPoint>(child.end), LinearDimension::Horizontal));
     base.recipe.setInclusionExclusionRegions(child.view, makeRegion({{{kElsewhere}}, {}, {}, {}}, kCellSize));
 
     runFilter(*base.chain, base.recipe);

@@ -1,17 +1,19 @@
 // Tests of the recipe's fixed point: the base view's fixed or linked point nearest to the centroid of all its
 // dimension points, the first of equally near ones, null without any, and the other views passed over.
+#include "vemo/analysis/FixedPointIdentifierAlgo.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/FixedPointIdentifierAlgo.h"
-#include "analysis/HostAnalysisTestSupport.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

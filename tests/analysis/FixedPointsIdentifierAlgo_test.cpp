@@ -1,16 +1,18 @@
 // Tests of the fixed-point identifier: the base view's fixed or linked dimension points, each once and in
 // list order, appended on every run; other views and missing view data are passed over.
+#include "vemo/analysis/FixedPointsIdentifierAlgo.h"
+
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/FixedPointsIdentifierAlgo.h"
-#include "analysis/HostAnalysisTestSupport.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -65,10 +67,10 @@ TEST(FixedPointsIdentifierAlgo, ElementsWithoutViewDataOrViewArePassedOver)
     AutoDimensionViewData withoutView(nullptr);
     DimensionRecipe recipe("recipe", false, false, false);
 
-    FixedPointsIdentifierAlgo algorithm(IDatumAlgorithm::Context(
-        {DatumAlgoContext{nullptr, &recipe}, DatumAlgoContext{&withoutView, &recipe},
-         DatumAlgoContext{&withView, &recipe}},
-        nullptr, &recipe));
+    FixedPointsIdentifierAlgo algorithm(
+        IDatumAlgorithm::Context({DatumAlgoContext{nullptr, &recipe}, DatumAlgoContext{&withoutView, &recipe},
+                                  DatumAlgoContext{&withView, &recipe}},
+                                 nullptr, &recipe));
     EXPECT_TRUE(algorithm.execute());
     EXPECT_TRUE(withoutView.getFixedPoints().empty());
     EXPECT_EQ(withView.getFixedPoints(), withView.getDimensionPoints());

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/HostAnalysisTestSupport.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/DimensionEngine.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

@@ -1,6 +1,8 @@
 // Tests of the graph-based loop generator: loops as the components joined by shared point objects (never by
 // touching geometry), centres and fit points as links, the depth-first order of a component, the per-loop
 // cellmaps behind the congruent groups and the symmetry, and the walk object itself.
+#include "vemo/analysis/GraphBasedLoopGeneratorAlgorithm.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -11,16 +13,16 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/GraphBasedLoopGeneratorAlgorithm.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
-#include "analysis/HostAnalysisTestSupport.h"
 
 namespace Vemo {
 namespace {
@@ -163,7 +165,8 @@ TEST(GraphBasedLoopGeneratorAlgorithm, LoopsAreTheComponentsOfSharedPointObjects
          },
          {{0, 1}}},
         {"a fitted spline joins its fit points to its ends",
-         [](const auto& view, Curves& keep) { return splineSketch(view, false, keep); }, {{0, 2, 3, 4, 5, 1}}},
+         [](const auto& view, Curves& keep) { return splineSketch(view, false, keep); },
+         {{0, 2, 3, 4, 5, 1}}},
         {"a control-point spline joins only its ends",
          [](const auto& view, Curves& keep) { return splineSketch(view, true, keep); },
          {{0, 1}, {2}, {3}, {4}, {5}}},

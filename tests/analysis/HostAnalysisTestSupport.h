@@ -15,12 +15,13 @@
 #include "vemo/analysis/SketchDatumIdentifierAlgo.h"
 #include "vemo/analysis/SketchDatumsIdentifierAlgo.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmType.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/HostAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -85,8 +86,7 @@ inline void markLinked(const std::shared_ptr<ViewPoint>& point)
 }
 
 // A point without curves at (x, y), fixed or linked as asked.
-inline std::shared_ptr<ViewPoint> addFlaggedPoint(const std::shared_ptr<View>& view, double x, double y,
-                                                  PointFlag flag)
+inline std::shared_ptr<ViewPoint> addFlaggedPoint(const std::shared_ptr<View>& view, double x, double y, PointFlag flag)
 {
     auto point = SketchFixtures::addPoint(view, x, y);
     if (flag == PointFlag::Fixed) {

@@ -1,6 +1,8 @@
 // Tests of the inter-view cache over a front view and a right view with real transforms: the direction
 // maps, carrying points between the views, the linear-dimension graph, the point look-ups, the matching
 // of points across views along a world axis, and what uncached views give.
+#include "vemo/analysis/InterViewInfo.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -9,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/InterViewInfo.h"
 #include "vemo/analysis/LinearDimensionGraph.h"
 #include "vemo/engine/model/AngularDimension.h"
 #include "vemo/engine/model/DimensionPoint.h"
@@ -20,6 +21,7 @@
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/krge/KrGeMatrix3d.h"
+
 #include "support/GeometryExpectations.h"
 #include "support/HostViewStubs.h"
 
@@ -243,8 +245,8 @@ TEST(InterViewInfoTest, TransformDimensionPointUsesTheSourcePointsOfItsViewPoint
     auto bare = TwoViews::point(views.front, 5, 5);
     near1->source = std::make_shared<TestPoint>(nullptr, KrGePoint3d(1, 1, 1));
     near2->source = std::make_shared<TestPoint>(nullptr, KrGePoint3d(1, 1, 1 + 5e-7));
-    auto grouped = std::make_shared<NonFungibleDimensionPoint>(
-        std::vector<std::shared_ptr<IViewPoint>>{near1, bare, near2});
+    auto grouped =
+        std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{near1, bare, near2});
     positions = InterViewInfo::transformPointToView(grouped, views.right, true);
     ASSERT_EQ(positions.size(), 1U);
     expectPoint(*positions.begin(), KrGePoint3d(49, 1, 0), kTol);
@@ -272,7 +274,9 @@ TEST(InterViewInfoTest, InterViewPointsAlongEachWorldAxis)
         {"a along Z: only the right view shows Z", views.a, Direction3d::Z, {{views.right, {views.d, views.f}}}},
         // b has no source point: nothing in the other view, but the view still gets its entry.
         {"b along Y", views.b, Direction3d::Y, {{views.front, {views.b}}, {views.right, {}}}},
-        {"d along Y, from the right view", views.d, Direction3d::Y,
+        {"d along Y, from the right view",
+         views.d,
+         Direction3d::Y,
          {{views.front, {}}, {views.right, {views.d, views.e}}}},
     };
     for (const auto& c : cases) {
@@ -324,8 +328,8 @@ TEST(InterViewInfoTest, GraphListsTheLinearDimensionsOfItsViewAtBothEnds)
 {
     TwoViews views;
     // A point that only the full point list holds, after the dimension points.
-    auto extra = std::make_shared<NonFungibleDimensionPoint>(
-        std::shared_ptr<IViewPoint>(TwoViews::point(views.front, 20, 20)));
+    auto extra =
+        std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(TwoViews::point(views.front, 20, 20)));
     views.frontData.addPoint(extra);
     auto ac = views.linear(views.aPoint, views.cPoint, LinearDimension::Horizontal);
     auto ba = views.linear(views.bPoint, views.aPoint, LinearDimension::Vertical);

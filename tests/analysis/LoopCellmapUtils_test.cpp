@@ -1,19 +1,21 @@
 // Tests of the shared loop routines on hand-made cellmaps: which map a point joins (the first that holds
 // it, including the one-cell maps of earlier point loops), the grouping of congruent maps and the
 // symmetry bytes, with maps the library cannot read.
+#include "vemo/analysis/LoopCellmapUtils.h"
+
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
-#include "vemo/engine/model/Loop.h"
-#include "vemo/analysis/LoopCellmapUtils.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
-#include "support/SketchFixtures.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/trell/CellmapUtils.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -32,7 +34,8 @@ std::shared_ptr<Trell::Cellmap> mapOf(const std::vector<KrGePoint3d>& points)
 
 // A dimension point at (x, y) whose view point has a curve without geometry (so it is tested at its own
 // position), or no curve at all.
-std::shared_ptr<NonFungibleDimensionPoint> pointAt(const std::shared_ptr<View>& view, double x, double y, bool withCurve)
+std::shared_ptr<NonFungibleDimensionPoint> pointAt(const std::shared_ptr<View>& view, double x, double y,
+                                                   bool withCurve)
 {
     auto point = SketchFixtures::addPoint(view, x, y);
     if (withCurve) {
@@ -48,12 +51,12 @@ TEST(LoopCellmapUtils, PointJoinsTheFirstMapThatHoldsIt)
     // Map 0 holds columns 0..2, map 1 columns 4..6, both in row 0.
     LoopCellmaps maps{mapOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), mapOf({{4, 0, 0}, {5, 0, 0}, {6, 0, 0}})};
 
-    const auto between = pointAt(view, 3, 0, true);     // within reach of both: the first wins
+    const auto between = pointAt(view, 3, 0, true);       // within reach of both: the first wins
     const auto leftOfFirst = pointAt(view, -1, 0, true);  // one cell outside map 0
     const auto rightOfSecond = pointAt(view, 7, 0, true);
-    const auto farRight = pointAt(view, 8, 0, true);    // two cells outside: no loop
-    const auto above = pointAt(view, 1, 2, true);       // two rows above: no loop
-    const auto lonely = pointAt(view, 20, 0, false);    // no curves: a point loop of its own
+    const auto farRight = pointAt(view, 8, 0, true);       // two cells outside: no loop
+    const auto above = pointAt(view, 1, 2, true);          // two rows above: no loop
+    const auto lonely = pointAt(view, 20, 0, false);       // no curves: a point loop of its own
     const auto nextToLonely = pointAt(view, 21, 0, true);  // lies in the point loop's one-cell map
     for (const auto& point : {between, leftOfFirst, rightOfSecond, farRight, above, lonely, nextToLonely}) {
         data.addDimensionPoint(point);
@@ -110,7 +113,8 @@ TEST(LoopCellmapUtils, SymmetryBytesNameTheMirrorAxes)
     AutoDimensionViewData data(view);
     // An L of cells: no mirror axis; a T: symmetric about its vertical middle only.
     const auto l = mapOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}});
-    const auto t = mapOf({{0, 4, 0}, {1, 4, 0}, {2, 4, 0}, {3, 4, 0}, {4, 4, 0}, {2, 3, 0}, {2, 2, 0}, {2, 1, 0}, {2, 0, 0}});
+    const auto t =
+        mapOf({{0, 4, 0}, {1, 4, 0}, {2, 4, 0}, {3, 4, 0}, {4, 4, 0}, {2, 3, 0}, {2, 2, 0}, {2, 1, 0}, {2, 0, 0}});
     computeLoopSymmetryInfo(data, {l, t});
     EXPECT_EQ(data.getLoopSymmetryInfo(), (std::vector<unsigned char>{0, 2}));
 }

@@ -1,5 +1,7 @@
 // Tests of the loop datums: by loop shape, the point of each loop that its datum-based dimensions start from,
 // chosen around the recipe's datum of the view; views without a recipe datum keep their loop datums.
+#include "vemo/analysis/LoopDatumIdentifierAlgo.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -8,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/HostAnalysisTestSupport.h"
-#include "vemo/analysis/LoopDatumIdentifierAlgo.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

@@ -1,6 +1,8 @@
 // Tests of the sketch datum identifier: the point nearest to the user datum in every view, or else the base
 // view's best candidate around the recipe's fixed point (fixed points away from it, pattern centres and
 // points with curves first, a point without curves as the fallback), never an offset child end.
+#include "vemo/analysis/SketchDatumIdentifierAlgo.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/HostAnalysisTestSupport.h"
-#include "vemo/analysis/SketchDatumIdentifierAlgo.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/PatternConstraints.h"
 #include "vemo/engine/model/RecipeSettings.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 

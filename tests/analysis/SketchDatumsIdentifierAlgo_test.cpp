@@ -1,5 +1,7 @@
 // Tests of the datums from fixed points: per fixed point of the base view the nearest dimension point that
 // may be a datum, passing over offset child ends and tangency points, appended in fixed-point order.
+#include "vemo/analysis/SketchDatumsIdentifierAlgo.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/HostAnalysisTestSupport.h"
-#include "vemo/analysis/SketchDatumsIdentifierAlgo.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/PatternConstraints.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
+#include "analysis/HostAnalysisTestSupport.h"
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -30,8 +32,7 @@ std::vector<std::shared_ptr<IViewCurve>> sidesOf(const SketchFixtures::Rectangle
 }
 
 // Adds to the recipe an offset constraint whose child chain is the inner rectangle's sides.
-void addOffset(DimensionRecipe& recipe, const SketchFixtures::Rectangle& outer,
-               const SketchFixtures::Rectangle& inner)
+void addOffset(DimensionRecipe& recipe, const SketchFixtures::Rectangle& outer, const SketchFixtures::Rectangle& inner)
 {
     recipe.addDimension(std::make_shared<OffsetConstraint>(sidesOf(outer), sidesOf(inner)), nullptr);
 }

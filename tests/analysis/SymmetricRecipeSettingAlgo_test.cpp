@@ -1,5 +1,7 @@
 // Tests of the symmetric recipe setting: the base view's mirror symmetry decides the chain's default
 // recipe; other views, views without geometry and missing elements change nothing.
+#include "vemo/analysis/SymmetricRecipeSettingAlgo.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/analysis/SymmetricRecipeSettingAlgo.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -22,7 +24,9 @@ using Builder = std::function<void(const std::shared_ptr<View>&)>;
 
 const Builder kRectangle = [](const auto& v) { SketchFixtures::addRectangle(v, 0, 0, 20, 8); };
 const Builder kCircle = [](const auto& v) { SketchFixtures::addCircle(v, SketchFixtures::addPoint(v, 3, 3), 5); };
-const Builder kRightTriangle = [](const auto& v) { AnalysisFixtures::addPolyline(v, {{0, 0, 0}, {20, 0, 0}, {0, 9, 0}}); };
+const Builder kRightTriangle = [](const auto& v) {
+    AnalysisFixtures::addPolyline(v, {{0, 0, 0}, {20, 0, 0}, {0, 9, 0}});
+};
 const Builder kEll = [](const auto& v) {
     AnalysisFixtures::addPolyline(v, {{0, 0, 0}, {20, 0, 0}, {20, 4, 0}, {6, 4, 0}, {6, 15, 0}, {0, 15, 0}});
 };
@@ -119,7 +123,8 @@ TEST(SymmetricRecipeSettingAlgo, OnlyTheFirstViewWithoutParentIsExamined)
     SketchFixtures::clearChildViews(parent);
 
     // Without chain info there is nothing to set.
-    SymmetricRecipeSettingAlgo orphan(ISettingsAlgorithm::Context({SettingsAlgoContext{&symmetric, nullptr}}, nullptr, nullptr));
+    SymmetricRecipeSettingAlgo orphan(
+        ISettingsAlgorithm::Context({SettingsAlgoContext{&symmetric, nullptr}}, nullptr, nullptr));
     EXPECT_TRUE(orphan.execute());
 }
 

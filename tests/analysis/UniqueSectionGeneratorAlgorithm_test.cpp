@@ -1,6 +1,8 @@
 // Tests of the unique-section generator run through its definition after the loop generator: combs
 // repeating along x and along y (also left of the y axis), a cog repeating around its centre, which
 // directions are searched for which proportions, loops without repetition, and views it leaves alone.
+#include "vemo/analysis/UniqueSectionGeneratorAlgorithm.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -11,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
+#include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/UniqueSection.h"
-#include "vemo/analysis/UniqueSectionGeneratorAlgorithm.h"
-#include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -46,7 +48,8 @@ std::unique_ptr<AutoDimensionViewChainInfo> analyse(const std::shared_ptr<View>&
 {
     auto chain = AnalysisFixtures::makeChain(view);
     AnalysisFixtures::run<CellMapBasedLoopGeneratorAlgorithmDef>(*chain, AlgorithmType::DimensionLoopGenerator);
-    EXPECT_TRUE(AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*chain, AlgorithmType::UniqueSectionGenerator));
+    EXPECT_TRUE(
+        AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*chain, AlgorithmType::UniqueSectionGenerator));
     return chain;
 }
 
@@ -73,16 +76,16 @@ constexpr double kCombLength = 2 * kMargin + (kTeeth - 1) * kPitch + kWidth;
 struct CombFrame {
     double u0, v0;
     bool upright;
-    std::pair<double, double> at(double u, double v) const { return upright ? key(v0 + v, u0 + u) : key(u0 + u, v0 + v); }
+    std::pair<double, double> at(double u, double v) const
+    {
+        return upright ? key(v0 + v, u0 + u) : key(u0 + u, v0 + v);
+    }
     Positions firstTooth() const
     {
         return {at(kMargin, kBarHeight), at(kMargin, kBarHeight + kToothHeight), at(kMargin + kWidth, kBarHeight),
                 at(kMargin + kWidth, kBarHeight + kToothHeight)};
     }
-    Positions barEnds() const
-    {
-        return {at(0, 0), at(0, kBarHeight), at(kCombLength, 0), at(kCombLength, kBarHeight)};
-    }
+    Positions barEnds() const { return {at(0, 0), at(0, kBarHeight), at(kCombLength, 0), at(kCombLength, kBarHeight)}; }
 };
 
 TEST(UniqueSectionGeneratorAlgorithm, CombRepeatsOneToothAlongItsBar)
@@ -237,14 +240,16 @@ TEST(UniqueSectionGeneratorAlgorithm, ViewsWithPointLoopsOrWithoutLoopsAreLeftAl
     ASSERT_EQ(chain->viewData.front().loops().size(), 2u);
     std::vector<UniqueSectionInLoop> earlier(3);
     chain->viewData.front().setUniqueSectionInLoops(std::move(earlier));
-    EXPECT_TRUE(AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*chain, AlgorithmType::UniqueSectionGenerator));
+    EXPECT_TRUE(
+        AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*chain, AlgorithmType::UniqueSectionGenerator));
     EXPECT_EQ(chain->viewData.front().uniqueSectionInLoops().size(), 3u);
 
     // Loops were never made.
     auto comb = SketchFixtures::makeView();
     AnalysisFixtures::addComb(comb, 0, 0, kTeeth, kWidth, kPitch, kToothHeight, kBarHeight, kMargin);
     auto unlooped = AnalysisFixtures::makeChain(comb);
-    EXPECT_TRUE(AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*unlooped, AlgorithmType::UniqueSectionGenerator));
+    EXPECT_TRUE(
+        AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*unlooped, AlgorithmType::UniqueSectionGenerator));
     EXPECT_TRUE(unlooped->viewData.front().uniqueSectionInLoops().empty());
 }
 
@@ -264,8 +269,8 @@ TEST(UniqueSectionGeneratorAlgorithm, EveryViewOfTheChainIsSearched)
     SketchFixtures::clearChildViews(base);
 
     // The public constructor over a context with a missing element.
-    UniqueSectionGeneratorAlgorithm algorithm(IUniqueSectionGeneratorAlgorithm::Context(
-        {UniqueSectionGeneratorContext{nullptr}}, chain.get(), nullptr));
+    UniqueSectionGeneratorAlgorithm algorithm(
+        IUniqueSectionGeneratorAlgorithm::Context({UniqueSectionGeneratorContext{nullptr}}, chain.get(), nullptr));
     EXPECT_TRUE(algorithm.execute());
 }
 

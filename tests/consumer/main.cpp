@@ -1,9 +1,9 @@
 // A tiny host built against the installed package: creates its global interface, builds a one-line
 // sketch, initializes an engine on it and prints the number of dimension points found.
-#include <vemo/vemo.h>
-
 #include <iostream>
 #include <memory>
+
+#include <vemo/vemo.h>
 
 namespace {
 

@@ -3,8 +3,6 @@
 // what the engine refuses before initialize. Probe definitions registered by the tests watch the runs.
 #include "vemo/engine/DimensionEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -13,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -25,6 +25,7 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/HostAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 
@@ -514,7 +515,7 @@ TEST_F(DimensionEngineTest, AGeneratorAddsUntilTheRecipeIsPastItsLimit)
     for (const std::uint64_t limit : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{4}}) {
         SCOPED_TRACE(limit);
         DimensionEngine engine(view);
-    onlyProbesPerRecipe(engine);
+        onlyProbesPerRecipe(engine);
         onlyProbesPerRecipe(engine);
         engine.initialize();
         DimensionRecipe& recipe = engine.recipe(engine.createRecipe("recipe", false, false));
@@ -562,7 +563,7 @@ TEST_F(DimensionEngineTest, SettingsResolveFromTheRecipeThenTheEngineThenTheDefa
         SCOPED_TRACE(c.name);
         probeLog() = ProbeLog();
         DimensionEngine engine(view);
-    onlyProbesPerRecipe(engine);
+        onlyProbesPerRecipe(engine);
         onlyProbesPerRecipe(engine);
         std::shared_ptr<IAlgoSettings> expectedObject =
             AutoDimensionAlgoManager::getManager().getDefaultSettings(registeredDef(GeneratorProbeDef::description()));
@@ -594,7 +595,7 @@ TEST_F(DimensionEngineTest, DisabledOverridesKeepTheAlgorithmFromExecuting)
         SCOPED_TRACE(c.name);
         probeLog() = ProbeLog();
         DimensionEngine engine(view);
-    onlyProbesPerRecipe(engine);
+        onlyProbesPerRecipe(engine);
         onlyProbesPerRecipe(engine);
         engine.initialize();
         const std::uint64_t id = engine.createRecipe("recipe", false, false);
@@ -670,7 +671,7 @@ TEST_F(DimensionEngineTest, SetDatumDataCopiesWhatTheEngineLevelRecipeHoldsForTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DimensionEngine engine(view);
-    onlyProbesPerRecipe(engine);
+        onlyProbesPerRecipe(engine);
         onlyProbesPerRecipe(engine);
         engine.userDatum(KrGePoint3d(1.0, 1.0, 0.0));
         onExecute(kInitProbe, [&](ProbeRun& run) {
@@ -774,8 +775,9 @@ TEST_F(ExistingDimensionsTest, ARunCopiesTheRequirementsAndPointsClonesAtCopiedP
     const auto corner = std::static_pointer_cast<IViewGeometry>(rectangle.corners[2]);
     EXPECT_EQ(recipe.geomToConstraintsMap().getConstraints(corner).size(), 2U);
     // The engine-level recipe keeps its own.
-    EXPECT_EQ(std::dynamic_pointer_cast<FungibleDimension>(
-                  engine->existingDimensions()[0]->fungibleConstraints()[0])->parameter(), parameter);
+    EXPECT_EQ(std::dynamic_pointer_cast<FungibleDimension>(engine->existingDimensions()[0]->fungibleConstraints()[0])
+                  ->parameter(),
+              parameter);
 }
 
 TEST_F(ExistingDimensionsTest, ASecondRunCopiesTheExistingDimensionsAgain)

@@ -1,10 +1,6 @@
 // Tests of DimensionEngine::interrupt called from a second thread while a run goes on, in a process of
 // their own: an algorithm registered here holds the run until the other thread has interrupted, and the
 // run then stops at its next interrupt point. Meant to run under ThreadSanitizer as well.
-#include "vemo/engine/DimensionEngine.h"
-
-#include <gtest/gtest.h>
-
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -14,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
@@ -22,6 +21,7 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/HostAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

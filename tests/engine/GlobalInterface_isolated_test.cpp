@@ -3,16 +3,17 @@
 // table registers once per process. Every test destroys the instances it makes.
 #include "vemo/engine/GlobalInterface.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

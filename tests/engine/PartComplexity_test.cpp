@@ -1,19 +1,19 @@
 // Tests of the part complexity measurement: the counts of views, curves, small and open arcs, requirements
 // and proposals, the score terms made of them, and the recipe the measurement reads.
-#include "vemo/engine/PartComplexityMeasurement.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/PartComplexityMeasurement.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 
@@ -29,12 +29,12 @@ struct ArcSpec {
     bool full;
 };
 
-const ArcSpec kSmallOpenArc{1.0, kPi / 2.0, false};      // length 1.57
-const ArcSpec kLargeOpenArc{10.0, kPi / 2.0, false};     // length 15.7, angle 1.57
-const ArcSpec kSmallCircle{0.5, 0.0, true};              // length 3.14
-const ArcSpec kLargeCircle{10.0, 0.0, true};             // length 62.8
-const ArcSpec kNarrowArc{10.0, 0.6, false};              // length 6, angle 0.6: small by angle
-const ArcSpec kWideArc{5.0, 1.2, false};                 // length 6, angle 1.2: not small
+const ArcSpec kSmallOpenArc{1.0, kPi / 2.0, false};   // length 1.57
+const ArcSpec kLargeOpenArc{10.0, kPi / 2.0, false};  // length 15.7, angle 1.57
+const ArcSpec kSmallCircle{0.5, 0.0, true};           // length 3.14
+const ArcSpec kLargeCircle{10.0, 0.0, true};          // length 62.8
+const ArcSpec kNarrowArc{10.0, 0.6, false};           // length 6, angle 0.6: small by angle
+const ArcSpec kWideArc{5.0, 1.2, false};              // length 6, angle 1.2: not small
 
 struct Part {
     int views = 2;
@@ -116,18 +116,24 @@ TEST_F(PartComplexityTest, ScoreTable)
         {"nine views", {9, 60, {}, ones(20)}, 0, 0, 60, 80.0},
         // 30 requirements with 45 proposals: 25 - (0.2 * 15 + 0.5 * 10) = 17.
         {"many alternatives",
-         {2, 60, {}, [] {
+         {2,
+          60,
+          {},
+          [] {
               std::vector<int> proposals = ones(30);
-              for (int i = 0; i < 15; ++i) proposals[static_cast<std::size_t>(i)] = 2;
+              for (int i = 0; i < 15; ++i)
+                  proposals[static_cast<std::size_t>(i)] = 2;
               return proposals;
           }()},
-         0, 0, 60, 82.0},
+         0,
+         0,
+         60,
+         82.0},
         // Fewer requirements than 20 cost nothing beyond the alternatives.
         {"few requirements", {2, 60, {}, ones(3)}, 0, 0, 60, 90.0},
         {"no recipe content", {2, 60, {}, {}}, 0, 0, 60, 90.0},
         // 4 open arcs of which 1 is small: 20 - (1 + 0.3 * 3) = 18.1.
-        {"open arcs", {2, 56, {kSmallOpenArc, kLargeOpenArc, kLargeOpenArc, kLargeOpenArc}, ones(20)}, 1, 4, 60,
-         88.1},
+        {"open arcs", {2, 56, {kSmallOpenArc, kLargeOpenArc, kLargeOpenArc, kLargeOpenArc}, ones(20)}, 1, 4, 60, 88.1},
         // A small full circle is small but not open: 20 - (1 - 0.3) = 19.3.
         {"small circle", {2, 59, {kSmallCircle}, ones(20)}, 1, 0, 60, 89.3},
         {"large circle", {2, 59, {kLargeCircle}, ones(20)}, 0, 0, 60, 90.0},
@@ -143,7 +149,8 @@ TEST_F(PartComplexityTest, ScoreTable)
         const auto engine = build(c.part);
         const PartComplexityMeasurement m = engine->calculatePartComplexityMeasurement(0);
         std::uint32_t proposals = 0;
-        for (const int count : c.part.proposals) proposals += static_cast<std::uint32_t>(count);
+        for (const int count : c.part.proposals)
+            proposals += static_cast<std::uint32_t>(count);
         EXPECT_EQ(m.numberOfViews, static_cast<std::uint32_t>(c.part.views));
         EXPECT_EQ(m.numberOfCurves, c.curves);
         EXPECT_EQ(m.numberOfSmallArcs, c.smallArcs);

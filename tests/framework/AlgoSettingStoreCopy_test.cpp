@@ -1,14 +1,14 @@
 // Tests of the converting copy of settings stores: every entry cloned through
 // the definition registered under its name, in name order, entries of
 // unregistered names dropped.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
@@ -18,7 +18,8 @@ namespace Vemo {
 namespace {
 
 // The names the recording definitions were asked to clone, in order.
-std::vector<std::string>& cloneLog() {
+std::vector<std::string>& cloneLog()
+{
     static std::vector<std::string> log;
     return log;
 }
@@ -32,12 +33,14 @@ struct ExtraSettings : AlgoSettings<struct StoreCopyExtraDef> {
 template <class Def, class Settings>
 struct RecordingDef : AutoDimensionAlgorithmDefBase<Def, Settings> {
     using AutoDimensionAlgorithmDefBase<Def, Settings>::AutoDimensionAlgorithmDefBase;
-    std::shared_ptr<IAlgoSettings> cloneSettings(const std::shared_ptr<IAlgoSettings>& settings) override {
+    std::shared_ptr<IAlgoSettings> cloneSettings(const std::shared_ptr<IAlgoSettings>& settings) override
+    {
         cloneLog().push_back(Def::description());
         return AutoDimensionAlgorithmDefBase<Def, Settings>::cloneSettings(settings);
     }
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo&, DimensionRecipe&,
-                                                             std::shared_ptr<IAlgoSettings>) override {
+                                                             std::shared_ptr<IAlgoSettings>) override
+    {
         return nullptr;
     }
 };
@@ -65,7 +68,8 @@ struct UnregisteredDef {
 };
 
 // Registers the test definitions once per program.
-void registerTestDefinitions() {
+void registerTestDefinitions()
+{
     static const bool registered = [] {
         auto& manager = AutoDimensionAlgoManager::getManager();
         manager.registerAlgoDef(std::make_unique<StoreCopyExtraDef>(AlgorithmType::PriorityModifier));
@@ -78,13 +82,15 @@ void registerTestDefinitions() {
 
 class AlgoSettingStoreCopyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         registerTestDefinitions();
         cloneLog().clear();
     }
 };
 
-TEST_F(AlgoSettingStoreCopyTest, ClonesEveryEntryThroughItsDefinition) {
+TEST_F(AlgoSettingStoreCopyTest, ClonesEveryEntryThroughItsDefinition)
+{
     AlgoSettingStore source;
     auto extra = std::make_shared<ExtraSettings>(7, 0.5, 0.25);
     extra->extra = -1;
@@ -108,7 +114,8 @@ TEST_F(AlgoSettingStoreCopyTest, ClonesEveryEntryThroughItsDefinition) {
     EXPECT_FALSE(plain->isEnabled());
 }
 
-TEST_F(AlgoSettingStoreCopyTest, DropsEntriesOfUnregisteredNames) {
+TEST_F(AlgoSettingStoreCopyTest, DropsEntriesOfUnregisteredNames)
+{
     AlgoSettingStore source;
     source.setAlgoSetting(std::make_shared<AlgoSettings<UnregisteredDef>>(TurnOn{}));
     source.setAlgoSetting(std::make_shared<AlgoSettings<StoreCopyPlainDef>>(TurnOn{}));
@@ -119,7 +126,8 @@ TEST_F(AlgoSettingStoreCopyTest, DropsEntriesOfUnregisteredNames) {
     EXPECT_EQ(source.algoSettingsMap().size(), 2U);
 }
 
-TEST_F(AlgoSettingStoreCopyTest, ConvertsEntriesToTheRegisteredSettingsType) {
+TEST_F(AlgoSettingStoreCopyTest, ConvertsEntriesToTheRegisteredSettingsType)
+{
     // Settings of another class filed under the extra definition's name (a
     // host may file any object under a name) come out as its settings type.
     struct Impostor : AlgoSettings<StoreCopyPlainDef> {
@@ -141,7 +149,8 @@ TEST_F(AlgoSettingStoreCopyTest, ConvertsEntriesToTheRegisteredSettingsType) {
     EXPECT_EQ(static_cast<const ExtraSettings&>(*converted).extra, 5);
 }
 
-TEST_F(AlgoSettingStoreCopyTest, ConvertsInNameOrder) {
+TEST_F(AlgoSettingStoreCopyTest, ConvertsInNameOrder)
+{
     AlgoSettingStore source;
     source.setAlgoSetting(std::make_shared<AlgoSettings<StoreCopyPlainDef>>(TurnOn{}));
     source.setAlgoSetting(std::make_shared<ExtraSettings>(TurnOn{}));
@@ -153,7 +162,8 @@ TEST_F(AlgoSettingStoreCopyTest, ConvertsInNameOrder) {
     EXPECT_EQ(copy.algoSettingsMap().size(), 3U);
 }
 
-TEST_F(AlgoSettingStoreCopyTest, CopyAssignmentReplacesTheEntries) {
+TEST_F(AlgoSettingStoreCopyTest, CopyAssignmentReplacesTheEntries)
+{
     AlgoSettingStore source;
     source.setAlgoSetting(std::make_shared<AlgoSettings<StoreCopyPlainDef>>(9, 0.5, 0.25));
     AlgoSettingStore target;

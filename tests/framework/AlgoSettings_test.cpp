@@ -1,7 +1,7 @@
 // Tests of the settings base: constructors, the settings text (writing and
 // reading, every reading edge case), its locale-independent number
 // conversions and the store's plain operations.
-#include <gtest/gtest.h>
+#include "vemo/framework/AlgoSettings.h"
 
 #include <clocale>
 #include <cmath>
@@ -17,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "vemo/framework/AlgoSettings.h"
+#include <gtest/gtest.h>
+
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/SettingsText.h"
 
@@ -32,30 +33,37 @@ using PlainSettings = AlgoSettings<PlainDef>;
 // Records the keys the base hands on, in order, and may refuse one.
 struct RecordingSettings : AlgoSettings<PlainDef> {
     using AlgoSettings::AlgoSettings;
-    void deserializeKeyValue(const std::string& key, const std::string& value) override {
-        if (key == "Refused") throw std::invalid_argument("refused");
+    void deserializeKeyValue(const std::string& key, const std::string& value) override
+    {
+        if (key == "Refused")
+            throw std::invalid_argument("refused");
         received.emplace_back(key, value);
     }
     std::vector<std::pair<std::string, std::string>> received;
 };
 
 // Appends one line of the settings text the way the text form defines it.
-std::string keyLine(const std::string& key, const std::string& value, bool last = false) {
+std::string keyLine(const std::string& key, const std::string& value, bool last = false)
+{
     return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
 }
 
 std::string baseText(const std::string& enabled, const std::string& priority, const std::string& linear,
-                     const std::string& angular) {
+                     const std::string& angular)
+{
     return "{\n" + keyLine("Enabled", enabled) + keyLine("PriorityValue", priority) +
            keyLine("LinearTolerance", linear) + keyLine("AngularTolerance", angular, true) + "\t\t\t\t\t}\n";
 }
 
-bool sameDouble(double a, double b) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+bool sameDouble(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST(AlgoSettingsTest, ConstructorsGiveTheDefaultsAndTheValues) {
+TEST(AlgoSettingsTest, ConstructorsGiveTheDefaultsAndTheValues)
+{
     const PlainSettings byDefault;
     const PlainSettings on{TurnOn{}};
     const PlainSettings off{TurnOff{}};
@@ -86,7 +94,8 @@ TEST(AlgoSettingsTest, ConstructorsGiveTheDefaultsAndTheValues) {
     }
 }
 
-TEST(AlgoSettingsTest, EnableDisableAndCopy) {
+TEST(AlgoSettingsTest, EnableDisableAndCopy)
+{
     PlainSettings settings(7, 0.5, 0.25);
     settings.disable();
     EXPECT_FALSE(settings.isEnabled());
@@ -101,18 +110,19 @@ TEST(AlgoSettingsTest, EnableDisableAndCopy) {
     EXPECT_EQ(copy.angularTolerance(), 0.25);
 }
 
-TEST(AlgoSettingsTextTest, TurnOnGivesTheSixLineText) {
+TEST(AlgoSettingsTextTest, TurnOnGivesTheSixLineText)
+{
     PlainSettings settings{TurnOn{}};
-    EXPECT_EQ(settings.serialize(),
-              "{\n"
-              "\t\t\t\t\t\t\"Enabled\": \"1\",\n"
-              "\t\t\t\t\t\t\"PriorityValue\": \"1\",\n"
-              "\t\t\t\t\t\t\"LinearTolerance\": \"0.000001\",\n"
-              "\t\t\t\t\t\t\"AngularTolerance\": \"0.000100\"\n"
-              "\t\t\t\t\t}\n");
+    EXPECT_EQ(settings.serialize(), "{\n"
+                                    "\t\t\t\t\t\t\"Enabled\": \"1\",\n"
+                                    "\t\t\t\t\t\t\"PriorityValue\": \"1\",\n"
+                                    "\t\t\t\t\t\t\"LinearTolerance\": \"0.000001\",\n"
+                                    "\t\t\t\t\t\t\"AngularTolerance\": \"0.000100\"\n"
+                                    "\t\t\t\t\t}\n");
 }
 
-TEST(AlgoSettingsTextTest, WritesTheFieldsAsTheTextFormSays) {
+TEST(AlgoSettingsTextTest, WritesTheFieldsAsTheTextFormSays)
+{
     struct Case {
         bool enabled;
         std::int64_t priority;
@@ -130,12 +140,14 @@ TEST(AlgoSettingsTextTest, WritesTheFieldsAsTheTextFormSays) {
     };
     for (const auto& c : cases) {
         PlainSettings settings(c.priority, c.linear, c.angular);
-        if (!c.enabled) settings.disable();
+        if (!c.enabled)
+            settings.disable();
         EXPECT_EQ(settings.serialize(), c.expected);
     }
 }
 
-TEST(AlgoSettingsTextTest, AddKeyValueWritesOneKeyLine) {
+TEST(AlgoSettingsTextTest, AddKeyValueWritesOneKeyLine)
+{
     std::string text = "x";
     IAlgoSettings::addKeyValue("Key", "a,b", text);
     EXPECT_EQ(text, "x\t\t\t\t\t\t\"Key\": \"a,b\",\n");
@@ -143,7 +155,8 @@ TEST(AlgoSettingsTextTest, AddKeyValueWritesOneKeyLine) {
 
 // The "%f" text of the C library (the process runs in the "C" locale) is the
 // reference for the tolerance text.
-TEST(AlgoSettingsTextTest, TolerancesAreWrittenAsPercentF) {
+TEST(AlgoSettingsTextTest, TolerancesAreWrittenAsPercentF)
+{
     const double values[] = {0.0,
                              -0.0,
                              1e-6,
@@ -169,7 +182,8 @@ TEST(AlgoSettingsTextTest, TolerancesAreWrittenAsPercentF) {
     }
 }
 
-TEST(AlgoSettingsTextTest, ReadsBackWhatItWrites) {
+TEST(AlgoSettingsTextTest, ReadsBackWhatItWrites)
+{
     struct Case {
         bool enabled;
         std::int64_t priority;
@@ -184,9 +198,11 @@ TEST(AlgoSettingsTextTest, ReadsBackWhatItWrites) {
     };
     for (const auto& c : cases) {
         PlainSettings written(c.priority, c.linear, c.angular);
-        if (!c.enabled) written.disable();
+        if (!c.enabled)
+            written.disable();
         PlainSettings read(99, 9.0, 9.0);
-        if (c.enabled) read.disable();
+        if (c.enabled)
+            read.disable();
         read.deserialize(written.serialize());
         EXPECT_EQ(read.isEnabled(), c.enabled);
         EXPECT_EQ(read.priorityValue(), c.priority);
@@ -197,7 +213,8 @@ TEST(AlgoSettingsTextTest, ReadsBackWhatItWrites) {
 
 // One key line read into TurnOn settings (or into settings with priority 9
 // for the priority cases), with the field it changes.
-TEST(AlgoSettingsTextTest, ReadsValuesAsTheStandardConversions) {
+TEST(AlgoSettingsTextTest, ReadsValuesAsTheStandardConversions)
+{
     struct Case {
         const char* key;
         const char* value;
@@ -240,7 +257,8 @@ TEST(AlgoSettingsTextTest, ReadsValuesAsTheStandardConversions) {
     }
 }
 
-TEST(AlgoSettingsTextTest, BadNumbersThrowAndChangeNothing) {
+TEST(AlgoSettingsTextTest, BadNumbersThrowAndChangeNothing)
+{
     enum class Error { InvalidArgument, OutOfRange };
     struct Case {
         const char* name;
@@ -251,20 +269,16 @@ TEST(AlgoSettingsTextTest, BadNumbersThrowAndChangeNothing) {
     const Case cases[] = {
         {"not a number", keyLine("Enabled", "yes"), Error::InvalidArgument, "invalid stoi argument"},
         {"empty value", keyLine("PriorityValue", ""), Error::InvalidArgument, "invalid stoull argument"},
-        {"value cut at its comma", "\t\"PriorityValue\": \"1,5\"\n", Error::InvalidArgument,
-         "invalid stoull argument"},
-        {"quote only before the value", "\"PriorityValue\": \"8\n", Error::InvalidArgument,
-         "invalid stoull argument"},
+        {"value cut at its comma", "\t\"PriorityValue\": \"1,5\"\n", Error::InvalidArgument, "invalid stoull argument"},
+        {"quote only before the value", "\"PriorityValue\": \"8\n", Error::InvalidArgument, "invalid stoull argument"},
         {"value without quotes", "\"LinearTolerance\": 0.5\n", Error::InvalidArgument, "invalid stod argument"},
         {"sign without number", keyLine("AngularTolerance", "-"), Error::InvalidArgument, "invalid stod argument"},
         {"two signs", keyLine("AngularTolerance", "--1"), Error::InvalidArgument, "invalid stod argument"},
         {"enabled too large", keyLine("Enabled", "2147483648"), Error::OutOfRange, "stoi argument out of range"},
         {"priority too large", keyLine("PriorityValue", "18446744073709551616"), Error::OutOfRange,
          "stoull argument out of range"},
-        {"tolerance overflows", keyLine("LinearTolerance", "1e400"), Error::OutOfRange,
-         "stod argument out of range"},
-        {"tolerance underflows", keyLine("LinearTolerance", "1e-400"), Error::OutOfRange,
-         "stod argument out of range"},
+        {"tolerance overflows", keyLine("LinearTolerance", "1e400"), Error::OutOfRange, "stod argument out of range"},
+        {"tolerance underflows", keyLine("LinearTolerance", "1e-400"), Error::OutOfRange, "stod argument out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,14 +304,16 @@ TEST(AlgoSettingsTextTest, BadNumbersThrowAndChangeNothing) {
     }
 }
 
-TEST(AlgoSettingsTextTest, AFailingOwnKeyLeavesTheBaseFields) {
+TEST(AlgoSettingsTextTest, AFailingOwnKeyLeavesTheBaseFields)
+{
     RecordingSettings settings(3, 0.5, 0.25);
     const std::string text = "{\n" + keyLine("PriorityValue", "7") + keyLine("Refused", "1", true) + "}\n";
     EXPECT_THROW(settings.deserialize(text), std::invalid_argument);
     EXPECT_EQ(settings.priorityValue(), 3);
 }
 
-TEST(AlgoSettingsTextTest, LineStructureEdgeCases) {
+TEST(AlgoSettingsTextTest, LineStructureEdgeCases)
+{
     struct Case {
         const char* name;
         std::string text;
@@ -329,12 +345,12 @@ TEST(AlgoSettingsTextTest, LineStructureEdgeCases) {
     }
 }
 
-TEST(AlgoSettingsTextTest, OtherKeysGoToTheClassInTextOrder) {
+TEST(AlgoSettingsTextTest, OtherKeysGoToTheClassInTextOrder)
+{
     RecordingSettings settings{TurnOn{}};
     settings.deserialize("{\n" + keyLine("Enabled", "1") + keyLine("Extra", "x y") + "Unquoted: \"v\",\n" +
                          keyLine("Second", "") + keyLine("PriorityValue", "2", true) + "}\n");
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Extra", "x y"}, {"", "v"}, {"Second", ""}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"Extra", "x y"}, {"", "v"}, {"Second", ""}};
     EXPECT_EQ(settings.received, expected);
     EXPECT_EQ(settings.priorityValue(), 2);
 }
@@ -347,7 +363,8 @@ struct ConversionOutcome {
 };
 
 template <class Result, class Function>
-ConversionOutcome<Result> outcome(Function function, const std::string& text) {
+ConversionOutcome<Result> outcome(Function function, const std::string& text)
+{
     ConversionOutcome<Result> result;
     try {
         result.value = static_cast<Result>(function(text));
@@ -359,7 +376,8 @@ ConversionOutcome<Result> outcome(Function function, const std::string& text) {
     return result;
 }
 
-void expectSameAsStandard(const std::string& text) {
+void expectSameAsStandard(const std::string& text)
+{
     SCOPED_TRACE("text: \"" + text + "\"");
     const auto stoiRef = outcome<int>([](const std::string& t) { return std::stoi(t); }, text);
     const auto stoiOurs = outcome<int>(SettingsText::toInt, text);
@@ -382,7 +400,8 @@ void expectSameAsStandard(const std::string& text) {
     EXPECT_TRUE(sameDouble(stodOurs.value, stodRef.value)) << stodOurs.value << " vs " << stodRef.value;
 }
 
-TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnEdgeCases) {
+TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnEdgeCases)
+{
     const char* const texts[] = {
         "",
         " ",
@@ -482,10 +501,12 @@ TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnEdgeCases) {
         "1e-99999999999999999999",
         "0.000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
         "123456789012345678901234567890e-340"};
-    for (const char* text : texts) expectSameAsStandard(text);
+    for (const char* text : texts)
+        expectSameAsStandard(text);
 }
 
-TEST(SettingsTextConversionTest, ExactSmallestSubnormalIsNotOutOfRange) {
+TEST(SettingsTextConversionTest, ExactSmallestSubnormalIsNotOutOfRange)
+{
     // The exact decimal expansion of 2^-1074 reads without a range error.
     char exact[1200];
     std::snprintf(exact, sizeof exact, "%.1100e", std::numeric_limits<double>::denorm_min());
@@ -493,19 +514,22 @@ TEST(SettingsTextConversionTest, ExactSmallestSubnormalIsNotOutOfRange) {
     EXPECT_EQ(SettingsText::toDouble(exact), std::numeric_limits<double>::denorm_min());
 }
 
-TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnGeneratedTexts) {
+TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnGeneratedTexts)
+{
     const std::string alphabet = " \t+-0123456789.eExXpPafinINFNa(9";
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> length(0, 14);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     for (int i = 0; i < 4000; ++i) {
         std::string text;
-        for (std::size_t n = length(random); n > 0; --n) text += alphabet[pick(random)];
+        for (std::size_t n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
         expectSameAsStandard(text);
     }
 }
 
-TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnGeneratedNumbers) {
+TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnGeneratedNumbers)
+{
     std::mt19937_64 random(77);
     std::uniform_int_distribution<int> exponent(-330, 310);
     std::uniform_int_distribution<int> digits(1, 25);
@@ -514,7 +538,8 @@ TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnGeneratedNumbers
         std::string text = (i % 3 == 0) ? "-" : "";
         for (int n = digits(random); n > 0; --n) {
             text += static_cast<char>('0' + digit(random));
-            if (n == 2) text += '.';
+            if (n == 2)
+                text += '.';
         }
         text += "e" + std::to_string(exponent(random));
         expectSameAsStandard(text);
@@ -522,7 +547,8 @@ TEST(SettingsTextConversionTest, MatchesTheStandardConversionsOnGeneratedNumbers
 }
 
 // Under a locale whose decimal separator is a comma, the text is unchanged.
-TEST(SettingsTextLocaleTest, IgnoresTheProcessLocale) {
+TEST(SettingsTextLocaleTest, IgnoresTheProcessLocale)
+{
     const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"};
     std::string previousC = std::setlocale(LC_ALL, nullptr);
     const std::locale previousCpp;
@@ -563,12 +589,14 @@ public:
     static std::string description() { return "PlainTestAlgo"; }
     using AutoDimensionAlgorithmDefBase::AutoDimensionAlgorithmDefBase;
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo&, DimensionRecipe&,
-                                                             std::shared_ptr<IAlgoSettings>) override {
+                                                             std::shared_ptr<IAlgoSettings>) override
+    {
         return nullptr;
     }
 };
 
-TEST(AlgoSettingStoreTest, FilesSettingsUnderTheirNameAndSharesThem) {
+TEST(AlgoSettingStoreTest, FilesSettingsUnderTheirNameAndSharesThem)
+{
     AlgoSettingStore store;
     const std::unique_ptr<IAutoDimensionAlgorithmDef> def =
         std::make_unique<StoreLookupDef>(AlgorithmType::DimensionGenerator);
@@ -588,7 +616,8 @@ TEST(AlgoSettingStoreTest, FilesSettingsUnderTheirNameAndSharesThem) {
     EXPECT_THROW(store.setAlgoSetting(nullptr), std::invalid_argument);
 }
 
-TEST(AlgoSettingStoreTest, MovingLeavesTheSourceEmpty) {
+TEST(AlgoSettingStoreTest, MovingLeavesTheSourceEmpty)
+{
     AlgoSettingStore store;
     auto settings = std::make_shared<PlainSettings>(TurnOn{});
     store.setAlgoSetting(settings);
@@ -604,7 +633,8 @@ TEST(AlgoSettingStoreTest, MovingLeavesTheSourceEmpty) {
     EXPECT_EQ(target.algoSettingsMap().at("PlainTestAlgo"), settings);
 }
 
-TEST(AlgoSettingStoreTest, AssigningAStoreToItselfChangesNothing) {
+TEST(AlgoSettingStoreTest, AssigningAStoreToItselfChangesNothing)
+{
     AlgoSettingStore store;
     auto settings = std::make_shared<PlainSettings>(TurnOn{});
     store.setAlgoSetting(settings);

@@ -2,8 +2,6 @@
 // in a process of their own: a host number the table does not take leaves
 // every row registered; a host number the table takes stops the table at that
 // row, and the next call fails again at the first row.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -11,9 +9,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "vemo/framework/AlgorithmsInitializer.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+
 #include "support/HostDefinitions.h"
 
 namespace Vemo {
@@ -65,7 +66,8 @@ const char* const kTableNames[] = {"DimensionPointGeneratorAlgorithm",
                                    "MoveUserDeletedConstraintsToRedZoneAlgo"};
 
 // The table position (1 to 43) of a name, 0 for a name not in the table.
-int tablePosition(const std::string& name) {
+int tablePosition(const std::string& name)
+{
     const auto found = std::find(std::begin(kTableNames), std::end(kTableNames), name);
     return found == std::end(kTableNames) ? 0 : static_cast<int>(found - std::begin(kTableNames)) + 1;
 }
@@ -78,7 +80,8 @@ struct HostName {
 template <std::uint32_t Number>
 using HostDef = HostDefinitions::IdleDef<HostName<Number>, Number>;
 
-TEST(AlgorithmsInitializerClashTest, HostNumbersBeforeTheTable) {
+TEST(AlgorithmsInitializerClashTest, HostNumbersBeforeTheTable)
+{
     ASSERT_EQ(std::size(kTableNames), 43U);
     auto& manager = AutoDimensionAlgoManager::getManager();
     // 11 is no row's number; 27 is the number of row 23, "ChamferDimGenAlgo".
@@ -97,11 +100,13 @@ TEST(AlgorithmsInitializerClashTest, HostNumbersBeforeTheTable) {
     int firstRegisteredRow = 0;
     for (const auto& def : manager.getAlgoDefs()) {
         const std::string name = def->name();
-        if (name == "HostNumber11Algo" || name == "HostNumber27Algo") continue;
+        if (name == "HostNumber11Algo" || name == "HostNumber27Algo")
+            continue;
         const int position = tablePosition(name);
         ASSERT_NE(position, 0) << name;
         ++rowsRegistered;
-        if (firstRegisteredRow == 0 || position < firstRegisteredRow) firstRegisteredRow = position;
+        if (firstRegisteredRow == 0 || position < firstRegisteredRow)
+            firstRegisteredRow = position;
         // A failed table keeps the rows before the failing one, and no other.
         if (failed) {
             EXPECT_LT(position, 23) << name;

@@ -3,7 +3,7 @@
 // registers (their order, numbers, types and default settings). The expected
 // table lists all 43 rows; the registered rows are checked against it, so the
 // check grows as rows are registered.
-#include <gtest/gtest.h>
+#include "vemo/framework/AlgorithmsInitializer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "vemo/framework/AlgorithmsInitializer.h"
+#include <gtest/gtest.h>
+
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
@@ -44,7 +45,8 @@ struct ExpectedRow {
 
 template <class Def, class ExpectedSettings = AlgoSettings<Def>>
 ExpectedRow row(int position, const char* name, std::uint32_t number, AlgorithmType type, std::int64_t priority,
-                const char* linear, const char* angular, const char* extraKey, const char* extraValue) {
+                const char* linear, const char* angular, const char* extraKey, const char* extraValue)
+{
     return ExpectedRow{
         position,
         name,
@@ -64,109 +66,100 @@ ExpectedRow row(int position, const char* name, std::uint32_t number, AlgorithmT
         [] { return std::shared_ptr<IAlgoSettings>(std::make_shared<typename Def::SettingsType>(TurnOn{})); }};
 }
 
-const std::vector<ExpectedRow>& expectedTable() {
+const std::vector<ExpectedRow>& expectedTable()
+{
     static const std::vector<ExpectedRow> table = {
         row<DimensionPointGeneratorAlgorithmDef>(1, "DimensionPointGeneratorAlgorithm", 12,
-                                                 AlgorithmType::DimensionPointGenerator, 1, "0.000001", "0.000100",
-                                                 "", ""),
+                                                 AlgorithmType::DimensionPointGenerator, 1, "0.000001", "0.000100", "",
+                                                 ""),
         row<HorizontalChainDimGenAlgorithmDef>(2, "HorizontalChainDimGenAlgorithm", 1,
-                                               AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "",
-                                               ""),
+                                               AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "", ""),
         row<HorizontalBaseLineDimGenAlgorithmDef>(3, "HorizontalBaseLineDimGenAlgorithm", 2,
-                                                  AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100",
-                                                  "", ""),
-        row<VerticalChainDimGenAlgorithmDef>(4, "VerticalChainDimGenAlgorithm", 3,
-                                             AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "",
-                                             ""),
-        row<VerticalBaseLineDimGenAlgorithmDef>(5, "VerticalBaseLineDimGenAlgorithm", 4,
-                                                AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "",
-                                                ""),
-        row<CircularDimGenAlgorithmDef, CircularDimAlgoSettings>(
-            6, "CircularDimGenAlgorithm", 5, AlgorithmType::DimensionGenerator, 2000, "0.000001", "0.000100",
-            "PriorityValueForDiametricDim", "3000"),
-        row<TangencyPointDimGenAlgoDef>(7, "TangencyPointDimGenAlgorithm", 6, AlgorithmType::DimensionGenerator,
-                                        1100, "0.000001", "0.000100", "", ""),
-        row<ProjecteAnd3dLengthCheckAlgorithmDef>(8, "ProjecteAnd3dLengthCheckAlgorithm", 7,
-                                                  AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
+                                                  AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "",
                                                   ""),
+        row<VerticalChainDimGenAlgorithmDef>(4, "VerticalChainDimGenAlgorithm", 3, AlgorithmType::DimensionGenerator,
+                                             100, "0.000001", "0.000100", "", ""),
+        row<VerticalBaseLineDimGenAlgorithmDef>(5, "VerticalBaseLineDimGenAlgorithm", 4,
+                                                AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "", ""),
+        row<CircularDimGenAlgorithmDef, CircularDimAlgoSettings>(6, "CircularDimGenAlgorithm", 5,
+                                                                 AlgorithmType::DimensionGenerator, 2000, "0.000001",
+                                                                 "0.000100", "PriorityValueForDiametricDim", "3000"),
+        row<TangencyPointDimGenAlgoDef>(7, "TangencyPointDimGenAlgorithm", 6, AlgorithmType::DimensionGenerator, 1100,
+                                        "0.000001", "0.000100", "", ""),
+        row<ProjecteAnd3dLengthCheckAlgorithmDef>(8, "ProjecteAnd3dLengthCheckAlgorithm", 7,
+                                                  AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "", ""),
         row<TangencyPointPriorityAlgoDef, TangencyPointPriorityAlgoSettings>(
             9, "TangencyPointPriorityAlgo", 8, AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100",
             "MoveToYelloZone", "0"),
-        row<SameCircularDimFungibilityAlgoDef>(10, "SameCircularDimFungibilityAlgo", 9,
-                                               AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "", ""),
+        row<SameCircularDimFungibilityAlgoDef>(10, "SameCircularDimFungibilityAlgo", 9, AlgorithmType::PriorityModifier,
+                                               1, "0.000001", "0.000100", "", ""),
         row<DimensionPriorityModifierByStrategyAlgoDef>(11, "DimensionPriorityModifierByStrategyAlgo", 10,
-                                                        AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100",
-                                                        "", ""),
-        row<SmallDimPriorityModifierAlgoDef>(12, "SmallDimPriorityModifierAlgo", 13,
-                                             AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "", ""),
+                                                        AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
+                                                        ""),
+        row<SmallDimPriorityModifierAlgoDef>(12, "SmallDimPriorityModifierAlgo", 13, AlgorithmType::PriorityModifier, 1,
+                                             "0.000001", "0.000100", "", ""),
         row<EdgeDimGenAlgoDef>(13, "EdgeDimGenAlgo", 15, AlgorithmType::DimensionGenerator, 1200, "0.000001",
                                "0.000100", "", ""),
-        row<SymmetryDimFungibilityAlgoDef>(14, "SymmetryDimFungibilityAlgo", 16, AlgorithmType::PriorityModifier,
-                                           1, "0.000001", "0.000100", "", ""),
+        row<SymmetryDimFungibilityAlgoDef>(14, "SymmetryDimFungibilityAlgo", 16, AlgorithmType::PriorityModifier, 1,
+                                           "0.000001", "0.000100", "", ""),
         row<CellMapBasedLoopGeneratorAlgorithmDef>(15, "CellMapBasedLoopGeneratorAlgorithm", 18,
-                                                   AlgorithmType::DimensionLoopGenerator, 1, "0.000001",
-                                                   "0.000100", "", ""),
+                                                   AlgorithmType::DimensionLoopGenerator, 1, "0.000001", "0.000100", "",
+                                                   ""),
         row<InterLoopDimGeneratorDef>(16, "InterLoopDimGenerator", 17, AlgorithmType::DimensionGenerator, 1500,
                                       "0.000001", "0.000100", "", ""),
         row<SymmetricDimsGeneratorDef, SymmetricDimsGeneratorAlgoSetting>(17, "SymmetricDimsGenerator", 19,
                                                                           AlgorithmType::DimensionGenerator, 100,
                                                                           "0.000001", "0.000100", "Strategy", "0"),
         row<DiffenentXYPriorityReducingAlgoDef>(18, "DiffenentXYPriorityReducingAlgo", 21,
-                                                AlgorithmType::PriorityModifier, 80, "0.000001", "0.000100", "",
-                                                ""),
+                                                AlgorithmType::PriorityModifier, 80, "0.000001", "0.000100", "", ""),
         row<OverallDimsGeneratorAlgoDef, OverallDimsGeneratorAlgoSettings>(
             19, "OverallDimsGeneratorAlgo", 20, AlgorithmType::DimensionGenerator, 4000, "0.000001", "0.000100",
             "PriorityValueForActualOverallPriority", "1"),
         row<RedundantDimensionRemovalAlgorithmDef>(20, "RedundantDimensionRemovalAlgorithm", 23,
-                                                   AlgorithmType::RedundantDimensionRemoval, 50, "0.000001",
-                                                   "0.000100", "", ""),
+                                                   AlgorithmType::RedundantDimensionRemoval, 50, "0.000001", "0.000100",
+                                                   "", ""),
         row<UniqueSectionGeneratorAlgorithmDef>(21, "UniqueSectionGeneratorAlgorithm", 25,
-                                                AlgorithmType::UniqueSectionGenerator, 1, "0.000001", "0.000100",
-                                                "", ""),
+                                                AlgorithmType::UniqueSectionGenerator, 1, "0.000001", "0.000100", "",
+                                                ""),
         row<UniqueSectionPriorityReducingAlgoDef>(22, "UniqueSectionPriorityReducingAlgo", 26,
-                                                  AlgorithmType::PriorityModifier, 50, "0.000001", "0.000100", "",
-                                                  ""),
-        row<ChamferDimGenAlgoDef>(23, "ChamferDimGenAlgo", 27, AlgorithmType::DimensionGenerator, 1100,
-                                  "5475.000000", "0.000000", "", ""),
+                                                  AlgorithmType::PriorityModifier, 50, "0.000001", "0.000100", "", ""),
+        row<ChamferDimGenAlgoDef>(23, "ChamferDimGenAlgo", 27, AlgorithmType::DimensionGenerator, 1100, "5475.000000",
+                                  "0.000000", "", ""),
         row<ChamferDimPriorityAlgoDef>(24, "ChamferDimPriorityAlgo", 28, AlgorithmType::PriorityModifier, 80,
                                        "0.000001", "0.000100", "", ""),
         row<MoveChamferDimsToYellowZoneAlgoDef>(25, "MoveChamferDimsToYellowZoneAlgo", 116,
-                                                AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
-                                                ""),
+                                                AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "", ""),
         row<HoleAndThreadNoteGeneratorAlgoDef>(26, "HoleAndThreadNoteGeneratorAlgo", 29,
-                                               AlgorithmType::DimensionGenerator, 3500, "0.000001", "0.000100", "",
-                                               ""),
+                                               AlgorithmType::DimensionGenerator, 3500, "0.000001", "0.000100", "", ""),
         row<SimilarHoleIdentifierAlgoDef>(27, "SimilarHoleIdentifierAlgo", 30, AlgorithmType::PriorityModifier, 1,
                                           "0.000001", "0.000100", "", ""),
         row<RelativelySmallDimWithDifferentXorYAlgoDef>(28, "RelativelySmallDimWithDifferentXorYAlgo", 31,
-                                                        AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100",
-                                                        "", ""),
+                                                        AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
+                                                        ""),
         row<SymmetricWithBaselineDimsGeneratorDef>(29, "SymmetricWithBaselineDimsGenerator", 32,
-                                                   AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100",
-                                                   "", ""),
+                                                   AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "",
+                                                   ""),
         row<InterViewDimensionFungibleAlgorithmDef>(30, "InterViewDimensionFungibleAlgorithm", 33,
-                                                    AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
-                                                    ""),
+                                                    AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "", ""),
         row<AngularDimGenAlgoDef>(31, "AngularDimGenAlgo", 38, AlgorithmType::DimensionGenerator, 100, "0.000001",
                                   "0.000100", "", ""),
         row<AlignedDimGenAlgoDef, AlignedDimGenAlgoDefSettings>(
             32, "AlignedDimGenAlgo", 39, AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100",
             "PriorityChangeFactorForOffsetDimOverLinearDim", "100"),
         row<AlignedDimDirAndLengthSamePriorityAlgoDef>(33, "AlignedDimDirAndLengthSamePriorityAlgo", 40,
-                                                       AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100",
-                                                       "", ""),
+                                                       AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
+                                                       ""),
         row<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(
             34, "AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo", 41, AlgorithmType::PriorityModifier, 1,
             "0.000001", "0.000100", "", ""),
         row<ThreeEdgesIntersectionDimPriorityAlgoDef>(35, "ThreeEdgesIntersectionDimPriorityAlgo", 34,
-                                                      AlgorithmType::PriorityModifier, 40, "0.000001", "0.000100",
-                                                      "", ""),
+                                                      AlgorithmType::PriorityModifier, 40, "0.000001", "0.000100", "",
+                                                      ""),
         row<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(
-            36, "MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone", 42, AlgorithmType::PriorityModifier, 1,
-            "0.000001", "0.000100", "", ""),
+            36, "MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone", 42, AlgorithmType::PriorityModifier, 1, "0.000001",
+            "0.000100", "", ""),
         row<DimensionRegionBasedFilterAlgorithmDef>(37, "DimensionRegionBasedFilterAlgorithm", 43,
-                                                    AlgorithmType::DimensionFilter, 1, "0.000001", "0.000100", "",
-                                                    ""),
+                                                    AlgorithmType::DimensionFilter, 1, "0.000001", "0.000100", "", ""),
         row<SymmetricRecipeSettingAlgoDef>(38, "SymmetricRecipeSettingAlgo", 44, AlgorithmType::RecipeSetting, 1,
                                            "0.000001", "0.000100", "", ""),
         row<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(
@@ -175,35 +168,40 @@ const std::vector<ExpectedRow>& expectedTable() {
         row<OrdinateDimGenAlgorithmDef>(40, "OrdinateDimGenAlgorithm", 45, AlgorithmType::DimensionGenerator, 2500,
                                         "0.000001", "0.000100", "", ""),
         row<SymmericWithOrdinateDimGenAlgorithmDef>(41, "SymmetricWithOrdinateDimGenAlgorithm", 47,
-                                                    AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100",
-                                                    "", ""),
+                                                    AlgorithmType::DimensionGenerator, 100, "0.000001", "0.000100", "",
+                                                    ""),
         row<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(
             42, "AngularDimensionsWithSameMeasuringAngleMergingAlgo", 96, AlgorithmType::PriorityModifier, 1,
             "0.000001", "0.000100", "", ""),
         row<MoveUserDeletedConstraintsToRedZoneAlgoDef>(43, "MoveUserDeletedConstraintsToRedZoneAlgo", 97,
-                                                        AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100",
-                                                        "", ""),
+                                                        AlgorithmType::PriorityModifier, 1, "0.000001", "0.000100", "",
+                                                        ""),
     };
     return table;
 }
 
-std::string keyLine(const std::string& key, const std::string& value) {
+std::string keyLine(const std::string& key, const std::string& value)
+{
     return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\",\n";
 }
 
 // The text of a row's registered default, written out line by line.
-std::string expectedDefaultText(const ExpectedRow& row) {
+std::string expectedDefaultText(const ExpectedRow& row)
+{
     std::string text = "{\n" + keyLine("Enabled", "1") + keyLine("PriorityValue", std::to_string(row.priority)) +
                        keyLine("LinearTolerance", row.linearTolerance) +
                        keyLine("AngularTolerance", row.angularTolerance);
-    if (!row.extraKey.empty()) text += keyLine(row.extraKey, row.extraValue);
+    if (!row.extraKey.empty())
+        text += keyLine(row.extraKey, row.extraValue);
     text.erase(text.size() - 2, 1);  // the last comma
     return text + "\t\t\t\t\t}\n";
 }
 
-const ExpectedRow* findRow(const std::string& name) {
+const ExpectedRow* findRow(const std::string& name)
+{
     for (const auto& expected : expectedTable()) {
-        if (expected.name == name) return &expected;
+        if (expected.name == name)
+            return &expected;
     }
     return nullptr;
 }
@@ -215,14 +213,15 @@ public:
     static constexpr std::uint32_t kAlgoNum = 1000;
     static std::string description() { return "Probe"; }
     explicit ProbeDef(std::string probedName)
-        : AutoDimensionAlgorithmDefBase(AlgorithmType::PriorityModifier), mName(std::move(probedName)) {}
+        : AutoDimensionAlgorithmDefBase(AlgorithmType::PriorityModifier),
+          mName(std::move(probedName))
+    {}
     std::string name() override { return mName; }
     using AutoDimensionAlgorithmDefBase::createAlgorithmSettings;
-    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff) override {
-        return std::make_shared<Named>(mName);
-    }
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff) override { return std::make_shared<Named>(mName); }
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo&, DimensionRecipe&,
-                                                             std::shared_ptr<IAlgoSettings>) override {
+                                                             std::shared_ptr<IAlgoSettings>) override
+    {
         return nullptr;
     }
 
@@ -235,7 +234,8 @@ private:
     std::string mName;
 };
 
-TEST(BuiltInDefinitionsTest, EveryClassCarriesTheConstantsOfItsRow) {
+TEST(BuiltInDefinitionsTest, EveryClassCarriesTheConstantsOfItsRow)
+{
     ASSERT_EQ(expectedTable().size(), 43U);
     for (const auto& expected : expectedTable()) {
         SCOPED_TRACE(expected.name);
@@ -253,7 +253,8 @@ TEST(BuiltInDefinitionsTest, EveryClassCarriesTheConstantsOfItsRow) {
     }
 }
 
-TEST(BuiltInDefinitionsTest, NumbersAreUniqueAndPositionsFollowTheTable) {
+TEST(BuiltInDefinitionsTest, NumbersAreUniqueAndPositionsFollowTheTable)
+{
     std::map<std::uint32_t, int> numbers;
     for (std::size_t i = 0; i < expectedTable().size(); ++i) {
         EXPECT_EQ(expectedTable()[i].position, static_cast<int>(i) + 1);
@@ -262,7 +263,8 @@ TEST(BuiltInDefinitionsTest, NumbersAreUniqueAndPositionsFollowTheTable) {
     }
 }
 
-TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays) {
+TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays)
+{
     AlgorithmsInitializer::init();
     auto& manager = AutoDimensionAlgoManager::getManager();
     const auto& defs = manager.getAlgoDefs();
@@ -287,7 +289,8 @@ TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays) {
         EXPECT_TRUE(settings->isEnabled());
         EXPECT_EQ(typeid(*settings), *expected->expectedSettingsType);
         EXPECT_EQ(settings->serialize(), expectedDefaultText(*expected));
-        if (expected->type == AlgorithmType::DimensionGenerator) generatorBits.set(expected->number);
+        if (expected->type == AlgorithmType::DimensionGenerator)
+            generatorBits.set(expected->number);
     }
     EXPECT_EQ(manager.getDimGeneratorFootprint().word(0), generatorBits.word(0));
     EXPECT_EQ(manager.getDimGeneratorFootprint().word(1), generatorBits.word(1));
@@ -301,24 +304,30 @@ TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays) {
     });
     std::vector<std::string> registeredNames;
     std::vector<std::string> expectedNames;
-    for (const ExpectedRow* expected : registeredRows) registeredNames.push_back(expected->name);
-    for (const ExpectedRow* expected : expectedOrder) expectedNames.push_back(expected->name);
+    for (const ExpectedRow* expected : registeredRows)
+        registeredNames.push_back(expected->name);
+    for (const ExpectedRow* expected : expectedOrder)
+        expectedNames.push_back(expected->name);
     EXPECT_EQ(registeredNames, expectedNames);
 
     // A second call registers nothing.
     std::vector<IAutoDimensionAlgorithmDef*> before;
-    for (const auto& def : defs) before.push_back(def.get());
+    for (const auto& def : defs)
+        before.push_back(def.get());
     AlgorithmsInitializer::init();
     std::vector<IAutoDimensionAlgorithmDef*> after;
-    for (const auto& def : defs) after.push_back(def.get());
+    for (const auto& def : defs)
+        after.push_back(def.get());
     EXPECT_EQ(after, before);
 }
 
-TEST(AlgorithmsInitializerTest, RowsNotRegisteredHaveNoDefault) {
+TEST(AlgorithmsInitializerTest, RowsNotRegisteredHaveNoDefault)
+{
     AlgorithmsInitializer::init();
     auto& manager = AutoDimensionAlgoManager::getManager();
     for (const auto& expected : expectedTable()) {
-        if (manager.getAlgoDef(expected.name) != nullptr) continue;
+        if (manager.getAlgoDef(expected.name) != nullptr)
+            continue;
         SCOPED_TRACE(expected.name);
         // Without a registered default the registry makes the disabled settings.
         const std::unique_ptr<IAutoDimensionAlgorithmDef> probe = std::make_unique<ProbeDef>(expected.name);

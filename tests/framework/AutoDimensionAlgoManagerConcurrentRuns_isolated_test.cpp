@@ -2,8 +2,6 @@
 // only, also for host definitions registered without a default: the disabled default is made when the
 // definition is registered, never by a run. A program of its own, released by a start barrier, meant to
 // run under ThreadSanitizer as well.
-#include <gtest/gtest.h>
-
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -13,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/ViewData.h"
@@ -20,6 +20,7 @@
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/HostAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 #include "support/TestHost.h"
 

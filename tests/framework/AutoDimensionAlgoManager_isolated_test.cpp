@@ -1,7 +1,7 @@
 // Tests of the algorithm registry in a process of their own (the registry
 // cannot be reset): pipeline order, repeated numbers, the generators'
 // footprint, default settings and look-up by name.
-#include <gtest/gtest.h>
+#include "vemo/framework/AutoDimensionAlgoManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/framework/AlgoSettings.h"
-#include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
@@ -25,25 +26,32 @@ public:
           mName(std::move(defName)),
           mNumber(number),
           mFootPrint(footPrintOfAlgoNum(number)),
-          mDestroyed(destroyed) {}
-    ~TestDef() override {
-        if (mDestroyed != nullptr) *mDestroyed = true;
+          mDestroyed(destroyed)
+    {}
+    ~TestDef() override
+    {
+        if (mDestroyed != nullptr)
+            *mDestroyed = true;
     }
 
     std::string name() override { return mName; }
     const BitSet<2>& getFootPrint() override { return mFootPrint; }
     std::uint32_t getAlgoNum() override { return mNumber; }
-    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOn on) override {
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOn on) override
+    {
         return std::make_shared<NamedSettings>(mName, on);
     }
-    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override {
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override
+    {
         return std::make_shared<NamedSettings>(mName, off);
     }
-    std::shared_ptr<IAlgoSettings> cloneSettings(const std::shared_ptr<IAlgoSettings>& settings) override {
+    std::shared_ptr<IAlgoSettings> cloneSettings(const std::shared_ptr<IAlgoSettings>& settings) override
+    {
         return settings;
     }
     std::unique_ptr<IAutoDimensionAlgorithm> createAlgorithm(AutoDimensionViewChainInfo&, DimensionRecipe&,
-                                                             std::shared_ptr<IAlgoSettings>) override {
+                                                             std::shared_ptr<IAlgoSettings>) override
+    {
         return nullptr;
     }
 
@@ -52,7 +60,9 @@ public:
         NamedSettings(std::string defName, TurnOn on) : IAlgoSettings(on), settingsName(std::move(defName)) {}
         NamedSettings(std::string defName, TurnOff off) : IAlgoSettings(off), settingsName(std::move(defName)) {}
         NamedSettings(std::string defName, std::int64_t priority)
-            : IAlgoSettings(priority, 1e-6, 1e-4), settingsName(std::move(defName)) {}
+            : IAlgoSettings(priority, 1e-6, 1e-4),
+              settingsName(std::move(defName))
+        {}
         std::string algoDefDescription() const override { return settingsName; }
         std::string settingsName;
     };
@@ -64,37 +74,48 @@ private:
     bool* mDestroyed;
 };
 
-AutoDimensionAlgoManager& manager() { return AutoDimensionAlgoManager::getManager(); }
+AutoDimensionAlgoManager& manager()
+{
+    return AutoDimensionAlgoManager::getManager();
+}
 
-void registerDef(const std::string& name, std::uint32_t number, AlgorithmType type) {
+void registerDef(const std::string& name, std::uint32_t number, AlgorithmType type)
+{
     manager().registerAlgoDef(std::make_unique<TestDef>(name, number, type));
 }
 
 // The names of the registered definitions, in pipeline order.
-std::vector<std::string> registeredNames() {
+std::vector<std::string> registeredNames()
+{
     std::vector<std::string> names;
-    for (const auto& def : manager().getAlgoDefs()) names.push_back(def->name());
+    for (const auto& def : manager().getAlgoDefs())
+        names.push_back(def->name());
     return names;
 }
 
 // The position of a registered definition in the pipeline.
-std::ptrdiff_t positionOf(const std::string& name) {
+std::ptrdiff_t positionOf(const std::string& name)
+{
     const auto names = registeredNames();
     return std::find(names.begin(), names.end(), name) - names.begin();
 }
 
-const std::unique_ptr<IAutoDimensionAlgorithmDef>& registered(const std::string& name) {
+const std::unique_ptr<IAutoDimensionAlgorithmDef>& registered(const std::string& name)
+{
     for (const auto& def : manager().getAlgoDefs()) {
-        if (def.get() == manager().getAlgoDef(name)) return def;
+        if (def.get() == manager().getAlgoDef(name))
+            return def;
     }
     throw std::logic_error("not registered: " + name);
 }
 
-TEST(AlgoManagerTest, TheManagerIsASingleInstance) {
+TEST(AlgoManagerTest, TheManagerIsASingleInstance)
+{
     EXPECT_EQ(&AutoDimensionAlgoManager::getManager(), &AutoDimensionAlgoManager::getManager());
 }
 
-TEST(AlgoManagerTest, OrdersByTypeThenRegistration) {
+TEST(AlgoManagerTest, OrdersByTypeThenRegistration)
+{
     registerDef("OrderFirstModifier", 200, AlgorithmType::PriorityModifier);
     registerDef("OrderGenerator", 201, AlgorithmType::DimensionGenerator);
     registerDef("OrderSecondModifier", 202, AlgorithmType::PriorityModifier);
@@ -116,7 +137,8 @@ TEST(AlgoManagerTest, OrdersByTypeThenRegistration) {
     }));
 }
 
-TEST(AlgoManagerTest, RepeatedNumberThrowsAndChangesNothing) {
+TEST(AlgoManagerTest, RepeatedNumberThrowsAndChangesNothing)
+{
     registerDef("ClashRegistered", 210, AlgorithmType::DimensionGenerator);
     const auto namesBefore = registeredNames();
     const auto footprintBefore = manager().getDimGeneratorFootprint();
@@ -136,7 +158,8 @@ TEST(AlgoManagerTest, RepeatedNumberThrowsAndChangesNothing) {
     EXPECT_EQ(manager().getDimGeneratorFootprint(), footprintBefore);
 }
 
-TEST(AlgoManagerTest, GeneratorsSetTheBitOfTheirNumber) {
+TEST(AlgoManagerTest, GeneratorsSetTheBitOfTheirNumber)
+{
     struct Case {
         const char* name;
         std::uint32_t number;
@@ -158,7 +181,8 @@ TEST(AlgoManagerTest, GeneratorsSetTheBitOfTheirNumber) {
         const BitSet<2> before = manager().getDimGeneratorFootprint();
         registerDef(c.name, c.number, c.type);
         BitSet<2> expected = before;
-        if (c.bitSet) expected.set(c.number);
+        if (c.bitSet)
+            expected.set(c.number);
         EXPECT_EQ(manager().getDimGeneratorFootprint(), expected);
     }
     EXPECT_TRUE(manager().getDimGeneratorFootprint().test(5));
@@ -166,7 +190,8 @@ TEST(AlgoManagerTest, GeneratorsSetTheBitOfTheirNumber) {
     EXPECT_FALSE(manager().getDimGeneratorFootprint().test(6));
 }
 
-TEST(AlgoManagerTest, MissingDefaultBecomesTheDisabledSettings) {
+TEST(AlgoManagerTest, MissingDefaultBecomesTheDisabledSettings)
+{
     registerDef("DefaultMissing", 220, AlgorithmType::PriorityModifier);
     const auto& def = registered("DefaultMissing");
 
@@ -188,9 +213,12 @@ TEST(AlgoManagerTest, MissingDefaultBecomesTheDisabledSettings) {
 class CountingDef : public TestDef {
 public:
     CountingDef(const std::string& defName, std::uint32_t number, std::string disabledName)
-        : TestDef(defName, number, AlgorithmType::PriorityModifier), mDisabledName(std::move(disabledName)) {}
+        : TestDef(defName, number, AlgorithmType::PriorityModifier),
+          mDisabledName(std::move(disabledName))
+    {}
     using TestDef::createAlgorithmSettings;
-    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override {
+    std::shared_ptr<IAlgoSettings> createAlgorithmSettings(TurnOff off) override
+    {
         ++disabledMade;
         return std::make_shared<NamedSettings>(mDisabledName, off);
     }
@@ -201,7 +229,8 @@ private:
 };
 
 // Two engines may run at once only if their runs never write to the registry.
-TEST(AlgoManagerTest, RegisteringMakesTheMissingDefaultSoRunsOnlyRead) {
+TEST(AlgoManagerTest, RegisteringMakesTheMissingDefaultSoRunsOnlyRead)
+{
     auto owned = std::make_unique<CountingDef>("DefaultAtRegistration", 250, "DefaultAtRegistration");
     CountingDef& def = *owned;
     manager().registerAlgoDef(std::move(owned));
@@ -223,7 +252,8 @@ TEST(AlgoManagerTest, RegisteringMakesTheMissingDefaultSoRunsOnlyRead) {
     EXPECT_EQ(manager().getDefaultSettings(registered("DefaultBeforeCounting")), early);
 }
 
-TEST(AlgoManagerTest, ARefusedDefinitionLeavesNoDefault) {
+TEST(AlgoManagerTest, ARefusedDefinitionLeavesNoDefault)
+{
     registerDef("NumberOwner", 252, AlgorithmType::PriorityModifier);
     EXPECT_THROW(manager().registerAlgoDef(std::make_unique<CountingDef>("RefusedDefault", 252, "RefusedDefault")),
                  std::runtime_error);
@@ -237,7 +267,8 @@ TEST(AlgoManagerTest, ARefusedDefinitionLeavesNoDefault) {
 
 // Disabled settings named after another definition never replace that definition's default, neither when
 // the definition is registered nor when a run asks for its default.
-TEST(AlgoManagerTest, DisabledSettingsOfAnotherNameLeaveThatDefaultAlone) {
+TEST(AlgoManagerTest, DisabledSettingsOfAnotherNameLeaveThatDefaultAlone)
+{
     auto other = std::make_shared<TestDef::NamedSettings>("OtherDefault", std::int64_t{9});
     manager().registerDefaultSetting(other);
     registerDef("OtherDefault", 254, AlgorithmType::PriorityModifier);
@@ -249,7 +280,8 @@ TEST(AlgoManagerTest, DisabledSettingsOfAnotherNameLeaveThatDefaultAlone) {
     EXPECT_EQ(manager().getDefaultSettings(registered("OtherDefault")), other);
 }
 
-TEST(AlgoManagerTest, DefaultRegisteredBeforeItsDefinitionIsFound) {
+TEST(AlgoManagerTest, DefaultRegisteredBeforeItsDefinitionIsFound)
+{
     auto settings = std::make_shared<TestDef::NamedSettings>("DefaultFirst", std::int64_t{5});
     manager().registerDefaultSetting(settings);
     manager().registerDefaultSetting(
@@ -258,7 +290,8 @@ TEST(AlgoManagerTest, DefaultRegisteredBeforeItsDefinitionIsFound) {
     EXPECT_EQ(manager().getDefaultSettings(registered("DefaultFirst")), settings);
 }
 
-TEST(AlgoManagerTest, LooksUpByExactName) {
+TEST(AlgoManagerTest, LooksUpByExactName)
+{
     registerDef("LookupName", 230, AlgorithmType::PriorityModifier);
     EXPECT_NE(manager().getAlgoDef("LookupName"), nullptr);
     EXPECT_EQ(manager().getAlgoDef("lookupname"), nullptr);
@@ -266,7 +299,8 @@ TEST(AlgoManagerTest, LooksUpByExactName) {
     EXPECT_EQ(manager().getAlgoDef("NeverRegistered"), nullptr);
 }
 
-TEST(AlgoManagerTest, RepeatedNameResolvesToTheLaterDefinition) {
+TEST(AlgoManagerTest, RepeatedNameResolvesToTheLaterDefinition)
+{
     registerDef("SharedName", 240, AlgorithmType::DimensionGenerator);
     registerDef("SharedName", 241, AlgorithmType::PriorityModifier);
     ASSERT_NE(manager().getAlgoDef("SharedName"), nullptr);
@@ -275,7 +309,8 @@ TEST(AlgoManagerTest, RepeatedNameResolvesToTheLaterDefinition) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "SharedName"), 2);
 }
 
-TEST(AlgoManagerTest, RefusesEmptyPointers) {
+TEST(AlgoManagerTest, RefusesEmptyPointers)
+{
     const auto countBefore = manager().getAlgoDefs().size();
     EXPECT_THROW(manager().registerAlgoDef(nullptr), std::invalid_argument);
     EXPECT_THROW(manager().registerDefaultSetting(nullptr), std::invalid_argument);

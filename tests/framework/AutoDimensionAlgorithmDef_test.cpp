@@ -1,7 +1,7 @@
 // Tests of definitions (constants, footprints, settings they make and
 // convert, the algorithm and context createAlgorithm builds) and of the
 // algorithm families (contexts, copies, moves, temp_canExecute).
-#include <gtest/gtest.h>
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,22 +11,25 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
 #include "vemo/framework/HostAlgorithmDef.h"
+
 #include "support/HostViewStubs.h"
 
 namespace Vemo {
 namespace {
 
 // A drawing chain without geometry: a root view (id 0) with `children` child views (ids 1 to children).
-std::shared_ptr<HostStubs::StubView> makeChain(int children) {
+std::shared_ptr<HostStubs::StubView> makeChain(int children)
+{
     auto root = std::make_shared<HostStubs::StubView>();
     for (int i = 1; i <= children; ++i) {
         auto child = std::make_shared<HostStubs::StubView>();
@@ -47,7 +50,8 @@ public:
     void answer(bool canRun) { mAnswer = canRun; }
 
 protected:
-    bool canExecute() const override {
+    bool canExecute() const override
+    {
         ++mCalls;
         return mAnswer;
     }
@@ -81,7 +85,8 @@ struct TestPointGeneratorName {
 using TestGeneratorDef = HostAlgorithmDef<TestGenerator, TestGeneratorSettings, 100>;
 using TestPointGeneratorDef = HostAlgorithmDef<TestPointGenerator, AlgoSettings<TestPointGeneratorName>, 130>;
 
-TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber) {
+TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber)
+{
     EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::footPrint().word(0), 2U);
     EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::footPrint().word(1), 0U);
     EXPECT_EQ(MoveChamferDimsToYellowZoneAlgoDef::footPrint().word(0), 0U);
@@ -95,7 +100,8 @@ TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber) {
 
 // A catalogue row whose algorithm is not built is an abstract definition: its
 // statics serve, but nothing can make or register an object of it.
-TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions) {
+TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions)
+{
     static_assert(std::is_abstract<HorizontalChainDimGenAlgorithmDef>::value, "no chain generator yet");
     static_assert(std::is_abstract<CircularDimGenAlgorithmDef>::value, "no circular generator yet");
     static_assert(!std::is_abstract<DimensionPointGeneratorAlgorithmDef>::value, "built");
@@ -110,7 +116,8 @@ TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions) {
     EXPECT_EQ(static_cast<std::int32_t>(restaged.type()), 11);
 }
 
-TEST(DefinitionFootprintTest, NumbersAboveTheFootprintGiveNoBit) {
+TEST(DefinitionFootprintTest, NumbersAboveTheFootprintGiveNoBit)
+{
     EXPECT_TRUE(footPrintOfAlgoNum(128).none());
     EXPECT_TRUE(footPrintOfAlgoNum(0xFFFFFFFFU).none());
     EXPECT_TRUE(TestPointGeneratorDef::footPrint().none());
@@ -120,7 +127,8 @@ TEST(DefinitionFootprintTest, NumbersAboveTheFootprintGiveNoBit) {
     EXPECT_EQ(footPrintOfAlgoNum(127).word(1), std::uint64_t{1} << 63);
 }
 
-TEST(DefinitionTest, ConstantOperationsComeFromTheStatics) {
+TEST(DefinitionTest, ConstantOperationsComeFromTheStatics)
+{
     TestGeneratorDef def(AlgorithmType::DimensionGenerator);
     EXPECT_EQ(def.type(), AlgorithmType::DimensionGenerator);
     EXPECT_EQ(def.name(), "TestGenerator");
@@ -137,7 +145,8 @@ TEST(DefinitionTest, ConstantOperationsComeFromTheStatics) {
     EXPECT_EQ(other.type(), AlgorithmType::DimensionGenerator);
 }
 
-TEST(DefinitionTest, CreatesSettingsOfItsOwnType) {
+TEST(DefinitionTest, CreatesSettingsOfItsOwnType)
+{
     TestGeneratorDef def(AlgorithmType::DimensionGenerator);
     const auto on = def.createAlgorithmSettings(TurnOn{});
     const auto off = def.createAlgorithmSettings(TurnOff{});
@@ -154,7 +163,8 @@ TEST(DefinitionTest, CreatesSettingsOfItsOwnType) {
     EXPECT_NE(def.createAlgorithmSettings(TurnOn{}), on);
 }
 
-TEST(DefinitionTest, CloneSettingsConvertsToItsOwnType) {
+TEST(DefinitionTest, CloneSettingsConvertsToItsOwnType)
+{
     TestGeneratorDef def(AlgorithmType::DimensionGenerator);
     EXPECT_EQ(def.cloneSettings(nullptr), nullptr);
 
@@ -178,14 +188,16 @@ TEST(DefinitionTest, CloneSettingsConvertsToItsOwnType) {
     EXPECT_EQ(converted->algoDefDescription(), "TestGenerator");
 }
 
-TEST(DefinitionTest, NameEqualsTheDescriptionOfItsSettings) {
+TEST(DefinitionTest, NameEqualsTheDescriptionOfItsSettings)
+{
     EXPECT_EQ(TangencyPointDimGenAlgoDef::description(), "TangencyPointDimGenAlgorithm");
     EXPECT_EQ(AlgoSettings<TangencyPointDimGenAlgoDef>().algoDefDescription(), "TangencyPointDimGenAlgorithm");
     EXPECT_EQ(AlgoSettings<SymmericWithOrdinateDimGenAlgorithmDef>().algoDefDescription(),
               "SymmetricWithOrdinateDimGenAlgorithm");
 }
 
-TEST(DefinitionTest, DescriptionOnlyDefinitionsNameTheirSettings) {
+TEST(DefinitionTest, DescriptionOnlyDefinitionsNameTheirSettings)
+{
     const std::pair<std::string, std::string> cases[] = {
         {AlgoSettings<CVSplineDimGenAlgoDef>().algoDefDescription(), "CVSplineDimGenAlgo"},
         {AlgoSettings<ChamferDimGenSketchAlgoDef>().algoDefDescription(), "ChamferDimGenSketchAlgo"},
@@ -198,18 +210,19 @@ TEST(DefinitionTest, DescriptionOnlyDefinitionsNameTheirSettings) {
          "HighPriorityAngularDimIdentifierAlgo"},
         {AlgoSettings<InterLoopAxialPointConstraintGeneratorAlgoDef>().algoDefDescription(),
          "InterLoopAxialPointConstraintGeneratorAlgo"},
-        {AlgoSettings<OverallDimsGeneratorPerLoopAlgoDef>().algoDefDescription(),
-         "OverallDimsGeneratorPerLoopAlgo"},
+        {AlgoSettings<OverallDimsGeneratorPerLoopAlgoDef>().algoDefDescription(), "OverallDimsGeneratorPerLoopAlgo"},
         {AlgoSettings<PerpendicularConstraintGeneratorAlgoDef>().algoDefDescription(),
          "PerpendicularConstraintGeneratorAlgo"},
         {AlgoSettings<RectangularLoopConstraintPriorityIncreasingAlgoDef>().algoDefDescription(),
          "RectangularLoopConstraintPriorityIncreasingAlgo"},
         {AlgoSettings<ViewDatumToLoopDatumDimGenAlgoDef>().algoDefDescription(), "ViewDatumToLoopDatumDimGenAlgo"},
     };
-    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
 }
 
-TEST(CreateAlgorithmTest, BuildsOneElementPerViewInChainOrder) {
+TEST(CreateAlgorithmTest, BuildsOneElementPerViewInChainOrder)
+{
     const auto root = makeChain(2);
     AutoDimensionViewChainInfo chainInfo(root);
     ASSERT_EQ(chainInfo.viewData.size(), 3U);
@@ -234,7 +247,8 @@ TEST(CreateAlgorithmTest, BuildsOneElementPerViewInChainOrder) {
     }
 }
 
-TEST(CreateAlgorithmTest, ElementsWithoutRecipeAndEmptyChains) {
+TEST(CreateAlgorithmTest, ElementsWithoutRecipeAndEmptyChains)
+{
     AutoDimensionViewChainInfo chainInfo(makeChain(1));
     DimensionRecipe recipe("recipe", false, false, false);
     TestPointGeneratorDef def(AlgorithmType::DimensionPointGenerator);
@@ -250,7 +264,8 @@ TEST(CreateAlgorithmTest, ElementsWithoutRecipeAndEmptyChains) {
     EXPECT_TRUE(dynamic_cast<const TestGenerator&>(*empty).context().viewContexts.empty());
 }
 
-TEST(AlgorithmFamilyTest, CopiesShareTheSettingsAndMovesTakeTheElements) {
+TEST(AlgorithmFamilyTest, CopiesShareTheSettingsAndMovesTakeTheElements)
+{
     AutoDimensionViewChainInfo chainInfo(makeChain(1));
     DimensionRecipe recipe("recipe", false, false, false);
     TestGeneratorDef def(AlgorithmType::DimensionGenerator);
@@ -274,7 +289,8 @@ TEST(AlgorithmFamilyTest, CopiesShareTheSettingsAndMovesTakeTheElements) {
     EXPECT_EQ(moved.version(), copy.version());
 }
 
-TEST(AlgorithmFamilyTest, FreshAlgorithmHasVersionOneAndNoSettings) {
+TEST(AlgorithmFamilyTest, FreshAlgorithmHasVersionOneAndNoSettings)
+{
     TestGenerator algorithm{TestGenerator::Context()};
     EXPECT_EQ(algorithm.IAutoDimensionAlgorithm::version(), 1U);
     EXPECT_EQ(algorithm.algoSettings(), nullptr);
@@ -283,7 +299,8 @@ TEST(AlgorithmFamilyTest, FreshAlgorithmHasVersionOneAndNoSettings) {
     EXPECT_EQ(algorithm.context().recipe, nullptr);
 }
 
-TEST(AlgorithmFamilyTest, TempCanExecuteAsksCanExecuteOnlyWhenEnabled) {
+TEST(AlgorithmFamilyTest, TempCanExecuteAsksCanExecuteOnlyWhenEnabled)
+{
     struct Case {
         const char* name;
         bool hasSettings;
@@ -304,7 +321,8 @@ TEST(AlgorithmFamilyTest, TempCanExecuteAsksCanExecuteOnlyWhenEnabled) {
         algorithm.answer(c.canExecute);
         if (c.hasSettings) {
             auto settings = std::make_shared<TestGeneratorSettings>(TurnOn{});
-            if (!c.enabled) settings->disable();
+            if (!c.enabled)
+                settings->disable();
             algorithm.algoSettings(settings);
         }
         EXPECT_EQ(algorithm.temp_canExecute(), c.expected);
@@ -312,7 +330,8 @@ TEST(AlgorithmFamilyTest, TempCanExecuteAsksCanExecuteOnlyWhenEnabled) {
     }
 }
 
-TEST(AlgorithmFamilyTest, ReplacingTheSettingsReleasesTheOldObject) {
+TEST(AlgorithmFamilyTest, ReplacingTheSettingsReleasesTheOldObject)
+{
     TestGenerator algorithm{TestGenerator::Context()};
     auto first = std::make_shared<TestGeneratorSettings>(TurnOn{});
     algorithm.algoSettings(first);
@@ -322,12 +341,13 @@ TEST(AlgorithmFamilyTest, ReplacingTheSettingsReleasesTheOldObject) {
     EXPECT_FALSE(algorithm.algoSettings()->isEnabled());
 }
 
-TEST(ViewChainContextTest, MovingTakesTheElementsAndCopiesThePointers) {
+TEST(ViewChainContextTest, MovingTakesTheElementsAndCopiesThePointers)
+{
     AutoDimensionViewChainInfo chainInfo(makeChain(2));
     DimensionRecipe recipe("recipe", false, false, false);
     std::vector<AutoDimensionViewDataDimGeneratorContext> elements(3);
-    AutoDimensionViewChainInfoContext<AutoDimensionViewDataDimGeneratorContext> context(std::move(elements),
-                                                                                        &chainInfo, &recipe);
+    AutoDimensionViewChainInfoContext<AutoDimensionViewDataDimGeneratorContext> context(std::move(elements), &chainInfo,
+                                                                                        &recipe);
     auto copy = context;
     EXPECT_EQ(copy.viewContexts.size(), 3U);
     auto moved = std::move(context);

@@ -1,7 +1,7 @@
 // Tests of the six settings classes with keys of their own: constructors,
 // their key lines, reading their keys, and the conversion of other settings
 // into them through their definitions' settings type.
-#include <gtest/gtest.h>
+#include "vemo/framework/ExtraKeySettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,33 +9,37 @@
 #include <string>
 #include <typeinfo>
 
+#include <gtest/gtest.h>
+
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
-#include "vemo/framework/ExtraKeySettings.h"
 
 namespace Vemo {
 namespace {
 
-std::string keyLine(const std::string& key, const std::string& value, bool last = false) {
+std::string keyLine(const std::string& key, const std::string& value, bool last = false)
+{
     return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
 }
 
 // The text of settings with the four base values and one own key.
 std::string textWithOwnKey(const std::string& enabled, const std::string& priority, const std::string& linear,
-                           const std::string& angular, const std::string& key, const std::string& value) {
+                           const std::string& angular, const std::string& key, const std::string& value)
+{
     return "{\n" + keyLine("Enabled", enabled) + keyLine("PriorityValue", priority) +
            keyLine("LinearTolerance", linear) + keyLine("AngularTolerance", angular) + keyLine(key, value, true) +
            "\t\t\t\t\t}\n";
 }
 
-void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priority, double linear,
-                double angular) {
+void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priority, double linear, double angular)
+{
     EXPECT_EQ(settings.isEnabled(), enabled);
     EXPECT_EQ(settings.priorityValue(), priority);
     EXPECT_EQ(settings.linearTolerance(), linear);
     EXPECT_EQ(settings.angularTolerance(), angular);
 }
 
-TEST(ExtraKeySettingsTest, NamesOfTheDefinitions) {
+TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
+{
     EXPECT_EQ(CircularDimAlgoSettings().algoDefDescription(), "CircularDimGenAlgorithm");
     EXPECT_EQ(OverallDimsGeneratorAlgoSettings().algoDefDescription(), "OverallDimsGeneratorAlgo");
     EXPECT_EQ(OverallDimsGeneratorPerLoopAlgoSettings().algoDefDescription(), "OverallDimsGeneratorPerLoopAlgo");
@@ -44,7 +48,8 @@ TEST(ExtraKeySettingsTest, NamesOfTheDefinitions) {
     EXPECT_EQ(AlignedDimGenAlgoDefSettings().algoDefDescription(), "AlignedDimGenAlgo");
 }
 
-TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues) {
+TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
+{
     {
         SCOPED_TRACE("CircularDimAlgoSettings");
         expectBase(CircularDimAlgoSettings(), true, 1, 1e-6, 1e-4);
@@ -81,8 +86,7 @@ TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues) {
         SCOPED_TRACE("SymmetricDimsGeneratorAlgoSetting");
         EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().strategy, SymmetricDimsGeneratorAlgoSetting::EndToEnd);
         expectBase(SymmetricDimsGeneratorAlgoSetting(TurnOff{}), false, 1, 1e-6, 1e-4);
-        const SymmetricDimsGeneratorAlgoSetting values(100, SymmetricDimsGeneratorAlgoSetting::CenterToEnd, 0.5,
-                                                       0.25);
+        const SymmetricDimsGeneratorAlgoSetting values(100, SymmetricDimsGeneratorAlgoSetting::CenterToEnd, 0.5, 0.25);
         expectBase(values, true, 100, 0.5, 0.25);
         EXPECT_EQ(values.strategy, SymmetricDimsGeneratorAlgoSetting::CenterToEnd);
     }
@@ -107,7 +111,8 @@ TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues) {
     }
 }
 
-TEST(ExtraKeySettingsTest, CopiesCarryEveryField) {
+TEST(ExtraKeySettingsTest, CopiesCarryEveryField)
+{
     OverallDimsGeneratorAlgoSettings source(4000, 7, 0.5, 0.25, 0.125);
     source.disable();
     OverallDimsGeneratorAlgoSettings copy(source);
@@ -122,7 +127,8 @@ TEST(ExtraKeySettingsTest, CopiesCarryEveryField) {
     EXPECT_TRUE(assigned.moveToYellowZoneFlag);
 }
 
-TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast) {
+TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
+{
     struct Case {
         const char* name;
         std::shared_ptr<IAlgoSettings> settings;
@@ -159,7 +165,8 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast) {
     }
 }
 
-TEST(ExtraKeySettingsTest, ReadsItsOwnKey) {
+TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
+{
     CircularDimAlgoSettings circular;
     circular.deserialize("{\n" + keyLine("PriorityValueForDiametricDim", "-20", true) + "}\n");
     EXPECT_EQ(circular.priorityValueForDiametricDim, -20);
@@ -189,7 +196,8 @@ TEST(ExtraKeySettingsTest, ReadsItsOwnKey) {
     EXPECT_FALSE(tangency.moveToYellowZoneFlag);
 }
 
-TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored) {
+TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored)
+{
     const char* const nearMisses[] = {"MoveToYellowZone",
                                       "movetoyellozone",
                                       "MoveToYelloZone ",
@@ -207,7 +215,8 @@ TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored) {
     EXPECT_EQ(circular.priorityValueForDiametricDim, 5);
 }
 
-TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField) {
+TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
+{
     struct Case {
         const char* name;
         std::shared_ptr<IAlgoSettings> settings;
@@ -221,8 +230,7 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField) {
         {"diametric, too large", std::make_shared<CircularDimAlgoSettings>(1, 5),
          keyLine("PriorityValueForDiametricDim", "18446744073709551616"), true, "stoull argument out of range"},
         {"actual overall, too large", std::make_shared<OverallDimsGeneratorAlgoSettings>(1, 5),
-         keyLine("PriorityValueForActualOverallPriority", "9223372036854775808"), true,
-         "stoll argument out of range"},
+         keyLine("PriorityValueForActualOverallPriority", "9223372036854775808"), true, "stoll argument out of range"},
         {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
          keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", ""), false, "invalid stoll argument"},
         {"strategy, too large",
@@ -248,7 +256,8 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField) {
     }
 }
 
-TEST(ExtraKeySettingsTest, PointToleranceIsNotCarriedByTheText) {
+TEST(ExtraKeySettingsTest, PointToleranceIsNotCarriedByTheText)
+{
     OverallDimsGeneratorAlgoSettings written(4000, 9, 0.5, 0.25, 0.125);
     OverallDimsGeneratorAlgoSettings read{TurnOn{}};
     read.deserialize(written.serialize());
@@ -257,7 +266,8 @@ TEST(ExtraKeySettingsTest, PointToleranceIsNotCarriedByTheText) {
     EXPECT_EQ(read.pointTolerance, 1e-6);
 }
 
-TEST(ExtraKeySettingsTest, StrategyNames) {
+TEST(ExtraKeySettingsTest, StrategyNames)
+{
     using S = SymmetricDimsGeneratorAlgoSetting;
     const std::pair<int, const char*> cases[] = {
         {0, "-End-To-End"},
@@ -274,7 +284,8 @@ TEST(ExtraKeySettingsTest, StrategyNames) {
 
 // The conversion every definition applies to settings of another class, for
 // the settings types of the built-in definitions.
-TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTurnOnExtras) {
+TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTurnOnExtras)
+{
     struct OtherDef {
         static std::string description() { return "OtherAlgo"; }
     };
@@ -285,9 +296,8 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
         std::make_shared<AlgoSettings<AlignedDimGenAlgoDef>>(100, 0.5, 0.25));
     ASSERT_EQ(typeid(*aligned), typeid(AlignedDimGenAlgoDefSettings));
     expectBase(*aligned, true, 100, 0.5, 0.25);
-    EXPECT_EQ(
-        static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
-        100);
+    EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
+              100);
 
     const auto circular = cloneSettingsAs<CircularDimGenAlgorithmDef::SettingsType>(other);
     ASSERT_EQ(typeid(*circular), typeid(CircularDimAlgoSettings));
@@ -311,7 +321,8 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     EXPECT_EQ(cloneSettingsAs<CircularDimGenAlgorithmDef::SettingsType>(nullptr), nullptr);
 }
 
-TEST(ExtraKeySettingsTest, ConversionOfTheOwnClassCopiesTheExtras) {
+TEST(ExtraKeySettingsTest, ConversionOfTheOwnClassCopiesTheExtras)
+{
     const auto source = std::make_shared<OverallDimsGeneratorAlgoSettings>(4000, 9, 0.5, 0.25, 0.125);
     const auto copy = cloneSettingsAs<OverallDimsGeneratorAlgoSettings>(source);
     ASSERT_NE(copy, source);

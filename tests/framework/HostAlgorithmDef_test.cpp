@@ -3,13 +3,13 @@
 // Building the algorithm through it is tested with the other definitions (AutoDimensionAlgorithmDef_test).
 #include "vemo/framework/HostAlgorithmDef.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
@@ -46,7 +46,8 @@ struct HostSettings : AlgoSettings<HostName> {
     std::int64_t own = 5;
 };
 
-TEST(HostAlgorithmDefTest, TakesTheAlgorithmsOwnNumberUnlessTheHostGivesOne) {
+TEST(HostAlgorithmDefTest, TakesTheAlgorithmsOwnNumberUnlessTheHostGivesOne)
+{
     using OwnNumberDef = HostAlgorithmDef<OwnNumberGenerator, AlgoSettings<HostName>>;
     OwnNumberDef own;
     EXPECT_EQ(own.getAlgoNum(), 108U);
@@ -67,7 +68,8 @@ TEST(HostAlgorithmDefTest, TakesTheAlgorithmsOwnNumberUnlessTheHostGivesOne) {
 
 // The definition's name is the one its settings are filed under, for plain settings of a name-only
 // definition of the catalogue as for settings classes with keys of their own.
-TEST(HostAlgorithmDefTest, IsNamedAfterItsSettings) {
+TEST(HostAlgorithmDefTest, IsNamedAfterItsSettings)
+{
     using EqualDef = HostAlgorithmDef<OwnNumberGenerator, AlgoSettings<EqualConstraintGeneratorAlgoDef>>;
     EqualDef equal;
     EXPECT_EQ(EqualDef::description(), "EqualConstraintGeneratorAlgo");
@@ -94,11 +96,13 @@ TEST(HostAlgorithmDefTest, IsNamedAfterItsSettings) {
 }
 
 template <class Algorithm>
-std::int32_t defaultStage() {
+std::int32_t defaultStage()
+{
     return static_cast<std::int32_t>(HostAlgorithmDef<Algorithm, AlgoSettings<HostName>, 900>().type());
 }
 
-TEST(HostAlgorithmDefTest, RunsAtTheStageOfItsFamilyUnlessTheHostGivesOne) {
+TEST(HostAlgorithmDefTest, RunsAtTheStageOfItsFamilyUnlessTheHostGivesOne)
+{
     EXPECT_EQ(defaultStage<Idle<IDimensionPointGeneratorAlgorithm>>(), 2);
     EXPECT_EQ(defaultStage<Idle<IDimensionLoopGeneratorAlgorithm>>(), 5);
     EXPECT_EQ(defaultStage<Idle<IUniqueSectionGeneratorAlgorithm>>(), 7);

@@ -5,13 +5,13 @@
 // rest of the process and would otherwise run in the pipelines of other tests.
 #include "support/RecipeHarness.h"
 
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/model/DimensionPoint.h"
@@ -23,6 +23,7 @@
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 #include "support/SketchJsonFixtures.h"
 
@@ -203,7 +204,9 @@ TEST_F(RecipeHarnessTest, RunsOneDefinitionWithTheGivenOrTheEnabledSettings)
     auto disabled = std::make_shared<AlgoSettings<ProbeGeneratorDef>>(TurnOff{});
     const std::vector<Case> cases{
         {"no settings: the enabled ones, priority 1", nullptr, true, {"LinearDimension [0 3] p1 Green fp{110}"}},
-        {"given settings", settingsWithPriority<ProbeGeneratorDef>(700), true,
+        {"given settings",
+         settingsWithPriority<ProbeGeneratorDef>(700),
+         true,
          {"LinearDimension [0 3] p700 Green fp{110}"}},
         {"disabled settings: not executed", disabled, false, {}},
     };

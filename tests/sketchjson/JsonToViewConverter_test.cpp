@@ -1,17 +1,17 @@
 // Tests of the JSON sketch reader's driver: entry points, refusal of text that is not JSON or nests too deeply,
 // the order of sections, registration and numbering of items, and what a converter keeps between calls.
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/Parameter.h"
+
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 
@@ -58,8 +58,9 @@ TEST(JsonToViewConverterTest, EveryEntryPointReadsTheSameDocument)
     const Case cases[] = {
         {"text", [](JsonToViewConverter& c, const std::string& text, const std::filesystem::path&,
                     const boost::property_tree::ptree&) { return c.execute(text); }},
-        {"stream", [](JsonToViewConverter& c, const std::string& text, const std::filesystem::path&,
-                      const boost::property_tree::ptree&) {
+        {"stream",
+         [](JsonToViewConverter& c, const std::string& text, const std::filesystem::path&,
+            const boost::property_tree::ptree&) {
              std::istringstream in(text);
              return c.execute(static_cast<std::istream&>(in));
          }},

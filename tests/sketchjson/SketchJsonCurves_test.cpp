@@ -1,18 +1,18 @@
 // Tests of the sketch reader's points, lines, control edges, circles and arcs: the objects made, their links
 // and flags, the vectors read, and the records of items that cannot be made.
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
-
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/sketchjson/SketchJsonReadingInternal.h"
+
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 
@@ -43,10 +43,12 @@ TEST(SketchJsonCurvesTest, PointsTakeTheirPositionAndFlags)
         {R"({})", {0, 0, 0}, {false, false, false, false, true}},
         {R"({"x": 1.5, "y": -2, "z": 3e2})", {1.5, -2, 300}, {false, false, false, false, true}},
         // Coordinates that are not numbers are 0; flags that are not booleans take their default.
-        {R"({"x": "abc", "y": {}, "z": [1], "fixed": "maybe", "visible": "no"})", {0, 0, 0},
+        {R"({"x": "abc", "y": {}, "z": [1], "fixed": "maybe", "visible": "no"})",
+         {0, 0, 0},
          {false, false, false, false, true}},
         {R"({"fixed": true, "linked": true, "reference": true, "fully_constrained": true, "visible": false})",
-         {0, 0, 0}, {true, true, true, true, false}},
+         {0, 0, 0},
+         {true, true, true, true, false}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.json);
@@ -158,7 +160,9 @@ TEST(SketchJsonCurvesTest, CirclesAreFullTurnsAboutTheirNormal)
         {R"({"type": "SketchCircle", "center_point": "a", "radius": 2.5})", 2.5, {0, 0, 1}, false},
         {R"({"type": "SketchCircle", "center_point": "a", "radius": 1, "normal": {"x": 1},
              "construction_geom": true})",
-         1, {1, 0, 0}, true},
+         1,
+         {1, 0, 0},
+         true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.json);

@@ -11,6 +11,7 @@
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/krge/KrGeEllipArc3d.h"
+
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/TestHost.h"
 
@@ -40,14 +41,17 @@ TEST(SketchJsonEllipsesTest, EllipsesTakeTheirMinorAxisFromNormalAndMajorAxis)
     const Case cases[] = {
         {R"("e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"x": 1},
                   "major_axis_radius": 2, "minor_axis_radius": 1})",
-         {1, 0, 0}, {0, 1, 0}},
+         {1, 0, 0},
+         {0, 1, 0}},
         {R"("e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"x": 1}, "normal": {"z": -1},
                   "major_axis_radius": 2, "minor_axis_radius": 1})",
-         {1, 0, 0}, {0, -1, 0}},
+         {1, 0, 0},
+         {0, -1, 0}},
         // The axes are not normalised by the reader; the geometry library makes them unit vectors.
         {R"("e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"y": 3},
                   "major_axis_radius": 2, "minor_axis_radius": 1})",
-         {0, 1, 0}, {-1, 0, 0}},
+         {0, 1, 0},
+         {-1, 0, 0}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.json);
@@ -108,8 +112,7 @@ std::string number(double value)
 
 std::string vectorJson(const KrGeVector3d& vector)
 {
-    return R"({"x": )" + number(vector.x) + R"(, "y": )" + number(vector.y) + R"(, "z": )" + number(vector.z) +
-           "}";
+    return R"({"x": )" + number(vector.x) + R"(, "y": )" + number(vector.y) + R"(, "z": )" + number(vector.z) + "}";
 }
 
 std::string pointJson(const KrGePoint3d& point)
@@ -142,10 +145,10 @@ struct TestEllipse {
     // An elliptical arc item "id" from the point "startId" to the point "endId".
     std::string arcJson(const std::string& id, const std::string& startId, const std::string& endId) const
     {
-        return "\"" + id + R"(": {"type": "SketchEllipticalArc", "start_point": ")" + startId +
-               R"(", "end_point": ")" + endId + R"(", "center_point": "o", "major_axis": )" + vectorJson(majorAxis) +
-               R"(, "normal": )" + vectorJson(normal) + R"(, "major_axis_radius": )" + number(majorRadius) +
-               R"(, "minor_axis_radius": )" + number(minorRadius) + "}";
+        return "\"" + id + R"(": {"type": "SketchEllipticalArc", "start_point": ")" + startId + R"(", "end_point": ")" +
+               endId + R"(", "center_point": "o", "major_axis": )" + vectorJson(majorAxis) + R"(, "normal": )" +
+               vectorJson(normal) + R"(, "major_axis_radius": )" + number(majorRadius) + R"(, "minor_axis_radius": )" +
+               number(minorRadius) + "}";
     }
 };
 
@@ -244,25 +247,35 @@ TEST(SketchJsonEllipsesTest, AxisLinesAreAdoptedAfterTheCurveSection)
                   "minor_axis_radius": 1, "major_axis_line": "a1", "minor_axis_line": "a2"},
             "a1": {"type": "SketchEllipticalArcAxis", "start_point": "p", "end_point": "a", "is_major": true},
             "a2": {"type": "SketchEllipticalArcAxis", "start_point": "q", "end_point": "b", "is_major": false})",
-         "a1", "a2", {}},
+         "a1",
+         "a2",
+         {}},
         // Any registered line serves; a circle or an unknown id leaves the axis empty without a record.
         {R"("m": {"type": "SketchLine", "start_point": "p", "end_point": "a"},
             "e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"x": 1}, "major_axis_radius": 2,
                   "minor_axis_radius": 1, "major_axis_line": "m", "minor_axis_line": "c"},
             "c": {"type": "SketchCircle", "center_point": "r", "radius": 1})",
-         "m", nullptr, {}},
+         "m",
+         nullptr,
+         {}},
         {R"("e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"x": 1}, "major_axis_radius": 2,
                   "minor_axis_radius": 1, "major_axis_line": "nothing"})",
-         nullptr, nullptr, {}},
+         nullptr,
+         nullptr,
+         {}},
         // An axis line without "is_major" stays in the view unregistered; the ellipse naming it gets none.
         {R"("e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"x": 1}, "major_axis_radius": 2,
                   "minor_axis_radius": 1, "major_axis_line": "a1"},
             "a1": {"type": "SketchEllipticalArcAxis", "start_point": "p", "end_point": "a"})",
-         nullptr, nullptr, {{kError, "SketchEllipticalArcAxis", "a1", noSuchNode("is_major")}}},
+         nullptr,
+         nullptr,
+         {{kError, "SketchEllipticalArcAxis", "a1", noSuchNode("is_major")}}},
         {R"("e": {"type": "SketchEllipse", "center_point": "o", "major_axis": {"x": 1}, "major_axis_radius": 2,
                   "minor_axis_radius": 1, "major_axis_line": "a1"},
             "a1": {"type": "SketchEllipticalArcAxis", "start_point": "p", "end_point": "a", "is_major": "sure"})",
-         nullptr, nullptr, {{kError, "SketchEllipticalArcAxis", "a1", kNotABool}}},
+         nullptr,
+         nullptr,
+         {{kError, "SketchEllipticalArcAxis", "a1", kNotABool}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.curves);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/Parameter.h"
+
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 
@@ -18,7 +19,8 @@ using namespace SketchJsonTest;
 std::string conic(const std::string& id, const std::string& rho)
 {
     return "\"" + id + R"(": {"type": "SketchConicCurve", "start_point": "a", "end_point": "b", "apex_point": "c",
-                              "rho": )" + rho + "}";
+                              "rho": )" +
+           rho + "}";
 }
 
 std::string sketch(const std::vector<std::string>& conics)
@@ -57,8 +59,8 @@ TEST(SketchJsonParametersTest, ParameterObjectsBecomeParametersOfTheView)
     const Case cases[] = {
         {R"({"name": "d1", "role": "r", "value": 10, "type": "ModelParameter"})", L"d1", L"r", L"", 10, true},
         {R"({"name": "d1", "role": "r", "value": 10, "type": "modelparameter"})", L"d1", L"r", L"", 10, false},
-        {R"({"name": "d2", "role": "Rho", "value": -0.25, "type": "UserParameter", "expression": "d1 / 40"})",
-         L"d2", L"Rho", L"d1 / 40", -0.25, false},
+        {R"({"name": "d2", "role": "Rho", "value": -0.25, "type": "UserParameter", "expression": "d1 / 40"})", L"d2",
+         L"Rho", L"d1 / 40", -0.25, false},
         // Bytes are widened one by one, as unsigned values: UTF-8 is not decoded.
         {"{\"name\": \"\xc3\xa9t\xc3\xa9\", \"role\": \"r\", \"value\": 1, \"type\": \"ModelParameter\"}",
          L"\u00c3\u00a9t\u00c3\u00a9", L"r", L"", 1, true},
@@ -153,7 +155,9 @@ TEST(SketchJsonParametersTest, FaultyParameterObjectsDropTheirItemButStayInTheTa
         {R"({"name": "d1", "role": "r", "value": 1})", noSuchNode("type"), {L"d1"}, {}},
         // The dependencies read before the one that does not convert are kept.
         {R"({"name": "d1", "role": "r", "value": 1, "type": "x", "dependency_parameters": {"a": 1, "b": "x", "c": 3}})",
-         kNotADouble, {L"d1", L"a"}, {L"a"}},
+         kNotADouble,
+         {L"d1", L"a"},
+         {L"a"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.json);

@@ -9,6 +9,7 @@
 
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/krge/KrGeNurbCurve3d.h"
+
 #include "sketchjson/SketchJsonTestSupport.h"
 #include "support/SketchFixtures.h"
 
@@ -62,13 +63,25 @@ TEST(SketchJsonSplinesTest, FittedSplinesMatchTheirFitPointsToRegisteredPoints)
         // Without start and end the spline is closed at its first fit point.
         {kFitPositions, "p1", "p1", {"p1", "p2", "p3"}, {0, 1, 1, 1, 0}, {}},
         {kFitPositions + R"(, "end_point": "p3")", "p1", "p3", {"p1", "p2", "p3"}, {0, 1, 1, 1, 0}, {}},
-        {kFitPositions + R"(, "start_point": "p0", "end_point": "p3")", "p0", "p3", {"p0", "p2", "p3"},
-         {1, 0, 1, 1, 0}, {{kWarning, "SketchFittedSpline", "s", "First FitPoint != StartPoint"}}},
-        {kFitPositions + R"(, "end_point": "p4")", "p1", "p4", {"p1", "p2", "p4"}, {0, 1, 1, 0, 1},
+        {kFitPositions + R"(, "start_point": "p0", "end_point": "p3")",
+         "p0",
+         "p3",
+         {"p0", "p2", "p3"},
+         {1, 0, 1, 1, 0},
+         {{kWarning, "SketchFittedSpline", "s", "First FitPoint != StartPoint"}}},
+        {kFitPositions + R"(, "end_point": "p4")",
+         "p1",
+         "p4",
+         {"p1", "p2", "p4"},
+         {0, 1, 1, 0, 1},
          {{kWarning, "SketchFittedSpline", "s", "End FitPoint != EndPoint"}}},
         // 5e-7 from p1 matches it; 2e-6 from p3 matches nothing and is skipped.
-        {R"("fit_points": [{"x": 5e-7}, {"x": 20, "y": 15}, {"x": 40.000002}])", "p1", "p1", {"p1", "p2"},
-         {0, 1, 1, 0, 0}, {{kWarning, "SketchFittedSpline", "s", "Failed to find FitPoint from coordinate"}}},
+        {R"("fit_points": [{"x": 5e-7}, {"x": 20, "y": 15}, {"x": 40.000002}])",
+         "p1",
+         "p1",
+         {"p1", "p2"},
+         {0, 1, 1, 0, 0},
+         {{kWarning, "SketchFittedSpline", "s", "Failed to find FitPoint from coordinate"}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.members);
@@ -127,8 +140,8 @@ TEST(SketchJsonSplinesTest, FixedSplinesHaveOptionalEndPoints)
 TEST(SketchJsonSplinesTest, PointUsedAsBothEndsOfAFixedSplineGetsTwoLinks)
 {
     JsonToViewConverter converter;
-    converter.execute(withPoints(R"("s": {"type": "SketchFixedSpline", )" + kCubic +
-                                 R"(, "start_point": "p1", "end_point": "p1"})"));
+    converter.execute(
+        withPoints(R"("s": {"type": "SketchFixedSpline", )" + kCubic + R"(, "start_point": "p1", "end_point": "p1"})"));
     EXPECT_EQ(linksTo(*pointOf(converter, "p1"), curveAs<IViewCurve>(converter, "s")), 2u);
 }
 
@@ -143,18 +156,22 @@ TEST(SketchJsonSplinesTest, NurbsDataIsHandedOverWithPeriodicKnotsClamped)
         // Periodic cubic over four control points: both ends repeated to multiplicity 4.
         {R"("degree": 3, "periodic": true, "rational": false, "knots": [0, 1, 2, 3, 4],
             "control_points": [{}, {"x": 1}, {"x": 1, "y": 1}, {"y": 1}])",
-         {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4}, false},
+         {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4},
+         false},
         // The first knot already stands four times: nothing is inserted there.
         {R"("degree": 3, "periodic": true, "rational": false, "knots": [0, 0, 0, 0, 1, 2, 3],
             "control_points": [{}, {"x": 1}, {"x": 1, "y": 1}, {"y": 1}, {"x": 2}, {"y": 2}])",
-         {0, 0, 0, 0, 1, 2, 3, 3, 3, 3}, false},
+         {0, 0, 0, 0, 1, 2, 3, 3, 3, 3},
+         false},
         // A rational curve reads its weights; a non-rational one needs none.
         {R"("degree": 2, "periodic": false, "rational": true, "knots": [0, 0, 0, 1, 1, 1],
             "control_points": [{}, {"x": 1, "y": 1}, {"x": 2}], "weights": [1, 0.5, 1])",
-         {0, 0, 0, 1, 1, 1}, true},
+         {0, 0, 0, 1, 1, 1},
+         true},
         {R"("degree": 1, "periodic": false, "rational": false, "knots": [0, 0, 1, 1],
             "control_points": [{}, {"x": 1}], "weights": "ignored")",
-         {0, 0, 1, 1}, false},
+         {0, 0, 1, 1},
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.members);
@@ -181,8 +198,7 @@ TEST(SketchJsonSplinesTest, NurbsDataThatDoesNotFitTogetherIsReported)
         {R"("periodic": false, "rational": false, "knots": [0, 0, 1, 1], )" + twoPoints, noSuchNode("degree")},
         {R"("degree": 1, "rational": false, "knots": [0, 0, 1, 1], )" + twoPoints, noSuchNode("periodic")},
         {R"("degree": 1, "periodic": false, "rational": false, )" + twoPoints, noSuchNode("knots")},
-        {R"("degree": 1, "periodic": false, "rational": false, "knots": [0, 0, 1, 1])",
-         noSuchNode("control_points")},
+        {R"("degree": 1, "periodic": false, "rational": false, "knots": [0, 0, 1, 1])", noSuchNode("control_points")},
         {R"("degree": 1, "periodic": false, "rational": true, "knots": [0, 0, 1, 1], )" + twoPoints,
          noSuchNode("weights")},
         {R"("degree": 1.5, "periodic": false, "rational": false, "knots": [0, 0, 1, 1], )" + twoPoints, kNotAnInt},
@@ -218,9 +234,8 @@ TEST(SketchJsonSplinesTest, NurbsDataThatDoesNotFitTogetherIsReported)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.members);
         JsonToViewConverter converter;
-        const auto view =
-            converter.execute(withPoints(R"("s": {"type": "SketchFixedSpline", "start_point": "p1", )" +
-                                         test.members + "}"));
+        const auto view = converter.execute(
+            withPoints(R"("s": {"type": "SketchFixedSpline", "start_point": "p1", )" + test.members + "}"));
         EXPECT_TRUE(view->edges().empty());
         EXPECT_TRUE(pointOf(converter, "p1")->curves().empty());
         const std::vector<Record> expected = {{kError, "SketchFixedSpline", "s", test.message}};
@@ -252,8 +267,9 @@ TEST(SketchJsonSplinesTest, FittedSplineWithoutMatchingFitPointsIsReported)
 
 TEST(SketchJsonSplinesTest, ControlEdgesAreAdoptedInTheirOrderAfterTheCurveSection)
 {
-    const std::string spline = R"("s": {"type": "SketchControlPointSpline", )" + kCubic +
-                               R"(, "start_point": "p1", "end_point": "p3", "control_edges": ["e1", "nothing", "c", "e2"]})";
+    const std::string spline =
+        R"("s": {"type": "SketchControlPointSpline", )" + kCubic +
+        R"(, "start_point": "p1", "end_point": "p3", "control_edges": ["e1", "nothing", "c", "e2"]})";
     const std::string e1 = R"("e1": {"type": "ControlEdge", "start_point": "p1", "end_point": "p2"})";
     const std::string e2 = R"("e2": {"type": "SketchLine", "start_point": "p2", "end_point": "p3"})";
     const std::string circle = R"("c": {"type": "SketchCircle", "center_point": "p4", "radius": 1})";
@@ -342,31 +358,49 @@ TEST(SketchJsonSplinesTest, TangentHandleProblemsAreReported)
     };
     const Case cases[] = {
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Curves": ["s"], "FitPoint": "p2"})",
-         true, true, {{kWarning, "TangentHandle", "h", "TangentVector and Start-To-End vectors are not parallel"}}},
+         true,
+         true,
+         {{kWarning, "TangentHandle", "h", "TangentVector and Start-To-End vectors are not parallel"}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "Curves": [], "FitPoint": "p2"})",
-         true, false, {{kError, "TangentHandle", "h", "Failed to find FitPointSpline"}}},
+         true,
+         false,
+         {{kError, "TangentHandle", "h", "Failed to find FitPointSpline"}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "Curves": ["s", "s"], "FitPoint": "p2"})",
-         true, false, {{kError, "TangentHandle", "h", "Failed to find FitPointSpline"}}},
+         true,
+         false,
+         {{kError, "TangentHandle", "h", "Failed to find FitPointSpline"}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "FitPoint": "p2"})",
-         false, false, {{kError, "TangentHandle", "h", noSuchNode("Curves")}}},
+         false,
+         false,
+         {{kError, "TangentHandle", "h", noSuchNode("Curves")}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "Curves": ["s"]})",
-         false, false, {{kError, "TangentHandle", "h", noSuchNode("FitPoint")}}},
+         false,
+         false,
+         {{kError, "TangentHandle", "h", noSuchNode("FitPoint")}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "Curves": ["p2"], "FitPoint": "p2"})",
-         true, false, {{kError, "TangentHandle", "h", "Failed to find Fit-Point-Spline or Fit-Point"}}},
+         true,
+         false,
+         {{kError, "TangentHandle", "h", "Failed to find Fit-Point-Spline or Fit-Point"}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "Curves": ["h"], "FitPoint": "p2"})",
-         true, false, {{kError, "TangentHandle", "h", "Failed to find Fit-Point-Spline or Fit-Point"}}},
+         true,
+         false,
+         {{kError, "TangentHandle", "h", "Failed to find Fit-Point-Spline or Fit-Point"}}},
         {R"({"type": "TangentHandle", "start_point": "p2", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
              "Curves": ["s"], "FitPoint": "nowhere"})",
-         true, false, {{kError, "TangentHandle", "h", "Failed to find Fit-Point-Spline or Fit-Point"}}},
+         true,
+         false,
+         {{kError, "TangentHandle", "h", "Failed to find Fit-Point-Spline or Fit-Point"}}},
         {R"({"type": "TangentHandle", "start_point": "p4", "end_point": "p3", "Tangent": {"y": 1},
              "Curves": ["s"], "FitPoint": "p4"})",
-         true, false, {{kError, "TangentHandle", "h", "Failed to find Fit-Point"}}},
+         true,
+         false,
+         {{kError, "TangentHandle", "h", "Failed to find Fit-Point"}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.handle);
@@ -392,7 +426,8 @@ TEST(SketchJsonSplinesTest, HandleAtACoincidentPointTakesOverTheFitPoint)
     converter.execute(splineWithHandles(
         R"("h": {"type": "TangentHandle", "start_point": "q", "end_point": "p4", "Tangent": {"x": 20, "y": 25},
                  "Curves": ["s"], "FitPoint": "q"})"));
-    const std::vector<Record> expected = {{kWarning, "SketchFittedSpline", "s", "Fit point mapped to wrong Sketch Point"}};
+    const std::vector<Record> expected = {
+        {kWarning, "SketchFittedSpline", "s", "Fit point mapped to wrong Sketch Point"}};
     EXPECT_EQ(records(converter), expected);
     const auto spline = curveAs<ViewSpline>(converter, "s");
     const auto q = pointOf(converter, "q");
@@ -438,9 +473,13 @@ TEST(SketchJsonSplinesTest, ConicsAreRationalQuadraticsWeightedByRho)
     const Case cases[] = {
         {R"(, "rho": {"name": "r1", "role": "rho", "value": 0.5, "type": "ModelParameter"})", 0.5, true, {}},
         {"", 0.75, false, {{kWarning, "SketchConicCurve", "k", "Rho parameter is missing. Using 0.75 as default"}}},
-        {R"(, "rho": {})", 0.75, false,
+        {R"(, "rho": {})",
+         0.75,
+         false,
          {{kWarning, "SketchConicCurve", "k", "Rho parameter is missing. Using 0.75 as default"}}},
-        {R"(, "rho": 0.3)", 0.75, false,
+        {R"(, "rho": 0.3)",
+         0.75,
+         false,
          {{kWarning, "SketchConicCurve", "k", "Rho parameter is missing. Using 0.75 as default"}}},
     };
     for (const Case& test : cases) {

@@ -35,8 +35,8 @@ inline bool operator==(const Record& a, const Record& b)
 
 inline std::ostream& operator<<(std::ostream& out, const Record& record)
 {
-    return out << (record.level == kError ? "Error" : "Warning") << " {" << record.type << "} {" << record.id
-               << "} {" << record.message << "}";
+    return out << (record.level == kError ? "Error" : "Warning") << " {" << record.type << "} {" << record.id << "} {"
+               << record.message << "}";
 }
 
 inline std::vector<Record> records(const JsonToViewConverter& converter)

@@ -9,6 +9,7 @@
 
 #include "vemo/krge/KrGeCurve3d.h"
 #include "vemo/krge/KrGeInterval.h"
+
 #include "sketchjson/SketchJsonTestSupport.h"
 
 namespace Vemo {
@@ -59,8 +60,8 @@ TEST(SketchSamplesTest, BracketWithHoles)
     const auto view = converter.execute(samplePath("bracket_with_holes.json"));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(converter.logs().empty());
-    EXPECT_EQ(kindsOf(*view), (std::map<GeometryType, std::size_t>{{GeometryType::Line, 6},
-                                                                   {GeometryType::CircArc, 2}}));
+    EXPECT_EQ(kindsOf(*view),
+              (std::map<GeometryType, std::size_t>{{GeometryType::Line, 6}, {GeometryType::CircArc, 2}}));
     expectConsistentGeometry(*view);
     // The outline is one closed chain: each corner joins two lines.
     for (const char* corner : {"P1", "P2", "P3", "P4", "P5", "P6"}) {
@@ -74,8 +75,8 @@ TEST(SketchSamplesTest, SlottedPlate)
     const auto view = converter.execute(samplePath("slotted_plate.json"));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(converter.logs().empty());
-    EXPECT_EQ(kindsOf(*view), (std::map<GeometryType, std::size_t>{{GeometryType::Line, 6},
-                                                                   {GeometryType::CircArc, 3}}));
+    EXPECT_EQ(kindsOf(*view),
+              (std::map<GeometryType, std::size_t>{{GeometryType::Line, 6}, {GeometryType::CircArc, 3}}));
     expectConsistentGeometry(*view);
     for (const char* corner : {"P1", "P2", "P3", "P4", "S1", "S2", "S3", "S4"}) {
         EXPECT_EQ(pointOf(converter, corner)->curves().size(), 2u) << corner;
@@ -102,9 +103,9 @@ TEST(SketchSamplesTest, EllipseAndSplines)
     const auto view = converter.execute(samplePath("ellipse_and_splines.json"));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(converter.logs().empty());
-    EXPECT_EQ(kindsOf(*view), (std::map<GeometryType, std::size_t>{{GeometryType::Line, 5},
-                                                                   {GeometryType::EllipticalArc, 1},
-                                                                   {GeometryType::Spline, 2}}));
+    EXPECT_EQ(kindsOf(*view),
+              (std::map<GeometryType, std::size_t>{
+                  {GeometryType::Line, 5}, {GeometryType::EllipticalArc, 1}, {GeometryType::Spline, 2}}));
     expectConsistentGeometry(*view);
 
     const auto ellipse = curveAs<IViewEllipticalArc>(converter, "E1");

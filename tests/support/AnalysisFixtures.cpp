@@ -8,6 +8,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -76,8 +77,8 @@ AnalysisFixtures::Points AnalysisFixtures::addLinearSlot(const std::shared_ptr<V
 
 namespace {
 
-std::vector<KrGePoint3d> combVertices(double x0, double y0, int teeth, double width, double pitch,
-                                      double toothHeight, double barHeight, double margin)
+std::vector<KrGePoint3d> combVertices(double x0, double y0, int teeth, double width, double pitch, double toothHeight,
+                                      double barHeight, double margin)
 {
     const double length = 2 * margin + (teeth - 1) * pitch + width;
     std::vector<KrGePoint3d> vertices{{x0, y0, 0}, {x0 + length, y0, 0}, {x0 + length, y0 + barHeight, 0}};

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmType.h"
 #include "vemo/krge/KrGePoint3d.h"

@@ -59,7 +59,9 @@ protected:
 class StubArc : public StubCurve<IViewCircArc> {
 public:
     StubArc(CurveParts parts, std::shared_ptr<IViewPoint> centre)
-        : StubCurve<IViewCircArc>(std::move(parts)), mCentre(std::move(centre)) {}
+        : StubCurve<IViewCircArc>(std::move(parts)),
+          mCentre(std::move(centre))
+    {}
 
     const std::shared_ptr<IViewPoint>& centerPoint() const override { return mCentre; }
 
@@ -69,7 +71,8 @@ private:
 
 // A full circle of the radius about the centre point's position, in the plane z = 0, in the centre's view.
 inline std::shared_ptr<StubArc> featureCircle(const std::shared_ptr<IViewPoint>& centre, double radius,
-                                              std::shared_ptr<Feature> feature) {
+                                              std::shared_ptr<Feature> feature)
+{
     CurveParts parts;
     parts.curve = std::make_unique<KrGeCircArc3d>(centre->position(), KrGeVector3d::kZAxis, radius);
     parts.feature = std::move(feature);
@@ -90,7 +93,9 @@ public:
 class StubDerivedLine : public StubLine {
 public:
     StubDerivedLine(CurveParts parts, std::shared_ptr<IViewGeometry> source)
-        : StubLine(std::move(parts)), mSource(std::move(source)) {}
+        : StubLine(std::move(parts)),
+          mSource(std::move(source))
+    {}
 
     std::shared_ptr<IViewGeometry> sourceGeometry() const override { return mSource; }
 
@@ -107,7 +112,8 @@ public:
         : StubCurve<IViewSpline>(std::move(parts)),
           mFitPoints(std::move(fitPoints)),
           mControlEdges(std::move(controlEdges)),
-          mDefinedByControlPoints(definedByControlPoints) {}
+          mDefinedByControlPoints(definedByControlPoints)
+    {}
 
     bool isDefinedByControlPoints() const override { return mDefinedByControlPoints; }
     const std::vector<std::shared_ptr<IViewPoint>>& fitPoints() const override { return mFitPoints; }

@@ -2,15 +2,15 @@
 // proposal class must keep.
 #pragma once
 
-#include "vemo/engine/model/FungibleDimension.h"
-#include "vemo/engine/model/NonFungibleConstraint.h"
-#include "vemo/engine/model/Parameter.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <typeinfo>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/FungibleDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/Parameter.h"
 
 namespace Vemo {
 namespace proposal_test {
@@ -33,7 +33,8 @@ private:
 };
 
 // Gives the proposal part non-default values.
-inline void markProposalPart(FungibleConstraint& proposal, const std::shared_ptr<NonFungibleConstraint>& owner) {
+inline void markProposalPart(FungibleConstraint& proposal, const std::shared_ptr<NonFungibleConstraint>& owner)
+{
     BitSet<2> footPrint;
     footPrint.set(3);
     footPrint.set(70);
@@ -45,7 +46,8 @@ inline void markProposalPart(FungibleConstraint& proposal, const std::shared_ptr
 
 // The clone is of the same class, states the same thing on the same geometry and keeps priority,
 // footprint, zone and owner.
-inline void expectFaithfulClone(const FungibleConstraint& original, const FungibleConstraint& copy) {
+inline void expectFaithfulClone(const FungibleConstraint& original, const FungibleConstraint& copy)
+{
     EXPECT_EQ(typeid(copy), typeid(original));
     EXPECT_EQ(copy.type(), original.type());
     EXPECT_EQ(copy.getGeometries(), original.getGeometries());
@@ -60,7 +62,8 @@ inline void expectFaithfulClone(const FungibleConstraint& original, const Fungib
 // Runs the copy rules of a constraint class on one object: clone, copy construction and copy
 // assignment keep every field.
 template <class C>
-void expectConstraintCopies(const std::shared_ptr<C>& original) {
+void expectConstraintCopies(const std::shared_ptr<C>& original)
+{
     const auto owner = std::make_shared<NonFungibleConstraint>();
     markProposalPart(*original, owner);
 
@@ -78,7 +81,8 @@ void expectConstraintCopies(const std::shared_ptr<C>& original) {
 // Runs the copy rules of a dimension class on one object: a clone keeps the proposal part but carries
 // no parameter, text position or driven flag; copy assignment carries all three.
 template <class D>
-void expectDimensionCopies(const std::shared_ptr<D>& original) {
+void expectDimensionCopies(const std::shared_ptr<D>& original)
+{
     const auto owner = std::make_shared<NonFungibleConstraint>();
     markProposalPart(*original, owner);
     const auto table = ParameterTable::make();
@@ -102,5 +106,5 @@ void expectDimensionCopies(const std::shared_ptr<D>& original) {
     EXPECT_TRUE(cloned->driven());
 }
 
-} // namespace proposal_test
-} // namespace Vemo
+}  // namespace proposal_test
+}  // namespace Vemo

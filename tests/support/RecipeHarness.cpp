@@ -12,6 +12,7 @@
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+
 #include "support/TestHost.h"
 
 namespace Vemo {
@@ -21,33 +22,60 @@ namespace {
 const char* constraintTypeName(ConstraintType type)
 {
     switch (type) {
-    case ConstraintType::LinearDimension: return "LinearDimension";
-    case ConstraintType::CircularDimension: return "CircularDimension";
-    case ConstraintType::HoleAndThreadNote: return "HoleAndThreadNote";
-    case ConstraintType::AngularDimension: return "AngularDimension";
-    case ConstraintType::EllipticalDimension: return "EllipticalDimension";
-    case ConstraintType::TangentDistanceDimension: return "TangentDistanceDimension";
-    case ConstraintType::HorizontalConstraint: return "HorizontalConstraint";
-    case ConstraintType::VerticalConstraint: return "VerticalConstraint";
-    case ConstraintType::ParallelConstraint: return "ParallelConstraint";
-    case ConstraintType::PerpendicularConstraint: return "PerpendicularConstraint";
-    case ConstraintType::ConcentricConstraint: return "ConcentricConstraint";
-    case ConstraintType::CollinearConstraint: return "CollinearConstraint";
-    case ConstraintType::EqualConstraint: return "EqualConstraint";
-    case ConstraintType::SmoothConstraint: return "SmoothConstraint";
-    case ConstraintType::TangentConstraint: return "TangentConstraint";
-    case ConstraintType::SymmetryConstraint: return "SymmetryConstraint";
-    case ConstraintType::CoincidentConstraint: return "CoincidentConstraint";
-    case ConstraintType::MidPointConstraint: return "MidPointConstraint";
-    case ConstraintType::RectangularPatternConstraint: return "RectangularPatternConstraint";
-    case ConstraintType::CircularPatternConstraint: return "CircularPatternConstraint";
-    case ConstraintType::PolygonConstraint: return "PolygonConstraint";
-    case ConstraintType::OffsetConstraint: return "OffsetConstraint";
-    case ConstraintType::OffsetDimension: return "OffsetDimension";
-    case ConstraintType::OffsetCurveDimension: return "OffsetCurveDimension";
-    case ConstraintType::ConcentricCirclesDimension: return "ConcentricCirclesDimension";
-    case ConstraintType::ThreePointAngularDimension: return "ThreePointAngularDimension";
-    case ConstraintType::LinearDiameterDimension: return "LinearDiameterDimension";
+    case ConstraintType::LinearDimension:
+        return "LinearDimension";
+    case ConstraintType::CircularDimension:
+        return "CircularDimension";
+    case ConstraintType::HoleAndThreadNote:
+        return "HoleAndThreadNote";
+    case ConstraintType::AngularDimension:
+        return "AngularDimension";
+    case ConstraintType::EllipticalDimension:
+        return "EllipticalDimension";
+    case ConstraintType::TangentDistanceDimension:
+        return "TangentDistanceDimension";
+    case ConstraintType::HorizontalConstraint:
+        return "HorizontalConstraint";
+    case ConstraintType::VerticalConstraint:
+        return "VerticalConstraint";
+    case ConstraintType::ParallelConstraint:
+        return "ParallelConstraint";
+    case ConstraintType::PerpendicularConstraint:
+        return "PerpendicularConstraint";
+    case ConstraintType::ConcentricConstraint:
+        return "ConcentricConstraint";
+    case ConstraintType::CollinearConstraint:
+        return "CollinearConstraint";
+    case ConstraintType::EqualConstraint:
+        return "EqualConstraint";
+    case ConstraintType::SmoothConstraint:
+        return "SmoothConstraint";
+    case ConstraintType::TangentConstraint:
+        return "TangentConstraint";
+    case ConstraintType::SymmetryConstraint:
+        return "SymmetryConstraint";
+    case ConstraintType::CoincidentConstraint:
+        return "CoincidentConstraint";
+    case ConstraintType::MidPointConstraint:
+        return "MidPointConstraint";
+    case ConstraintType::RectangularPatternConstraint:
+        return "RectangularPatternConstraint";
+    case ConstraintType::CircularPatternConstraint:
+        return "CircularPatternConstraint";
+    case ConstraintType::PolygonConstraint:
+        return "PolygonConstraint";
+    case ConstraintType::OffsetConstraint:
+        return "OffsetConstraint";
+    case ConstraintType::OffsetDimension:
+        return "OffsetDimension";
+    case ConstraintType::OffsetCurveDimension:
+        return "OffsetCurveDimension";
+    case ConstraintType::ConcentricCirclesDimension:
+        return "ConcentricCirclesDimension";
+    case ConstraintType::ThreePointAngularDimension:
+        return "ThreePointAngularDimension";
+    case ConstraintType::LinearDiameterDimension:
+        return "LinearDiameterDimension";
     }
     return nullptr;
 }
@@ -203,8 +231,8 @@ std::vector<std::shared_ptr<FungibleConstraint>> RecipeHarness::proposals(Constr
     return ofType;
 }
 
-std::shared_ptr<NonFungibleConstraint> RecipeHarness::requirementOf(
-    const std::shared_ptr<FungibleConstraint>& proposal) const
+std::shared_ptr<NonFungibleConstraint>
+RecipeHarness::requirementOf(const std::shared_ptr<FungibleConstraint>& proposal) const
 {
     if (!proposal) {
         return nullptr;

@@ -14,6 +14,7 @@
 #include "vemo/engine/model/BitSet.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
+
 #include "support/SketchJsonFixtures.h"
 
 namespace Vemo {
@@ -53,9 +54,9 @@ public:
     // from a definition so that a list reads {chainDef, {strategyDef, strategySettings}}.
     struct Step {
         Step(IAutoDimensionAlgorithmDef& definition, std::shared_ptr<IAlgoSettings> settings = nullptr)
-            : definition(&definition), settings(std::move(settings))
-        {
-        }
+            : definition(&definition),
+              settings(std::move(settings))
+        {}
         IAutoDimensionAlgorithmDef* definition;
         std::shared_ptr<IAlgoSettings> settings;
     };

@@ -38,8 +38,8 @@ std::shared_ptr<ViewLine> SketchFixtures::addLine(const std::shared_ptr<View>& v
                                                   const std::shared_ptr<ViewPoint>& start,
                                                   const std::shared_ptr<ViewPoint>& end)
 {
-    auto line = View::makeLine(view, std::make_unique<KrGeLineSeg3d>(start->position(), end->position()),
-                               nextId(*view));
+    auto line =
+        View::makeLine(view, std::make_unique<KrGeLineSeg3d>(start->position(), end->position()), nextId(*view));
     line->setEndPoints(start, end);
     linkCurve(start, line);
     linkCurve(end, line);
@@ -126,8 +126,8 @@ std::shared_ptr<ViewConicCurve> SketchFixtures::addConic(const std::shared_ptr<V
     }
     const KrGePoint3dArray controlPoints{start->position(), apex->position(), end->position()};
     const KrGeDoubleArray weights{1.0, kDefaultRho, 1.0};
-    auto conic = View::makeConicCurve(view, std::make_unique<KrGeNurbCurve3d>(2, knots, controlPoints, weights),
-                                      nextId(*view));
+    auto conic =
+        View::makeConicCurve(view, std::make_unique<KrGeNurbCurve3d>(2, knots, controlPoints, weights), nextId(*view));
     conic->setEndPoints(start, end);
     conic->setApexPoint(apex);
     linkCurve(start, conic);

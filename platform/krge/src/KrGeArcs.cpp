@@ -7,7 +7,8 @@
 
 namespace KrGeNum {
 
-double relativeAngle(double angle, double start) {
+double relativeAngle(double angle, double start)
+{
     double rel = std::fmod(angle - start, kTwoPi);
     if (rel < 0.0) {
         rel += kTwoPi;
@@ -15,8 +16,9 @@ double relativeAngle(double angle, double start) {
     return rel < kTwoPi ? rel : 0.0;
 }
 
-KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVector3d& v, double a, double b,
-                       double t, int numDeriv, KrGeVector3dArray* derivatives) {
+KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVector3d& v, double a, double b, double t,
+                       int numDeriv, KrGeVector3dArray* derivatives)
+{
     const double cosT = std::cos(t);
     const double sinT = std::sin(t);
     if (derivatives) {
@@ -25,10 +27,20 @@ KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVe
             double ck = cosT;
             double sk = sinT;
             switch (k % 4) {
-                case 1: ck = -sinT; sk = cosT; break;
-                case 2: ck = -cosT; sk = -sinT; break;
-                case 3: ck = sinT; sk = -cosT; break;
-                default: break;
+            case 1:
+                ck = -sinT;
+                sk = cosT;
+                break;
+            case 2:
+                ck = -cosT;
+                sk = -sinT;
+                break;
+            case 3:
+                ck = sinT;
+                sk = -cosT;
+                break;
+            default:
+                break;
             }
             derivatives->append(u * (a * ck) + v * (b * sk));
         }
@@ -37,7 +49,8 @@ KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVe
 }
 
 KrGeBoundBlock3d conicSweepBox(const KrGeCurve3d& arc, const KrGeVector3d& u, const KrGeVector3d& v, double start,
-                               double end) {
+                               double end)
+{
     KrGeBoundBlock3d box(KrGeCurve3dAccess::eval(arc, start, 0, nullptr),
                          KrGeCurve3dAccess::eval(arc, end, 0, nullptr));
     const double sweep = end - start;
@@ -59,7 +72,8 @@ KrGeBoundBlock3d conicSweepBox(const KrGeCurve3d& arc, const KrGeVector3d& u, co
     return box;
 }
 
-void quarterTurnBreaks(double start, double end, KrGeDoubleArray& params) {
+void quarterTurnBreaks(double start, double end, KrGeDoubleArray& params)
+{
     params.removeAll();
     params.append(start);
     for (int k = 1; k < 4 && start + k * kHalfPi < end; ++k) {
@@ -68,8 +82,9 @@ void quarterTurnBreaks(double start, double end, KrGeDoubleArray& params) {
     params.append(end);
 }
 
-bool lineConicPoints(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& frame, double eq,
-                     int& numInt, KrGePoint3d& p1, KrGePoint3d& p2) {
+bool lineConicPoints(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& frame, double eq, int& numInt,
+                     KrGePoint3d& p1, KrGePoint3d& p2)
+{
     std::vector<LineConicHit> hits;
     intersectLineConic(line, conic, frame, eq, hits);
     numInt = static_cast<int>(std::min<std::size_t>(hits.size(), 2));

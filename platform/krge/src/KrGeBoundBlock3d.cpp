@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
-void KrGeBoundBlock3d::getMinMaxPoints(KrGePoint3d& minPoint, KrGePoint3d& maxPoint) const {
+void KrGeBoundBlock3d::getMinMaxPoints(KrGePoint3d& minPoint, KrGePoint3d& maxPoint) const
+{
     minPoint = mMin;
     maxPoint = mMax;
 }
 
-KrGeBoundBlock3d& KrGeBoundBlock3d::swell(double margin) {
+KrGeBoundBlock3d& KrGeBoundBlock3d::swell(double margin)
+{
     if (isEmpty()) {
         return *this;
     }
@@ -17,13 +19,15 @@ KrGeBoundBlock3d& KrGeBoundBlock3d::swell(double margin) {
     return *this;
 }
 
-KrGeBoundBlock3d& KrGeBoundBlock3d::extend(const KrGePoint3d& p) {
+KrGeBoundBlock3d& KrGeBoundBlock3d::extend(const KrGePoint3d& p)
+{
     mMin = KrGePoint3d(std::min(mMin.x, p.x), std::min(mMin.y, p.y), std::min(mMin.z, p.z));
     mMax = KrGePoint3d(std::max(mMax.x, p.x), std::max(mMax.y, p.y), std::max(mMax.z, p.z));
     return *this;
 }
 
-KrGeBoundBlock3d& KrGeBoundBlock3d::extend(const KrGeBoundBlock3d& block) {
+KrGeBoundBlock3d& KrGeBoundBlock3d::extend(const KrGeBoundBlock3d& block)
+{
     if (!block.isEmpty()) {
         extend(block.mMin);
         extend(block.mMax);
@@ -31,7 +35,8 @@ KrGeBoundBlock3d& KrGeBoundBlock3d::extend(const KrGeBoundBlock3d& block) {
     return *this;
 }
 
-bool KrGeBoundBlock3d::isDisjoint(const KrGeBoundBlock3d& b) const {
+bool KrGeBoundBlock3d::isDisjoint(const KrGeBoundBlock3d& b) const
+{
     if (isEmpty() || b.isEmpty()) {
         return true;
     }
@@ -39,10 +44,12 @@ bool KrGeBoundBlock3d::isDisjoint(const KrGeBoundBlock3d& b) const {
            b.mMax.z < mMin.z;
 }
 
-bool KrGeBoundBlock3d::contains(const KrGePoint3d& p) const {
+bool KrGeBoundBlock3d::contains(const KrGePoint3d& p) const
+{
     return p.x >= mMin.x && p.x <= mMax.x && p.y >= mMin.y && p.y <= mMax.y && p.z >= mMin.z && p.z <= mMax.z;
 }
 
-bool KrGeBoundBlock3d::isEmpty() const {
+bool KrGeBoundBlock3d::isEmpty() const
+{
     return !(mMin.x <= mMax.x && mMin.y <= mMax.y && mMin.z <= mMax.z);
 }

@@ -12,11 +12,13 @@ constexpr int kGenericPieces = 16;
 constexpr int kGenericSamples = 16;
 }  // namespace
 
-bool KrGeCurve3d::doIsKindOf(KrGe::EntityId id) const {
+bool KrGeCurve3d::doIsKindOf(KrGe::EntityId id) const
+{
     return id == KrGe::kCurve3d || KrGeEntity3d::doIsKindOf(id);
 }
 
-void KrGeCurve3d::getInterval(KrGeInterval& interval) const {
+void KrGeCurve3d::getInterval(KrGeInterval& interval) const
+{
     const double tol = interval.tolerance();
     KrGeInterval raw(tol);
     doGetInterval(raw);
@@ -30,9 +32,13 @@ void KrGeCurve3d::getInterval(KrGeInterval& interval) const {
     interval = out;
 }
 
-KrGePoint3d KrGeCurve3d::evalPoint(double param) const { return doEval(param, 0, nullptr); }
+KrGePoint3d KrGeCurve3d::evalPoint(double param) const
+{
+    return doEval(param, 0, nullptr);
+}
 
-KrGePoint3d KrGeCurve3d::evalPoint(double param, int numDeriv, KrGeVector3dArray& derivatives) const {
+KrGePoint3d KrGeCurve3d::evalPoint(double param, int numDeriv, KrGeVector3dArray& derivatives) const
+{
     const int n = std::min(std::max(numDeriv, 0), kMaxDerivatives);
     derivatives.removeAll();
     const KrGePoint3d p = doEval(param, n, &derivatives);
@@ -40,30 +46,36 @@ KrGePoint3d KrGeCurve3d::evalPoint(double param, int numDeriv, KrGeVector3dArray
     return p;
 }
 
-double KrGeCurve3d::paramOf(const KrGePoint3d& point, const KrGeTol&) const {
+double KrGeCurve3d::paramOf(const KrGePoint3d& point, const KrGeTol&) const
+{
     double t = 0.0;
     doClosestPoint(point, &t);
     return t;
 }
 
-bool KrGeCurve3d::isOn(const KrGePoint3d& point, const KrGeTol& tol) const {
+bool KrGeCurve3d::isOn(const KrGePoint3d& point, const KrGeTol& tol) const
+{
     return distanceTo(point, tol) <= KrGeNum::cleanTol(tol.equalPoint());
 }
 
-KrGePoint3d KrGeCurve3d::closestPointTo(const KrGePoint3d& point, const KrGeTol&) const {
+KrGePoint3d KrGeCurve3d::closestPointTo(const KrGePoint3d& point, const KrGeTol&) const
+{
     double t = 0.0;
     return doClosestPoint(point, &t);
 }
 
-double KrGeCurve3d::distanceTo(const KrGePoint3d& point, const KrGeTol& tol) const {
+double KrGeCurve3d::distanceTo(const KrGePoint3d& point, const KrGeTol& tol) const
+{
     return point.distanceTo(closestPointTo(point, tol));
 }
 
-double KrGeCurve3d::distanceTo(const KrGeCurve3d& curve, const KrGeTol& tol) const {
+double KrGeCurve3d::distanceTo(const KrGeCurve3d& curve, const KrGeTol& tol) const
+{
     return KrGeNum::curveDistance(*this, curve, KrGeNum::cleanTol(tol.equalPoint()));
 }
 
-double KrGeCurve3d::length(double fromParam, double toParam, double tol) const {
+double KrGeCurve3d::length(double fromParam, double toParam, double tol) const
+{
     if (!doIsEvaluable() || std::isnan(fromParam) || std::isnan(toParam)) {
         return 0.0;
     }
@@ -76,7 +88,8 @@ double KrGeCurve3d::length(double fromParam, double toParam, double tol) const {
     return len >= 0.0 ? len : 0.0;
 }
 
-void KrGeCurve3d::getSamplePoints(int numSample, KrGePoint3dArray& points) const {
+void KrGeCurve3d::getSamplePoints(int numSample, KrGePoint3dArray& points) const
+{
     points.removeAll();
     if (numSample <= 0 || !doIsEvaluable()) {
         return;
@@ -105,7 +118,8 @@ void KrGeCurve3d::getSamplePoints(int numSample, KrGePoint3dArray& points) const
     }
 }
 
-bool KrGeCurve3d::hasStartPoint(KrGePoint3d& start) const {
+bool KrGeCurve3d::hasStartPoint(KrGePoint3d& start) const
+{
     KrGeInterval iv;
     getInterval(iv);
     if (!doIsEvaluable() || !iv.isBoundedBelow()) {
@@ -115,7 +129,8 @@ bool KrGeCurve3d::hasStartPoint(KrGePoint3d& start) const {
     return true;
 }
 
-bool KrGeCurve3d::hasEndPoint(KrGePoint3d& end) const {
+bool KrGeCurve3d::hasEndPoint(KrGePoint3d& end) const
+{
     KrGeInterval iv;
     getInterval(iv);
     if (!doIsEvaluable() || !iv.isBoundedAbove()) {
@@ -125,17 +140,25 @@ bool KrGeCurve3d::hasEndPoint(KrGePoint3d& end) const {
     return true;
 }
 
-bool KrGeCurve3d::isClosed(const KrGeTol& tol) const {
+bool KrGeCurve3d::isClosed(const KrGeTol& tol) const
+{
     KrGePoint3d s;
     KrGePoint3d e;
     return hasStartPoint(s) && hasEndPoint(e) && s.isEqualTo(e, tol);
 }
 
-KrGeBoundBlock3d KrGeCurve3d::boundBlock() const { return doBox(); }
+KrGeBoundBlock3d KrGeCurve3d::boundBlock() const
+{
+    return doBox();
+}
 
-KrGeBoundBlock3d KrGeCurve3d::orthoBoundBlock() const { return doBox(); }
+KrGeBoundBlock3d KrGeCurve3d::orthoBoundBlock() const
+{
+    return doBox();
+}
 
-std::unique_ptr<KrGeCurve3d> KrGeCurve3d::copyCurve() const {
+std::unique_ptr<KrGeCurve3d> KrGeCurve3d::copyCurve() const
+{
     std::unique_ptr<KrGeEntity3d> entity = copy();
     if (auto* curve = dynamic_cast<KrGeCurve3d*>(entity.get())) {
         entity.release();
@@ -144,7 +167,8 @@ std::unique_ptr<KrGeCurve3d> KrGeCurve3d::copyCurve() const {
     return nullptr;
 }
 
-KrGePoint3d KrGeCurve3d::doClosestPoint(const KrGePoint3d& point, double* param) const {
+KrGePoint3d KrGeCurve3d::doClosestPoint(const KrGePoint3d& point, double* param) const
+{
     const KrGeNum::Closest c = KrGeNum::closestGeneric(*this, point, kGenericSamples);
     if (param) {
         *param = c.param;
@@ -152,15 +176,23 @@ KrGePoint3d KrGeCurve3d::doClosestPoint(const KrGePoint3d& point, double* param)
     return c.point;
 }
 
-double KrGeCurve3d::doLength(double a, double b, double tol) const { return KrGeNum::lengthGeneric(*this, a, b, tol); }
+double KrGeCurve3d::doLength(double a, double b, double tol) const
+{
+    return KrGeNum::lengthGeneric(*this, a, b, tol);
+}
 
-KrGeBoundBlock3d KrGeCurve3d::doBox() const { return KrGeNum::boxGeneric(*this, kGenericSamples); }
+KrGeBoundBlock3d KrGeCurve3d::doBox() const
+{
+    return KrGeNum::boxGeneric(*this, kGenericSamples);
+}
 
-void KrGeCurve3d::doSampleParams(int count, KrGeDoubleArray& params) const {
+void KrGeCurve3d::doSampleParams(int count, KrGeDoubleArray& params) const
+{
     KrGeNum::sampleParamsGeneric(*this, count, params);
 }
 
-void KrGeCurve3d::doBreakParams(KrGeDoubleArray& params) const {
+void KrGeCurve3d::doBreakParams(KrGeDoubleArray& params) const
+{
     double lo = 0.0;
     double hi = 0.0;
     KrGeNum::workingRange(*this, lo, hi);
@@ -170,4 +202,7 @@ void KrGeCurve3d::doBreakParams(KrGeDoubleArray& params) const {
     }
 }
 
-bool KrGeCurve3d::doIsEvaluable() const { return true; }
+bool KrGeCurve3d::doIsEvaluable() const
+{
+    return true;
+}

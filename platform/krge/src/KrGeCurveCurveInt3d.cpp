@@ -10,12 +10,13 @@
 #include <cmath>
 #include <limits>
 
-#include "KrGeNumerics.h"
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeEllipArc3d.h"
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/krge/KrGeLinearEnt3d.h"
+
+#include "KrGeNumerics.h"
 
 using namespace KrGeNum;
 
@@ -47,7 +48,8 @@ struct Track {
 };
 
 // Parameter range of an unbounded linear entity that covers the box.
-void clipLinear(const KrGeCurve3d& line, const KrGeBoundBlock3d& box, double margin, double& lo, double& hi) {
+void clipLinear(const KrGeCurve3d& line, const KrGeBoundBlock3d& box, double margin, double& lo, double& hi)
+{
     const LinearData l = linearData(line);
     const double a = l.v.lengthSqrd();
     if (!(a > 0.0) || box.isEmpty()) {
@@ -73,13 +75,15 @@ void clipLinear(const KrGeCurve3d& line, const KrGeBoundBlock3d& box, double mar
     }
 }
 
-bool isUnboundedLinear(const KrGeCurve3d& c) {
+bool isUnboundedLinear(const KrGeCurve3d& c)
+{
     KrGeInterval iv;
     c.getInterval(iv);
     return !iv.isBounded() && dynamic_cast<const KrGeLinearEnt3d*>(&c) != nullptr;
 }
 
-Track makeTrack(const KrGeCurve3d& curve, const KrGeCurve3d& other, double eq) {
+Track makeTrack(const KrGeCurve3d& curve, const KrGeCurve3d& other, double eq)
+{
     Track tr;
     tr.curve = &curve;
     KrGeInterval iv;
@@ -140,14 +144,16 @@ struct Bvh {
     };
     std::vector<Node> nodes;
 
-    explicit Bvh(const Track& tr) {
+    explicit Bvh(const Track& tr)
+    {
         if (!tr.boxes.empty()) {
             nodes.reserve(2 * tr.boxes.size());
             build(tr, 0, static_cast<int>(tr.boxes.size()));
         }
     }
 
-    int build(const Track& tr, int first, int last) {
+    int build(const Track& tr, int first, int last)
+    {
         const int id = static_cast<int>(nodes.size());
         nodes.push_back(Node{});
         nodes[id].first = first;
@@ -169,7 +175,8 @@ struct Bvh {
 };
 
 // Per-axis gaps of two boxes, and their Euclidean distance.
-void boxGaps(const KrGeBoundBlock3d& a, const KrGeBoundBlock3d& b, double g[3]) {
+void boxGaps(const KrGeBoundBlock3d& a, const KrGeBoundBlock3d& b, double g[3])
+{
     KrGePoint3d amn;
     KrGePoint3d amx;
     KrGePoint3d bmn;
@@ -181,7 +188,8 @@ void boxGaps(const KrGeBoundBlock3d& a, const KrGeBoundBlock3d& b, double g[3]) 
     }
 }
 
-double boxDistance(const KrGeBoundBlock3d& a, const KrGeBoundBlock3d& b) {
+double boxDistance(const KrGeBoundBlock3d& a, const KrGeBoundBlock3d& b)
+{
     double g[3];
     boxGaps(a, b, g);
     return std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
@@ -189,7 +197,8 @@ double boxDistance(const KrGeBoundBlock3d& a, const KrGeBoundBlock3d& b) {
 
 // Segment pairs whose boxes come within margin of each other (each axis).
 void overlappingPairs(const Bvh& b1, int n1, const Bvh& b2, int n2, double margin,
-                      std::vector<std::pair<int, int>>& out) {
+                      std::vector<std::pair<int, int>>& out)
+{
     double g[3];
     boxGaps(b1.nodes[n1].box, b2.nodes[n2].box, g);
     if (!(g[0] <= margin && g[1] <= margin && g[2] <= margin)) {
@@ -211,7 +220,8 @@ void overlappingPairs(const Bvh& b1, int n1, const Bvh& b2, int n2, double margi
 }
 
 // Start parameters of a segment pair: the nearest points of the two chords.
-void chordStart(const Track& t1, int i, const Track& t2, int j, double& s, double& t) {
+void chordStart(const Track& t1, int i, const Track& t2, int j, double& s, double& t)
+{
     LinearData a;
     a.q = t1.ps[i];
     a.v = t1.ps[i + 1] - t1.ps[i];
@@ -240,8 +250,8 @@ struct PairResult {
 
 // Minimises |C1(s) - C2(t)|^2 over [lo1, hi1] x [lo2, hi2]: Newton with a
 // Gauss-Newton fallback, bounds by projection, and backtracking.
-PairResult refinePair(Evaluator& e1, Evaluator& e2, double s, double t, double lo1, double hi1, double lo2,
-                      double hi2) {
+PairResult refinePair(Evaluator& e1, Evaluator& e2, double s, double t, double lo1, double hi1, double lo2, double hi2)
+{
     const auto clamp = [](double x, double lo, double hi) { return std::max(lo, std::min(hi, x)); };
     s = clamp(s, lo1, hi1);
     t = clamp(t, lo2, hi2);
@@ -339,7 +349,8 @@ PairResult refinePair(Evaluator& e1, Evaluator& e2, double s, double t, double l
 // ---------------------------------------------------------------- post-processing
 
 // Sort by the parameter on curve 1 and merge points within eq (the closer pair stays).
-void sortAndMerge(std::vector<Contact>& hits, double eq) {
+void sortAndMerge(std::vector<Contact>& hits, double eq)
+{
     std::stable_sort(hits.begin(), hits.end(), [](const Contact& a, const Contact& b) { return a.s < b.s; });
     // All pairs for the usual handful of points; neighbours in parameter
     // order only for the long lists of overlapping stretches.
@@ -366,7 +377,8 @@ void sortAndMerge(std::vector<Contact>& hits, double eq) {
 }
 
 // Curve 1 stays within eq of curve 2 between two hits.
-bool connected(const Track& t1, const Track& t2, Evaluator& e2, const Contact& h0, const Contact& h1, double eq) {
+bool connected(const Track& t1, const Track& t2, Evaluator& e2, const Contact& h0, const Contact& h1, double eq)
+{
     const double tlo = std::max(t2.lo, std::min(h0.t, h1.t));
     const double thi = std::min(t2.hi, std::max(h0.t, h1.t));
     for (double f : {0.25, 0.5, 0.75}) {
@@ -385,7 +397,8 @@ bool connected(const Track& t1, const Track& t2, Evaluator& e2, const Contact& h
 // Collapses each run of connected hits: an overlapping stretch keeps its two
 // ends; a run no longer than the numeric resolution of a tangent contact
 // keeps its closest point.
-void collapseOverlaps(const Track& t1, const Track& t2, std::vector<Contact>& hits, double eq) {
+void collapseOverlaps(const Track& t1, const Track& t2, std::vector<Contact>& hits, double eq)
+{
     if (hits.size() < 2) {
         return;
     }
@@ -430,7 +443,8 @@ void collapseOverlaps(const Track& t1, const Track& t2, std::vector<Contact>& hi
 
 // ---------------------------------------------------------------- pair methods
 
-void addEndContacts(const Track& from, const KrGeCurve3d& onto, bool fromIsFirst, double eq, std::vector<Contact>& hits) {
+void addEndContacts(const Track& from, const KrGeCurve3d& onto, bool fromIsFirst, double eq, std::vector<Contact>& hits)
+{
     const auto probe = [&](double param) {
         const KrGePoint3d p = from.curve->evalPoint(param);
         const double q = onto.paramOf(p);
@@ -448,7 +462,8 @@ void addEndContacts(const Track& from, const KrGeCurve3d& onto, bool fromIsFirst
     }
 }
 
-void genericIntersect(const KrGeCurve3d& c1, const KrGeCurve3d& c2, double eq, std::vector<Contact>& hits) {
+void genericIntersect(const KrGeCurve3d& c1, const KrGeCurve3d& c2, double eq, std::vector<Contact>& hits)
+{
     const Track t1 = makeTrack(c1, c2, eq);
     const Track t2 = makeTrack(c2, c1, eq);
     const Bvh b1(t1);
@@ -477,7 +492,8 @@ void genericIntersect(const KrGeCurve3d& c1, const KrGeCurve3d& c2, double eq, s
 }
 
 void linearLinearIntersect(const KrGeLinearEnt3d& l1, const KrGeLinearEnt3d& l2, const KrGeTol& tol, double eq,
-                           std::vector<Contact>& hits) {
+                           std::vector<Contact>& hits)
+{
     const LinearData a = linearData(l1);
     const LinearData b = linearData(l2);
     const auto probe = [&](double s) {
@@ -527,7 +543,8 @@ void linearLinearIntersect(const KrGeLinearEnt3d& l1, const KrGeLinearEnt3d& l2,
 }
 
 // Coplanar circles in closed form; false when the pair needs the generic method.
-bool circleCircleIntersect(const KrGeCircArc3d& a1, const KrGeCircArc3d& a2, double eq, std::vector<Contact>& hits) {
+bool circleCircleIntersect(const KrGeCircArc3d& a1, const KrGeCircArc3d& a2, double eq, std::vector<Contact>& hits)
+{
     const KrGeVector3d n = a1.normal();
     if (n.crossProduct(a2.normal()).length() > 1e-12) {
         return false;
@@ -587,15 +604,16 @@ bool circleCircleIntersect(const KrGeCircArc3d& a1, const KrGeCircArc3d& a2, dou
     return true;
 }
 
-bool conicFrameOf(const KrGeCurve3d& c, ConicFrame& f) {
+bool conicFrameOf(const KrGeCurve3d& c, ConicFrame& f)
+{
     if (const auto* arc = dynamic_cast<const KrGeCircArc3d*>(&c)) {
-        f = ConicFrame{arc->center(), arc->refVec(), arc->normal().crossProduct(arc->refVec()), arc->normal(),
-                       arc->radius(), arc->radius()};
+        f = ConicFrame{arc->center(), arc->refVec(), arc->normal().crossProduct(arc->refVec()),
+                       arc->normal(), arc->radius(), arc->radius()};
         return true;
     }
     if (const auto* ell = dynamic_cast<const KrGeEllipArc3d*>(&c)) {
-        f = ConicFrame{ell->center(), ell->majorAxis(), ell->minorAxis(), ell->normal(), ell->majorRadius(),
-                       ell->minorRadius()};
+        f = ConicFrame{ell->center(), ell->majorAxis(),   ell->minorAxis(),
+                       ell->normal(), ell->majorRadius(), ell->minorRadius()};
         return true;
     }
     return false;
@@ -604,7 +622,8 @@ bool conicFrameOf(const KrGeCurve3d& c, ConicFrame& f) {
 // The intersections of a linear entity with a conic as contacts of the pair in the caller's order: the
 // line first (its parameter and point first) or the conic first.
 void lineConicContacts(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& f, double eq,
-                       bool lineFirst, std::vector<Contact>& hits) {
+                       bool lineFirst, std::vector<Contact>& hits)
+{
     std::vector<LineConicHit> lc;
     intersectLineConic(line, conic, f, eq, lc);
     for (const LineConicHit& h : lc) {
@@ -616,7 +635,8 @@ void lineConicContacts(const KrGeCurve3d& line, const KrGeCurve3d& conic, const 
 
 // The 3-D intersection of two curves.
 void intersect3d(const KrGeCurve3d& c1, const KrGeCurve3d& c2, const KrGeTol& tol, double eq,
-                 std::vector<Contact>& hits) {
+                 std::vector<Contact>& hits)
+{
     const auto* l1 = dynamic_cast<const KrGeLinearEnt3d*>(&c1);
     const auto* l2 = dynamic_cast<const KrGeLinearEnt3d*>(&c2);
     ConicFrame f;
@@ -651,7 +671,8 @@ public:
 
 protected:
     void doGetInterval(KrGeInterval& interval) const override { mBase->getInterval(interval); }
-    KrGePoint3d doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const override {
+    KrGePoint3d doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const override
+    {
         KrGeVector3dArray d;
         const KrGePoint3d p = mBase->evalPoint(param, derivatives ? numDeriv : 0, d);
         if (derivatives) {
@@ -670,7 +691,8 @@ private:
 };
 
 // The projection of a curve: linear entities stay linear entities.
-std::unique_ptr<KrGeCurve3d> project(const KrGeCurve3d& c, const KrGeVector3d& n) {
+std::unique_ptr<KrGeCurve3d> project(const KrGeCurve3d& c, const KrGeVector3d& n)
+{
     const auto proj = [&](const KrGePoint3d& p) { return p - n * p.asVector().dotProduct(n); };
     if (const auto* seg = dynamic_cast<const KrGeLineSeg3d*>(&c)) {
         return std::make_unique<KrGeLineSeg3d>(proj(seg->startPoint()), proj(seg->endPoint()));
@@ -684,7 +706,8 @@ std::unique_ptr<KrGeCurve3d> project(const KrGeCurve3d& c, const KrGeVector3d& n
 
 // ---------------------------------------------------------------- distance
 
-double genericDistance(const KrGeCurve3d& c1, const KrGeCurve3d& c2) {
+double genericDistance(const KrGeCurve3d& c1, const KrGeCurve3d& c2)
+{
     const Track t1 = makeTrack(c1, c2, 0.0);
     const Track t2 = makeTrack(c2, c1, 0.0);
     const Bvh b1(t1);
@@ -767,7 +790,8 @@ double genericDistance(const KrGeCurve3d& c1, const KrGeCurve3d& c2) {
 
 namespace KrGeNum {
 
-double curveDistance(const KrGeCurve3d& c1, const KrGeCurve3d& c2, double eqPoint) {
+double curveDistance(const KrGeCurve3d& c1, const KrGeCurve3d& c2, double eqPoint)
+{
     double d = 0.0;
     const auto* l1 = dynamic_cast<const KrGeLinearEnt3d*>(&c1);
     const auto* l2 = dynamic_cast<const KrGeLinearEnt3d*>(&c2);
@@ -787,7 +811,8 @@ double curveDistance(const KrGeCurve3d& c1, const KrGeCurve3d& c2, double eqPoin
 }  // namespace KrGeNum
 
 KrGeCurveCurveInt3d::KrGeCurveCurveInt3d(const KrGeCurve3d& curve1, const KrGeCurve3d& curve2,
-                                         const KrGeVector3d& planeNormal, const KrGeTol& tol) {
+                                         const KrGeVector3d& planeNormal, const KrGeTol& tol)
+{
     const double eq = cleanTol(tol.equalPoint());
     std::vector<Contact> hits;
     if (!(planeNormal.lengthSqrd() > 0.0)) {
@@ -809,14 +834,16 @@ KrGeCurveCurveInt3d::KrGeCurveCurveInt3d(const KrGeCurve3d& curve1, const KrGeCu
     }
 }
 
-KrGePoint3d KrGeCurveCurveInt3d::intPoint(int index) const {
+KrGePoint3d KrGeCurveCurveInt3d::intPoint(int index) const
+{
     if (index < 0 || index >= numIntPoints()) {
         return KrGePoint3d::kOrigin;
     }
     return mHits[static_cast<std::size_t>(index)].point1;
 }
 
-void KrGeCurveCurveInt3d::getIntParams(int index, double& param1, double& param2) const {
+void KrGeCurveCurveInt3d::getIntParams(int index, double& param1, double& param2) const
+{
     if (index < 0 || index >= numIntPoints()) {
         return;
     }

@@ -3,11 +3,13 @@
 
 #include <cmath>
 
-void KrGeInterval::set(double lower, double upper) {
+void KrGeInterval::set(double lower, double upper)
+{
     *this = KrGeInterval(lower, upper, mTol);
 }
 
-void KrGeInterval::setLower(double lower) {
+void KrGeInterval::setLower(double lower)
+{
     mLower = lower;
     mBoundedBelow = true;
     if (mBoundedAbove && mUpper < mLower) {
@@ -15,7 +17,8 @@ void KrGeInterval::setLower(double lower) {
     }
 }
 
-void KrGeInterval::setUpper(double upper) {
+void KrGeInterval::setUpper(double upper)
+{
     mUpper = upper;
     mBoundedAbove = true;
     if (mBoundedBelow && mLower > mUpper) {
@@ -23,7 +26,8 @@ void KrGeInterval::setUpper(double upper) {
     }
 }
 
-double KrGeInterval::element() const {
+double KrGeInterval::element() const
+{
     if (isBounded()) {
         return 0.5 * (mLower + mUpper);
     }
@@ -36,9 +40,13 @@ double KrGeInterval::element() const {
     return 0.0;
 }
 
-double KrGeInterval::length() const { return isBounded() ? mUpper - mLower : HUGE_VAL; }
+double KrGeInterval::length() const
+{
+    return isBounded() ? mUpper - mLower : HUGE_VAL;
+}
 
-bool KrGeInterval::contains(double value) const {
+bool KrGeInterval::contains(double value) const
+{
     const double tol = mTol >= 0.0 ? mTol : 0.0;
     if (std::isnan(value)) {
         return false;

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-KrGeKnotVector& KrGeKnotVector::append(double value) {
+KrGeKnotVector& KrGeKnotVector::append(double value)
+{
     mKnots.push_back(value);
     return *this;
 }
 
-KrGeKnotVector& KrGeKnotVector::insertAt(int index, double value, int multiplicity) {
+KrGeKnotVector& KrGeKnotVector::insertAt(int index, double value, int multiplicity)
+{
     if (multiplicity < 1) {
         return *this;
     }
@@ -18,14 +20,16 @@ KrGeKnotVector& KrGeKnotVector::insertAt(int index, double value, int multiplici
     return *this;
 }
 
-double KrGeKnotVector::operator[](int index) const {
+double KrGeKnotVector::operator[](int index) const
+{
     if (index < 0 || index >= length()) {
         return 0.0;
     }
     return mKnots[static_cast<std::size_t>(index)];
 }
 
-int KrGeKnotVector::multiplicityAt(int index) const {
+int KrGeKnotVector::multiplicityAt(int index) const
+{
     if (index < 0 || index >= length()) {
         return 0;
     }

@@ -5,16 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "KrGeNumerics.h"
 #include "vemo/krge/KrGeEllipArc3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
+
+#include "KrGeNumerics.h"
 
 namespace KrGeNum {
 
 namespace {
 
 // Distance from a point to the full conic of the frame.
-double fullConicDistance(const ConicFrame& f, const KrGePoint3d& p) {
+double fullConicDistance(const ConicFrame& f, const KrGePoint3d& p)
+{
     if (std::fabs(f.a) == std::fabs(f.b)) {
         const KrGeVector3d v = p - f.c;
         const double h = v.dotProduct(f.n);
@@ -28,7 +30,8 @@ double fullConicDistance(const ConicFrame& f, const KrGePoint3d& p) {
 }  // namespace
 
 void intersectLineConic(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& f, double eq,
-                        std::vector<LineConicHit>& hits) {
+                        std::vector<LineConicHit>& hits)
+{
     hits.clear();
     const LinearData l = linearData(line);
 

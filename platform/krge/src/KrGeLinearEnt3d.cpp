@@ -11,7 +11,8 @@
 
 namespace KrGeNum {
 
-LinearData linearData(const KrGeCurve3d& linear) {
+LinearData linearData(const KrGeCurve3d& linear)
+{
     LinearData d;
     KrGeVector3dArray derivs;
     d.q = linear.evalPoint(0.0, 1, derivs);
@@ -23,7 +24,8 @@ LinearData linearData(const KrGeCurve3d& linear) {
     return d;
 }
 
-void closestLinLin(const LinearData& l1, const LinearData& l2, double& s, double& t) {
+void closestLinLin(const LinearData& l1, const LinearData& l2, double& s, double& t)
+{
     const auto clampTo = [](double x, double lo, double hi) {
         if (std::isnan(x)) {
             return std::max(lo, std::min(hi, 0.0));
@@ -85,21 +87,34 @@ void closestLinLin(const LinearData& l1, const LinearData& l2, double& s, double
 
 KrGeLinearEnt3d::KrGeLinearEnt3d(const KrGePoint3d& start, const KrGePoint3d& end, const KrGeVector3d& vector,
                                  bool bounded)
-    : mStart(start), mEnd(end), mVector(vector), mBounded(bounded) {}
+    : mStart(start),
+      mEnd(end),
+      mVector(vector),
+      mBounded(bounded)
+{}
 
-KrGeVector3d KrGeLinearEnt3d::direction() const { return KrGeNum::unitOrZero(mVector); }
+KrGeVector3d KrGeLinearEnt3d::direction() const
+{
+    return KrGeNum::unitOrZero(mVector);
+}
 
-KrGePoint3d KrGeLinearEnt3d::pointOnLine() const { return mStart; }
+KrGePoint3d KrGeLinearEnt3d::pointOnLine() const
+{
+    return mStart;
+}
 
-bool KrGeLinearEnt3d::isParallelTo(const KrGeLinearEnt3d& line, const KrGeTol& tol) const {
+bool KrGeLinearEnt3d::isParallelTo(const KrGeLinearEnt3d& line, const KrGeTol& tol) const
+{
     return direction().isParallelTo(line.direction(), tol);
 }
 
-bool KrGeLinearEnt3d::isPerpendicularTo(const KrGeLinearEnt3d& line, const KrGeTol& tol) const {
+bool KrGeLinearEnt3d::isPerpendicularTo(const KrGeLinearEnt3d& line, const KrGeTol& tol) const
+{
     return direction().isPerpendicularTo(line.direction(), tol);
 }
 
-bool KrGeLinearEnt3d::isColinearTo(const KrGeLinearEnt3d& line, const KrGeTol& tol) const {
+bool KrGeLinearEnt3d::isColinearTo(const KrGeLinearEnt3d& line, const KrGeTol& tol) const
+{
     if (!isParallelTo(line, tol)) {
         return false;
     }
@@ -108,7 +123,8 @@ bool KrGeLinearEnt3d::isColinearTo(const KrGeLinearEnt3d& line, const KrGeTol& t
     return offset <= KrGeNum::cleanTol(tol.equalPoint());
 }
 
-bool KrGeLinearEnt3d::intersectWith(const KrGeLinearEnt3d& line, KrGePoint3d& out, const KrGeTol& tol) const {
+bool KrGeLinearEnt3d::intersectWith(const KrGeLinearEnt3d& line, KrGePoint3d& out, const KrGeTol& tol) const
+{
     const KrGeNum::LinearData a = KrGeNum::linearData(*this);
     const KrGeNum::LinearData b = KrGeNum::linearData(line);
     const bool degenerate = a.v.lengthSqrd() == 0.0 || b.v.lengthSqrd() == 0.0;
@@ -126,17 +142,20 @@ bool KrGeLinearEnt3d::intersectWith(const KrGeLinearEnt3d& line, KrGePoint3d& ou
     return false;
 }
 
-bool KrGeLinearEnt3d::doIsKindOf(KrGe::EntityId id) const {
+bool KrGeLinearEnt3d::doIsKindOf(KrGe::EntityId id) const
+{
     return id == KrGe::kLinearEnt3d || KrGeCurve3d::doIsKindOf(id);
 }
 
-void KrGeLinearEnt3d::doGetInterval(KrGeInterval& interval) const {
+void KrGeLinearEnt3d::doGetInterval(KrGeInterval& interval) const
+{
     if (mBounded) {
         interval.set(0.0, 1.0);
     }
 }
 
-KrGePoint3d KrGeLinearEnt3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const {
+KrGePoint3d KrGeLinearEnt3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const
+{
     if (derivatives) {
         for (int i = 0; i < numDeriv; ++i) {
             derivatives->append(i == 0 ? mVector : KrGeVector3d());
@@ -151,7 +170,8 @@ KrGePoint3d KrGeLinearEnt3d::doEval(double param, int numDeriv, KrGeVector3dArra
     return mStart + mVector * param;
 }
 
-KrGePoint3d KrGeLinearEnt3d::doClosestPoint(const KrGePoint3d& point, double* param) const {
+KrGePoint3d KrGeLinearEnt3d::doClosestPoint(const KrGePoint3d& point, double* param) const
+{
     const double a = mVector.lengthSqrd();
     double t = a > 0.0 ? (point - mStart).dotProduct(mVector) / a : 0.0;
     if (std::isnan(t)) {
@@ -166,20 +186,26 @@ KrGePoint3d KrGeLinearEnt3d::doClosestPoint(const KrGePoint3d& point, double* pa
     return doEval(t, 0, nullptr);
 }
 
-double KrGeLinearEnt3d::doLength(double a, double b, double) const { return mVector.length() * (b - a); }
+double KrGeLinearEnt3d::doLength(double a, double b, double) const
+{
+    return mVector.length() * (b - a);
+}
 
-KrGeBoundBlock3d KrGeLinearEnt3d::doBox() const {
+KrGeBoundBlock3d KrGeLinearEnt3d::doBox() const
+{
     return mBounded ? KrGeBoundBlock3d(mStart, mEnd) : KrGeBoundBlock3d(mStart, mStart);
 }
 
-void KrGeLinearEnt3d::doSampleParams(int count, KrGeDoubleArray& params) const {
+void KrGeLinearEnt3d::doSampleParams(int count, KrGeDoubleArray& params) const
+{
     params.setLogicalLength(count);
     for (int i = 0; i < count; ++i) {
         params[i] = i + 1 == count ? 1.0 : static_cast<double>(i) / (count - 1);
     }
 }
 
-void KrGeLinearEnt3d::doBreakParams(KrGeDoubleArray& params) const {
+void KrGeLinearEnt3d::doBreakParams(KrGeDoubleArray& params) const
+{
     params.removeAll();
     if (mBounded) {
         params.append(0.0).append(1.0);

@@ -5,13 +5,15 @@
 
 #include "KrGeNumerics.h"
 
-KrGeMatrix3d& KrGeMatrix3d::setToIdentity() {
+KrGeMatrix3d& KrGeMatrix3d::setToIdentity()
+{
     *this = KrGeMatrix3d();
     return *this;
 }
 
 KrGeMatrix3d& KrGeMatrix3d::setCoordSystem(const KrGePoint3d& origin, const KrGeVector3d& xAxis,
-                                           const KrGeVector3d& yAxis, const KrGeVector3d& zAxis) {
+                                           const KrGeVector3d& yAxis, const KrGeVector3d& zAxis)
+{
     const KrGeVector3d cols[3] = {xAxis, yAxis, zAxis};
     for (int c = 0; c < 3; ++c) {
         mEntry[0][c] = cols[c].x;
@@ -27,14 +29,16 @@ KrGeMatrix3d& KrGeMatrix3d::setCoordSystem(const KrGePoint3d& origin, const KrGe
 }
 
 void KrGeMatrix3d::getCoordSystem(KrGePoint3d& origin, KrGeVector3d& xAxis, KrGeVector3d& yAxis,
-                                  KrGeVector3d& zAxis) const {
+                                  KrGeVector3d& zAxis) const
+{
     origin = KrGePoint3d(mEntry[0][3], mEntry[1][3], mEntry[2][3]);
     xAxis = KrGeVector3d(mEntry[0][0], mEntry[1][0], mEntry[2][0]);
     yAxis = KrGeVector3d(mEntry[0][1], mEntry[1][1], mEntry[2][1]);
     zAxis = KrGeVector3d(mEntry[0][2], mEntry[1][2], mEntry[2][2]);
 }
 
-KrGeMatrix3d& KrGeMatrix3d::setToTranslation(const KrGeVector3d& offset) {
+KrGeMatrix3d& KrGeMatrix3d::setToTranslation(const KrGeVector3d& offset)
+{
     setToIdentity();
     mEntry[0][3] = offset.x;
     mEntry[1][3] = offset.y;
@@ -42,7 +46,8 @@ KrGeMatrix3d& KrGeMatrix3d::setToTranslation(const KrGeVector3d& offset) {
     return *this;
 }
 
-KrGeMatrix3d& KrGeMatrix3d::setToRotation(double angle, const KrGeVector3d& axis, const KrGePoint3d& centre) {
+KrGeMatrix3d& KrGeMatrix3d::setToRotation(double angle, const KrGeVector3d& axis, const KrGePoint3d& centre)
+{
     setToIdentity();
     const KrGeVector3d k = KrGeNum::unitOrZero(axis);
     if (k.lengthSqrd() == 0.0) {
@@ -66,7 +71,8 @@ KrGeMatrix3d& KrGeMatrix3d::setToRotation(double angle, const KrGeVector3d& axis
     return *this;
 }
 
-KrGeMatrix3d KrGeMatrix3d::operator*(const KrGeMatrix3d& m) const {
+KrGeMatrix3d KrGeMatrix3d::operator*(const KrGeMatrix3d& m) const
+{
     KrGeMatrix3d out;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
@@ -80,7 +86,8 @@ KrGeMatrix3d KrGeMatrix3d::operator*(const KrGeMatrix3d& m) const {
     return out;
 }
 
-KrGeMatrix3d KrGeMatrix3d::inverse() const {
+KrGeMatrix3d KrGeMatrix3d::inverse() const
+{
     const double(&a)[4][4] = mEntry;
     const double c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
     const double c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
@@ -111,7 +118,8 @@ KrGeMatrix3d KrGeMatrix3d::inverse() const {
     return out;
 }
 
-bool KrGeMatrix3d::isEqualTo(const KrGeMatrix3d& m, const KrGeTol& tol) const {
+bool KrGeMatrix3d::isEqualTo(const KrGeMatrix3d& m, const KrGeTol& tol) const
+{
     const double ev = KrGeNum::cleanTol(tol.equalVector());
     const double ep = KrGeNum::cleanTol(tol.equalPoint());
     for (int i = 0; i < 4; ++i) {
@@ -125,13 +133,15 @@ bool KrGeMatrix3d::isEqualTo(const KrGeMatrix3d& m, const KrGeTol& tol) const {
     return true;
 }
 
-KrGePoint3d operator*(const KrGeMatrix3d& m, const KrGePoint3d& p) {
+KrGePoint3d operator*(const KrGeMatrix3d& m, const KrGePoint3d& p)
+{
     return KrGePoint3d(m.entry(0, 0) * p.x + m.entry(0, 1) * p.y + m.entry(0, 2) * p.z + m.entry(0, 3),
                        m.entry(1, 0) * p.x + m.entry(1, 1) * p.y + m.entry(1, 2) * p.z + m.entry(1, 3),
                        m.entry(2, 0) * p.x + m.entry(2, 1) * p.y + m.entry(2, 2) * p.z + m.entry(2, 3));
 }
 
-KrGeVector3d operator*(const KrGeMatrix3d& m, const KrGeVector3d& v) {
+KrGeVector3d operator*(const KrGeMatrix3d& m, const KrGeVector3d& v)
+{
     return KrGeVector3d(m.entry(0, 0) * v.x + m.entry(0, 1) * v.y + m.entry(0, 2) * v.z,
                         m.entry(1, 0) * v.x + m.entry(1, 1) * v.y + m.entry(1, 2) * v.z,
                         m.entry(2, 0) * v.x + m.entry(2, 1) * v.y + m.entry(2, 2) * v.z);

@@ -29,7 +29,8 @@ struct Leaf {
     double len;
 };
 
-double speedAt(Evaluator& ev, double t) {
+double speedAt(Evaluator& ev, double t)
+{
     KrGeVector3d d1;
     ev.point1(t, d1);
     return d1.length();
@@ -38,7 +39,8 @@ double speedAt(Evaluator& ev, double t) {
 // Adaptive refinement of the speed integral over [a, b]; leaves, when given,
 // receive the accepted panels in order.
 double adaptive(Evaluator& ev, double a, double b, double whole, double tol, int depth, int& budget,
-                std::vector<Leaf>* leaves) {
+                std::vector<Leaf>* leaves)
+{
     const double m = 0.5 * (a + b);
     const double left = speedIntegral(ev, a, m);
     const double right = speedIntegral(ev, m, b);
@@ -58,7 +60,8 @@ double adaptive(Evaluator& ev, double a, double b, double whole, double tol, int
 // Length of [a, b] over the curve's pieces, to max(tol, relFloor * length);
 // leaves collected when asked.
 double piecewiseLength(const KrGeCurve3d& curve, double a, double b, double tol, double relFloor,
-                       std::vector<Leaf>* leaves) {
+                       std::vector<Leaf>* leaves)
+{
     Evaluator ev(curve);
     const std::vector<double> pieces = piecesBetween(curve, a, b);
     std::vector<double> coarse(pieces.size() - 1);
@@ -85,7 +88,8 @@ double piecewiseLength(const KrGeCurve3d& curve, double a, double b, double tol,
 
 // Root of g on [a, b] with g(a), g(b) of opposite signs (Illinois method).
 template <typename G>
-double findRoot(G g, double a, double b, double ga, double gb) {
+double findRoot(G g, double a, double b, double ga, double gb)
+{
     const double eps = 1e-15 * (std::fabs(a) + std::fabs(b)) + std::numeric_limits<double>::min();
     int side = 0;
     double c = a;
@@ -118,7 +122,8 @@ double findRoot(G g, double a, double b, double ga, double gb) {
 }
 
 // Safeguarded Newton on f(t) = C'(t) . (C(t) - p) inside [lo, hi].
-Closest refineClosest(Evaluator& ev, const KrGePoint3d& p, double t, double lo, double hi) {
+Closest refineClosest(Evaluator& ev, const KrGePoint3d& p, double t, double lo, double hi)
+{
     const double eps = 1e-15 * (std::fabs(lo) + std::fabs(hi) + (hi - lo)) + std::numeric_limits<double>::min();
     for (int it = 0; it < 60; ++it) {
         KrGeVector3d d1;
@@ -156,15 +161,17 @@ Closest refineClosest(Evaluator& ev, const KrGePoint3d& p, double t, double lo, 
 
 }  // namespace
 
-KrGeVector3d arbitraryAxis(const KrGeVector3d& n) {
+KrGeVector3d arbitraryAxis(const KrGeVector3d& n)
+{
     const double limit = 1.0 / 64.0;
     const KrGeVector3d a = (std::fabs(n.x) < limit && std::fabs(n.y) < limit) ? KrGeVector3d::kYAxis.crossProduct(n)
-                                                                                : KrGeVector3d::kZAxis.crossProduct(n);
+                                                                              : KrGeVector3d::kZAxis.crossProduct(n);
     const KrGeVector3d u = unitOrZero(a);
     return u.lengthSqrd() > 0.0 ? u : KrGeVector3d::kXAxis;
 }
 
-KrGeVector3d unitOrZero(const KrGeVector3d& v) {
+KrGeVector3d unitOrZero(const KrGeVector3d& v)
+{
     const double l = v.length();
     if (l > 0.0 && std::isfinite(l)) {
         return KrGeVector3d(v.x / l, v.y / l, v.z / l);
@@ -172,7 +179,8 @@ KrGeVector3d unitOrZero(const KrGeVector3d& v) {
     return KrGeVector3d();
 }
 
-bool wrapAngles(double& start, double& end) {
+bool wrapAngles(double& start, double& end)
+{
     if (!std::isfinite(start)) {
         start = 0.0;
     }
@@ -193,14 +201,16 @@ bool wrapAngles(double& start, double& end) {
     return full;
 }
 
-KrGePoint3d Evaluator::point1(double t, KrGeVector3d& d1) {
+KrGePoint3d Evaluator::point1(double t, KrGeVector3d& d1)
+{
     mDerivs.removeAll();
     const KrGePoint3d p = KrGeCurve3dAccess::eval(mCurve, t, 1, &mDerivs);
     d1 = mDerivs.length() > 0 ? mDerivs[0] : KrGeVector3d();
     return p;
 }
 
-KrGePoint3d Evaluator::point2(double t, KrGeVector3d& d1, KrGeVector3d& d2) {
+KrGePoint3d Evaluator::point2(double t, KrGeVector3d& d1, KrGeVector3d& d2)
+{
     mDerivs.removeAll();
     const KrGePoint3d p = KrGeCurve3dAccess::eval(mCurve, t, 2, &mDerivs);
     d1 = mDerivs.length() > 0 ? mDerivs[0] : KrGeVector3d();
@@ -208,7 +218,8 @@ KrGePoint3d Evaluator::point2(double t, KrGeVector3d& d1, KrGeVector3d& d2) {
     return p;
 }
 
-void workingRange(const KrGeCurve3d& curve, double& lo, double& hi) {
+void workingRange(const KrGeCurve3d& curve, double& lo, double& hi)
+{
     KrGeInterval iv;
     curve.getInterval(iv);
     const bool below = iv.isBoundedBelow() && std::isfinite(iv.lowerBound());
@@ -228,7 +239,8 @@ void workingRange(const KrGeCurve3d& curve, double& lo, double& hi) {
     }
 }
 
-std::vector<double> piecesBetween(const KrGeCurve3d& curve, double a, double b) {
+std::vector<double> piecesBetween(const KrGeCurve3d& curve, double a, double b)
+{
     std::vector<double> out;
     out.push_back(a);
     if (b > a) {
@@ -251,7 +263,8 @@ std::vector<double> piecesBetween(const KrGeCurve3d& curve, double a, double b) 
     return out;
 }
 
-double speedIntegral(Evaluator& ev, double a, double b) {
+double speedIntegral(Evaluator& ev, double a, double b)
+{
     const double mid = 0.5 * (a + b);
     const double half = 0.5 * (b - a);
     if (half == 0.0) {
@@ -264,7 +277,8 @@ double speedIntegral(Evaluator& ev, double a, double b) {
     return sum * half;
 }
 
-double lengthGeneric(const KrGeCurve3d& curve, double a, double b, double tol) {
+double lengthGeneric(const KrGeCurve3d& curve, double a, double b, double tol)
+{
     if (!(b > a)) {
         return 0.0;
     }
@@ -274,7 +288,8 @@ double lengthGeneric(const KrGeCurve3d& curve, double a, double b, double tol) {
     return piecewiseLength(curve, a, b, tol, 1e-12, nullptr);
 }
 
-Closest closestOnPiece(Evaluator& ev, const KrGePoint3d& p, double a, double b, int samples) {
+Closest closestOnPiece(Evaluator& ev, const KrGePoint3d& p, double a, double b, int samples)
+{
     Closest best;
     if (!(b > a)) {
         best.param = a;
@@ -302,7 +317,8 @@ Closest closestOnPiece(Evaluator& ev, const KrGePoint3d& p, double a, double b, 
     return best;
 }
 
-Closest closestGeneric(const KrGeCurve3d& curve, const KrGePoint3d& p, int samplesPerPiece) {
+Closest closestGeneric(const KrGeCurve3d& curve, const KrGePoint3d& p, int samplesPerPiece)
+{
     double lo = 0.0;
     double hi = 0.0;
     workingRange(curve, lo, hi);
@@ -321,7 +337,8 @@ Closest closestGeneric(const KrGeCurve3d& curve, const KrGePoint3d& p, int sampl
     return best;
 }
 
-KrGeBoundBlock3d boxGeneric(const KrGeCurve3d& curve, int samplesPerPiece) {
+KrGeBoundBlock3d boxGeneric(const KrGeCurve3d& curve, int samplesPerPiece)
+{
     double lo = 0.0;
     double hi = 0.0;
     workingRange(curve, lo, hi);
@@ -361,7 +378,8 @@ KrGeBoundBlock3d boxGeneric(const KrGeCurve3d& curve, int samplesPerPiece) {
     return box;
 }
 
-void sampleParamsGeneric(const KrGeCurve3d& curve, int count, KrGeDoubleArray& params) {
+void sampleParamsGeneric(const KrGeCurve3d& curve, int count, KrGeDoubleArray& params)
+{
     params.setLogicalLength(count);
     if (count < 2) {
         return;

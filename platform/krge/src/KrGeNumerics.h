@@ -13,10 +13,12 @@
 struct KrGeCurve3dAccess {
     static void breakParams(const KrGeCurve3d& curve, KrGeDoubleArray& params) { curve.doBreakParams(params); }
     static bool isEvaluable(const KrGeCurve3d& curve) { return curve.doIsEvaluable(); }
-    static KrGePoint3d eval(const KrGeCurve3d& curve, double t, int numDeriv, KrGeVector3dArray* d) {
+    static KrGePoint3d eval(const KrGeCurve3d& curve, double t, int numDeriv, KrGeVector3dArray* d)
+    {
         return curve.doEval(t, numDeriv, d);
     }
-    static KrGePoint3d genericClosest(const KrGeCurve3d& curve, const KrGePoint3d& p, double* param) {
+    static KrGePoint3d genericClosest(const KrGeCurve3d& curve, const KrGePoint3d& p, double* param)
+    {
         return curve.KrGeCurve3d::doClosestPoint(p, param);
     }
 };
@@ -28,9 +30,15 @@ constexpr double kTwoPi = 6.28318530717958647692;
 constexpr double kHalfPi = 1.57079632679489661923;
 
 // A negative or NaN tolerance acts as 0.
-inline double cleanTol(double value) { return value >= 0.0 ? value : 0.0; }
+inline double cleanTol(double value)
+{
+    return value >= 0.0 ? value : 0.0;
+}
 
-inline double dist2(const KrGePoint3d& a, const KrGePoint3d& b) { return (a - b).lengthSqrd(); }
+inline double dist2(const KrGePoint3d& a, const KrGePoint3d& b)
+{
+    return (a - b).lengthSqrd();
+}
 
 // Unit vector perpendicular to the unit vector n: unit(Y x n) when |n.x| and
 // |n.y| are below 1/64, else unit(Z x n).
@@ -80,7 +88,8 @@ struct Closest {
     double d2 = HUGE_VAL;
 };
 // Keeps the nearer candidate; of equal ones the lower parameter.
-inline void keepBetter(Closest& best, const Closest& c) {
+inline void keepBetter(Closest& best, const Closest& c)
+{
     if (c.d2 < best.d2 || (c.d2 == best.d2 && c.param < best.param)) {
         best = c;
     }
@@ -135,13 +144,13 @@ void intersectLineConic(const KrGeCurve3d& line, const KrGeCurve3d& conic, const
 // The same as the arcs' intersectWith answers it: numInt (0, 1 or 2) and the
 // first points on the conic; unused outputs are left untouched. Returns
 // numInt > 0.
-bool lineConicPoints(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& frame, double eq,
-                     int& numInt, KrGePoint3d& p1, KrGePoint3d& p2);
+bool lineConicPoints(const KrGeCurve3d& line, const KrGeCurve3d& conic, const ConicFrame& frame, double eq, int& numInt,
+                     KrGePoint3d& p1, KrGePoint3d& p2);
 
 // The point c + a cos t U + b sin t V; with derivatives given, its first
 // numDeriv derivatives by t are appended.
-KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVector3d& v, double a, double b,
-                       double t, int numDeriv, KrGeVector3dArray* derivatives);
+KrGePoint3d conicPoint(const KrGePoint3d& c, const KrGeVector3d& u, const KrGeVector3d& v, double a, double b, double t,
+                       int numDeriv, KrGeVector3dArray* derivatives);
 // Tight box of an arc over [start, end] (end - start at most 2pi) whose
 // point, less its centre, is u cos t + v sin t: the end points and each
 // coordinate's extremes inside the sweep, evaluated through the arc's hook.

@@ -19,7 +19,12 @@ constexpr int kOrderMax = kMaxDegree + 1;
 
 KrGeNurbCurve3d::KrGeNurbCurve3d(int degree, const KrGeKnotVector& knots, const KrGePoint3dArray& controlPoints,
                                  bool isPeriodic)
-    : mDegree(degree), mKnots(knots), mControlPoints(controlPoints), mRational(false), mPeriodic(isPeriodic) {
+    : mDegree(degree),
+      mKnots(knots),
+      mControlPoints(controlPoints),
+      mRational(false),
+      mPeriodic(isPeriodic)
+{
     prepare();
 }
 
@@ -30,11 +35,13 @@ KrGeNurbCurve3d::KrGeNurbCurve3d(int degree, const KrGeKnotVector& knots, const 
       mControlPoints(controlPoints),
       mWeights(weights),
       mRational(true),
-      mPeriodic(isPeriodic) {
+      mPeriodic(isPeriodic)
+{
     prepare();
 }
 
-void KrGeNurbCurve3d::prepare() {
+void KrGeNurbCurve3d::prepare()
+{
     mValid = false;
     const int p = mDegree;
     const int n = mControlPoints.length();
@@ -91,35 +98,59 @@ void KrGeNurbCurve3d::prepare() {
     mValid = true;
 }
 
-KrGe::EntityId KrGeNurbCurve3d::type() const { return KrGe::kNurbCurve3d; }
+KrGe::EntityId KrGeNurbCurve3d::type() const
+{
+    return KrGe::kNurbCurve3d;
+}
 
-std::unique_ptr<KrGeEntity3d> KrGeNurbCurve3d::copy() const { return std::make_unique<KrGeNurbCurve3d>(*this); }
+std::unique_ptr<KrGeEntity3d> KrGeNurbCurve3d::copy() const
+{
+    return std::make_unique<KrGeNurbCurve3d>(*this);
+}
 
-int KrGeNurbCurve3d::numControlPoints() const { return mControlPoints.length(); }
+int KrGeNurbCurve3d::numControlPoints() const
+{
+    return mControlPoints.length();
+}
 
-KrGePoint3d KrGeNurbCurve3d::controlPointAt(int index) const {
+KrGePoint3d KrGeNurbCurve3d::controlPointAt(int index) const
+{
     if (index < 0 || index >= mControlPoints.length()) {
         return KrGePoint3d::kOrigin;
     }
     return mControlPoints[index];
 }
 
-int KrGeNurbCurve3d::degree() const { return mDegree; }
+int KrGeNurbCurve3d::degree() const
+{
+    return mDegree;
+}
 
-bool KrGeNurbCurve3d::isRational() const { return mRational; }
+bool KrGeNurbCurve3d::isRational() const
+{
+    return mRational;
+}
 
-bool KrGeNurbCurve3d::isPeriodic() const { return mPeriodic; }
+bool KrGeNurbCurve3d::isPeriodic() const
+{
+    return mPeriodic;
+}
 
-double KrGeNurbCurve3d::weightAt(int index) const {
+double KrGeNurbCurve3d::weightAt(int index) const
+{
     if (!mRational || index < 0 || index >= mWeights.length()) {
         return 1.0;
     }
     return mWeights[index];
 }
 
-int KrGeNurbCurve3d::numWeights() const { return mRational ? mWeights.length() : 0; }
+int KrGeNurbCurve3d::numWeights() const
+{
+    return mRational ? mWeights.length() : 0;
+}
 
-void KrGeNurbCurve3d::doGetInterval(KrGeInterval& interval) const {
+void KrGeNurbCurve3d::doGetInterval(KrGeInterval& interval) const
+{
     if (!mValid) {
         interval.set(0.0, 0.0);
         return;
@@ -128,7 +159,8 @@ void KrGeNurbCurve3d::doGetInterval(KrGeInterval& interval) const {
     interval.set(mU[static_cast<std::size_t>(mDegree)], mU[static_cast<std::size_t>(count)]);
 }
 
-int KrGeNurbCurve3d::findSpan(double u) const {
+int KrGeNurbCurve3d::findSpan(double u) const
+{
     const int count = static_cast<int>(mHom.size() / 4);
     const auto first = mU.begin() + mDegree;
     const auto last = mU.begin() + count + 1;
@@ -139,7 +171,8 @@ int KrGeNurbCurve3d::findSpan(double u) const {
     return std::max(mDegree, std::min(span, count - 1));
 }
 
-KrGePoint3d KrGeNurbCurve3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const {
+KrGePoint3d KrGeNurbCurve3d::doEval(double param, int numDeriv, KrGeVector3dArray* derivatives) const
+{
     const int nd = derivatives ? std::max(0, std::min(numDeriv, KrGeCurve3d::kMaxDerivatives)) : 0;
     if (!mValid) {
         for (int i = 0; i < nd; ++i) {
@@ -256,7 +289,8 @@ KrGePoint3d KrGeNurbCurve3d::doEval(double param, int numDeriv, KrGeVector3dArra
     return evalDeBoor(span, u, nullptr);
 }
 
-KrGePoint3d KrGeNurbCurve3d::evalDeBoor(int span, double u, KrGeVector3dArray* firstDerivative) const {
+KrGePoint3d KrGeNurbCurve3d::evalDeBoor(int span, double u, KrGeVector3dArray* firstDerivative) const
+{
     // De Boor's triangle on the homogeneous points; the two points left one
     // level before the end give the first derivative.
     const int p = mDegree;
@@ -299,7 +333,8 @@ KrGePoint3d KrGeNurbCurve3d::evalDeBoor(int span, double u, KrGeVector3dArray* f
     return point;
 }
 
-KrGePoint3d KrGeNurbCurve3d::doClosestPoint(const KrGePoint3d& point, double* param) const {
+KrGePoint3d KrGeNurbCurve3d::doClosestPoint(const KrGePoint3d& point, double* param) const
+{
     if (!mValid) {
         if (param) {
             *param = 0.0;
@@ -342,7 +377,8 @@ KrGePoint3d KrGeNurbCurve3d::doClosestPoint(const KrGePoint3d& point, double* pa
     return best.point;
 }
 
-KrGeBoundBlock3d KrGeNurbCurve3d::doBox() const {
+KrGeBoundBlock3d KrGeNurbCurve3d::doBox() const
+{
     if (!mValid) {
         KrGeBoundBlock3d box;
         box.extend(controlPointAt(0));
@@ -354,7 +390,8 @@ KrGeBoundBlock3d KrGeNurbCurve3d::doBox() const {
     return KrGeNum::boxGeneric(*this, 4 * (mDegree + 1));
 }
 
-void KrGeNurbCurve3d::doBreakParams(KrGeDoubleArray& params) const {
+void KrGeNurbCurve3d::doBreakParams(KrGeDoubleArray& params) const
+{
     params.removeAll();
     if (!mValid) {
         params.append(0.0).append(0.0);
@@ -366,4 +403,7 @@ void KrGeNurbCurve3d::doBreakParams(KrGeDoubleArray& params) const {
     params.append(mU[mHom.size() / 4]);
 }
 
-bool KrGeNurbCurve3d::doIsEvaluable() const { return mValid; }
+bool KrGeNurbCurve3d::doIsEvaluable() const
+{
+    return mValid;
+}

@@ -1,11 +1,11 @@
 // Building a raster from alive cells, cell access, neighbourhoods and masking.
 #include "vemo/trell/Cellmap.h"
 
-#include "TrellInternal.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "TrellInternal.h"
 
 namespace Trell {
 
@@ -14,19 +14,19 @@ namespace {
 constexpr const char* kCellOutsideMessage = "Trell::Cellmap::getCell: cell outside the map";
 
 // Indices beyond this give no map: the raster would not fit the 32-bit origin and counts.
-constexpr double kMaxIndex = 1073741824.0; // 2^30
+constexpr double kMaxIndex = 1073741824.0;  // 2^30
 
 // Raster index of a model coordinate, rounded half away from zero; false when out of range.
 bool rasterIndex(double coordinate, double cellSize, int64_t& index)
 {
     const double rounded = std::round(coordinate / cellSize);
-    if (!(std::fabs(rounded) <= kMaxIndex)) // also refuses NaN
+    if (!(std::fabs(rounded) <= kMaxIndex))  // also refuses NaN
         return false;
     index = static_cast<int64_t>(rounded);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Cellmap::Cellmap() = default;
 
@@ -100,8 +100,7 @@ const Cell& Cellmap::getCell(uint32_t row, uint32_t col) const
     return mCells[index];
 }
 
-std::vector<std::reference_wrapper<Cell>> Cellmap::getAdjecentCells(uint32_t row, uint32_t col,
-                                                                    uint32_t distance)
+std::vector<std::reference_wrapper<Cell>> Cellmap::getAdjecentCells(uint32_t row, uint32_t col, uint32_t distance)
 {
     std::vector<std::reference_wrapper<Cell>> around;
     if (distance == 0 || rows == 0 || cols == 0 || !CellmapAccess::consistent(*this))
@@ -128,11 +127,14 @@ Status Cellmap::runMask(const Cell& mask)
     for (Cell& cell : mCells)
         if ((cell & mask).none())
             cell = Cell::zero();
-    mLabels.clear(); // pieces may have changed
+    mLabels.clear();  // pieces may have changed
     return kSuccess;
 }
 
-const Resolution& Cellmap::resolution() const { return mResolution; }
+const Resolution& Cellmap::resolution() const
+{
+    return mResolution;
+}
 
 size_t Cellmap::aliveCount() const
 {
@@ -154,4 +156,4 @@ const std::optional<PolarFrame>& Cellmap::polarFrame() const
     return mPolar;
 }
 
-} // namespace Trell
+}  // namespace Trell

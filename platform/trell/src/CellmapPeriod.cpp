@@ -1,13 +1,13 @@
 // Periodicity of a raster: repeats along the columns, and repeats around a centre.
-#include "vemo/trell/CellmapUtils.h"
-
-#include "TrellInternal.h"
-
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
+
+#include "vemo/trell/CellmapUtils.h"
+
+#include "TrellInternal.h"
 
 namespace Trell {
 
@@ -20,19 +20,19 @@ struct Columns {
     uint32_t rows = 0;
     uint32_t cols = 0;
     bool cyclic = false;
-    int64_t rowTolerance = 0;  // rows of deviation between repeats
-    int64_t likeTolerance = 0; // rows of deviation between columns called alike
-    int64_t flatTolerance = 0; // rows of relief below which a period is no pattern
-    int64_t columnSlack = 0;   // columns of deviation between repeats beyond the pitch's own
-    std::vector<uint32_t> start;    // cols + 1 offsets into rowIndex
-    std::vector<uint32_t> rowIndex; // alive rows, ascending within each column
-    std::vector<uint32_t> classOf;  // per column
-    uint32_t pad = 0;               // columns added on each side of the counter's grid
-    BoxCounter counter;             // rows x (cols + 2 pad)
+    int64_t rowTolerance = 0;        // rows of deviation between repeats
+    int64_t likeTolerance = 0;       // rows of deviation between columns called alike
+    int64_t flatTolerance = 0;       // rows of relief below which a period is no pattern
+    int64_t columnSlack = 0;         // columns of deviation between repeats beyond the pitch's own
+    std::vector<uint32_t> start;     // cols + 1 offsets into rowIndex
+    std::vector<uint32_t> rowIndex;  // alive rows, ascending within each column
+    std::vector<uint32_t> classOf;   // per column
+    uint32_t pad = 0;                // columns added on each side of the counter's grid
+    BoxCounter counter;              // rows x (cols + 2 pad)
 };
 
-Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclic,
-                    int64_t rowTolerance, int64_t likeTolerance, int64_t columnSlack)
+Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclic, int64_t rowTolerance,
+                    int64_t likeTolerance, int64_t columnSlack)
 {
     Columns d;
     d.rows = rows;
@@ -100,8 +100,8 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
 // Columns j and k are alike: each one's cells lie within the like tolerance of the other's.
 bool alike(const Columns& d, uint32_t j, uint32_t k)
 {
-    return d.classOf[j] == d.classOf[k]
-        || (coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance));
+    return d.classOf[j] == d.classOf[k] ||
+           (coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance));
 }
 
 // Cells of column j that column k holds on the very same row.
@@ -126,9 +126,8 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
 bool repeats(const Columns& d, uint32_t j, uint32_t k)
 {
     const int64_t s = d.columnSlack;
-    return d.classOf[j] == d.classOf[k]
-        || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance)
-            && coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance));
+    return d.classOf[j] == d.classOf[k] || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance) &&
+                                            coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance));
 }
 
 // The same with one column more either way, for sparse features such as curve joints that are
@@ -136,18 +135,17 @@ bool repeats(const Columns& d, uint32_t j, uint32_t k)
 bool repeatsNear(const Columns& d, uint32_t j, uint32_t k)
 {
     const int64_t s = d.columnSlack + 1;
-    return d.classOf[j] == d.classOf[k]
-        || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance)
-            && coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance));
+    return d.classOf[j] == d.classOf[k] || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance) &&
+                                            coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance));
 }
 
 struct PeriodRun {
     uint32_t period = 0;
-    uint32_t start = 0;   // first column of the repeating stretch
-    uint32_t matched = 0; // columns j that repeat one period on; the stretch is matched + period
-    bool ring = false;    // a cyclic grid that repeats all the way round
-    uint64_t score = 0;   // matched columns that are alike in the same column
-    uint64_t fit = 0;     // cells of matched columns found on the same row one period on
+    uint32_t start = 0;    // first column of the repeating stretch
+    uint32_t matched = 0;  // columns j that repeat one period on; the stretch is matched + period
+    bool ring = false;     // a cyclic grid that repeats all the way round
+    uint64_t score = 0;    // matched columns that are alike in the same column
+    uint64_t fit = 0;      // cells of matched columns found on the same row one period on
     uint32_t stretch() const { return matched + period; }
 };
 
@@ -157,8 +155,8 @@ bool uniformPeriod(const Columns& d, uint32_t start, uint32_t period)
 {
     for (uint32_t q = 1; q < period; ++q) {
         const uint32_t c = (start + q) % d.cols;
-        if (d.classOf[c] != d.classOf[start]
-            && !(coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance)))
+        if (d.classOf[c] != d.classOf[start] &&
+            !(coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance)))
             return false;
     }
     return true;
@@ -208,7 +206,7 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     std::vector<uint32_t> stamp(n, 0);
     std::vector<uint8_t> tolerant(n, 0), exact(n, 0);
     std::vector<uint64_t> same(n, 0);
-    std::vector<std::pair<uint32_t, uint32_t>> runs; // first and last column of each run
+    std::vector<std::pair<uint32_t, uint32_t>> runs;  // first and last column of each run
     // A period must be wider than the slack of its window both ways, or a smooth curve would
     // repeat by sliding back within the slack.
     const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
@@ -356,7 +354,10 @@ std::vector<uint8_t> flaggedGrid(const Cellmap& m, const Cell& flags)
     return grid;
 }
 
-void clearResult(UniqueSectionResult& result) { result = UniqueSectionResult(0u, nullptr, nullptr, {}); }
+void clearResult(UniqueSectionResult& result)
+{
+    result = UniqueSectionResult(0u, nullptr, nullptr, {});
+}
 
 // Columns of slack between repeats on a map unrolled by unwrap. An angle column is about one cell
 // of arc at the outer radius and less further in, and unwrap spreads every cell over the columns
@@ -364,12 +365,12 @@ void clearResult(UniqueSectionResult& result) { result = UniqueSectionResult(0u,
 // same corner of an edge along a diagonal) lie up to two columns further apart than the pitch.
 constexpr int64_t kUnrolledColumnSlack = 2;
 
-} // namespace
+}  // namespace
 
 Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionResult& result,
                                          int32_t maxPeriod, int32_t rowTolerance)
 {
-    const std::shared_ptr<Cellmap> in = input; // input may be a map of the previous result
+    const std::shared_ptr<Cellmap> in = input;  // input may be a map of the previous result
     clearResult(result);
     if (!in || !CellmapAccess::consistent(*in))
         return kInvalidInput;
@@ -384,9 +385,8 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     const int64_t unrolledSlack = unrolled ? 1 : 0;
     const int64_t tolerance = std::clamp<int64_t>(int64_t(rowTolerance) + unrolledSlack, 0, map.rows);
     const int64_t likeTolerance = std::min<int64_t>(tolerance, 1);
-    const Columns columns =
-        makeColumns(map.rows, map.cols, aliveGrid(map), false, tolerance, likeTolerance,
-                    unrolled ? kUnrolledColumnSlack : 0);
+    const Columns columns = makeColumns(map.rows, map.cols, aliveGrid(map), false, tolerance, likeTolerance,
+                                        unrolled ? kUnrolledColumnSlack : 0);
     std::optional<PeriodRun> run = findPeriod(columns, widest, 2);
     if (!run)
         return kNotFound;
@@ -491,4 +491,4 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     return kSuccess;
 }
 
-} // namespace Trell
+}  // namespace Trell

@@ -1,10 +1,10 @@
 // Alive cell lists and the separation of a raster into its 8-connected pieces.
+#include <algorithm>
+#include <limits>
+
 #include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace Trell {
 
@@ -19,7 +19,7 @@ std::vector<uint8_t> aliveFlags(const Cellmap& m)
     return alive;
 }
 
-} // namespace
+}  // namespace
 
 void CellmapUtils::addAliveCell(std::vector<AliveCell>& cells, double x, double y, const Cell& flags)
 {
@@ -29,13 +29,12 @@ void CellmapUtils::addAliveCell(std::vector<AliveCell>& cells, double x, double 
 Status CellmapUtils::explodeCellmapIntoConnectedLoops(const std::shared_ptr<Cellmap>& input,
                                                       std::shared_ptr<Cellmap>& out)
 {
-    const std::shared_ptr<Cellmap> in = input; // out may be the very pointer handed in
+    const std::shared_ptr<Cellmap> in = input;  // out may be the very pointer handed in
     out.reset();
     if (!in || !CellmapAccess::consistent(*in))
         return kInvalidInput;
     auto labelled = std::make_shared<Cellmap>(*in);
-    labelPieces(labelled->rows, labelled->cols, aliveFlags(*labelled), false,
-                CellmapAccess::labels(*labelled));
+    labelPieces(labelled->rows, labelled->cols, aliveFlags(*labelled), false, CellmapAccess::labels(*labelled));
     out = std::move(labelled);
     return kSuccess;
 }
@@ -43,7 +42,7 @@ Status CellmapUtils::explodeCellmapIntoConnectedLoops(const std::shared_ptr<Cell
 Status CellmapUtils::splitIntoUniqueCellmaps(const std::shared_ptr<Cellmap>& input,
                                              std::vector<std::shared_ptr<Cellmap>>& out)
 {
-    const std::shared_ptr<Cellmap> in = input; // input may be an element of out
+    const std::shared_ptr<Cellmap> in = input;  // input may be an element of out
     out.clear();
     if (!in || !CellmapAccess::consistent(*in))
         return kInvalidInput;
@@ -97,4 +96,4 @@ Status CellmapUtils::splitIntoUniqueCellmaps(const std::shared_ptr<Cellmap>& inp
     return kSuccess;
 }
 
-} // namespace Trell
+}  // namespace Trell

@@ -1,10 +1,10 @@
 // Unrolling a raster from polar to row form about a centre, and rolling it back.
+#include <algorithm>
+#include <cmath>
+
 #include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Trell {
 
@@ -27,7 +27,7 @@ double angleOf(double dx, double dy)
     return theta;
 }
 
-} // namespace
+}  // namespace
 
 Status unrollAbout(const Cellmap& map, const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
 {
@@ -73,8 +73,8 @@ Status unrollAbout(const Cellmap& map, const CentreIndex& centre, std::shared_pt
             const double halfSpan = radius > kCoverHalfWidth / kPi ? kCoverHalfWidth / radius : kPi;
             const double theta = angleOf(dx, dy);
             const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / angleStep));
-            const int64_t to = std::min<int64_t>(
-                from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / angleStep)));
+            const int64_t to =
+                std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / angleStep)));
             for (int64_t j = from; j <= to; ++j) {
                 const int64_t col = ((j % int64_t(cols)) + cols) % cols;
                 target[static_cast<size_t>(row) * cols + static_cast<size_t>(col)] |= cell;
@@ -95,7 +95,7 @@ Status unrollAbout(const Cellmap& map, const CentreIndex& centre, std::shared_pt
 
 Status CellmapUtils::unwrap(const std::shared_ptr<Cellmap>& input, std::shared_ptr<Cellmap>& out, bool aboutCentre)
 {
-    const std::shared_ptr<Cellmap> in = input; // out may be the very pointer handed in
+    const std::shared_ptr<Cellmap> in = input;  // out may be the very pointer handed in
     out.reset();
     if (!in || !CellmapAccess::consistent(*in) || !validCellSize(in->resolution().cellSize))
         return kInvalidInput;
@@ -122,14 +122,14 @@ Status CellmapUtils::unwrap(const std::shared_ptr<Cellmap>& input, std::shared_p
 
 Status CellmapUtils::wrap(const std::shared_ptr<Cellmap>& input, std::shared_ptr<Cellmap>& out)
 {
-    const std::shared_ptr<Cellmap> in = input; // out may be the very pointer handed in
+    const std::shared_ptr<Cellmap> in = input;  // out may be the very pointer handed in
     out.reset();
     if (!in || !CellmapAccess::consistent(*in) || !CellmapAccess::polar(*in))
         return kInvalidInput;
     const PolarFrame frame = *CellmapAccess::polar(*in);
     const double cellSize = frame.source.cellSize;
-    if (!validCellSize(cellSize) || !(frame.angleStep > 0.0) || !std::isfinite(frame.angleStep)
-        || !std::isfinite(frame.centreX) || !std::isfinite(frame.centreY))
+    if (!validCellSize(cellSize) || !(frame.angleStep > 0.0) || !std::isfinite(frame.angleStep) ||
+        !std::isfinite(frame.centreX) || !std::isfinite(frame.centreY))
         return kInvalidInput;
 
     const Cellmap& map = *in;
@@ -157,4 +157,4 @@ Status CellmapUtils::wrap(const std::shared_ptr<Cellmap>& input, std::shared_ptr
     return kSuccess;
 }
 
-} // namespace Trell
+}  // namespace Trell

@@ -1,11 +1,11 @@
 // Shape comparison, mirror symmetry, transposition and the alignment of one map with another.
-#include "vemo/trell/CellmapUtils.h"
-
-#include "TrellInternal.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "vemo/trell/CellmapUtils.h"
+
+#include "TrellInternal.h"
 
 namespace Trell {
 
@@ -62,8 +62,8 @@ bool covered(const std::vector<RC>& cells, const BoxCounter& other, int64_t dr, 
 
 // Whether every alive cell mirrored about the middle of the box has an alive cell at (exact) or
 // within one cell of (tolerant) its mirror image.
-bool mirrorHolds(const std::vector<RC>& cells, const BoxCounter& counter, uint32_t rows, uint32_t cols,
-                 bool aboutRow, bool exact)
+bool mirrorHolds(const std::vector<RC>& cells, const BoxCounter& counter, uint32_t rows, uint32_t cols, bool aboutRow,
+                 bool exact)
 {
     const int64_t reach = exact ? 0 : 1;
     for (const RC& p : cells) {
@@ -89,7 +89,10 @@ void modelCentre(const Cellmap& m, double& x, double& y)
     y = (static_cast<double>(m.originY) + centre.row) * cellSize;
 }
 
-bool fitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool fitsInt32(int64_t v)
+{
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 
 // Cells within one cell of a cell, itself included.
 constexpr uint64_t kNeighbourhood = 9;
@@ -105,7 +108,7 @@ uint64_t aliveIn(const Cellmap& m, const AliveBox& box)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared_ptr<Cellmap>& b, bool& same,
                             bool allowRotation)
@@ -142,8 +145,8 @@ Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared
     for (int orientation = 0; orientation < orientations; ++orientation) {
         uint32_t rowsB = 0, colsB = 0;
         const std::vector<uint8_t> oriented = orient(boxB.rows(), boxB.cols(), gridB, orientation, rowsB, colsB);
-        if (std::llabs(int64_t(rowsB) - int64_t(boxA.rows())) > 1
-            || std::llabs(int64_t(colsB) - int64_t(boxA.cols())) > 1)
+        if (std::llabs(int64_t(rowsB) - int64_t(boxA.rows())) > 1 ||
+            std::llabs(int64_t(colsB) - int64_t(boxA.cols())) > 1)
             continue;
         const std::vector<RC> cellsB = aliveCells(rowsB, colsB, oriented);
         const BoxCounter counterB(rowsB, colsB, oriented);
@@ -196,7 +199,7 @@ Status CellmapUtils::isSymmetric(std::shared_ptr<Cellmap> map, unsigned char& ma
 
 Status CellmapUtils::transpose(const std::shared_ptr<Cellmap>& input, std::shared_ptr<Cellmap>& out)
 {
-    const std::shared_ptr<Cellmap> in = input; // out may be the very pointer handed in
+    const std::shared_ptr<Cellmap> in = input;  // out may be the very pointer handed in
     out.reset();
     if (!in || !CellmapAccess::consistent(*in))
         return kInvalidInput;
@@ -221,7 +224,7 @@ Status CellmapUtils::makeCenterSame(const std::shared_ptr<Cellmap>& reference, c
     if (!validCellSize(cellSize) || !validCellSize(reference->resolution().cellSize))
         return kInvalidInput;
     if (reference->rows == 0 || map->rows == 0)
-        return kNotFound; // an empty map has no centre
+        return kNotFound;  // an empty map has no centre
     double refX = 0, refY = 0, mapX = 0, mapY = 0;
     modelCentre(*reference, refX, refY);
     modelCentre(*map, mapX, mapY);
@@ -289,4 +292,4 @@ Status CellmapUtils::makeOriginSame(const std::shared_ptr<Cellmap>& reference, c
     return kSuccess;
 }
 
-} // namespace Trell
+}  // namespace Trell

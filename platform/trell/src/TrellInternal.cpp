@@ -6,7 +6,9 @@
 namespace Trell {
 
 BoxCounter::BoxCounter(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive)
-    : mRows(rows), mCols(cols), mSum((static_cast<size_t>(rows) + 1) * (static_cast<size_t>(cols) + 1), 0)
+    : mRows(rows),
+      mCols(cols),
+      mSum((static_cast<size_t>(rows) + 1) * (static_cast<size_t>(cols) + 1), 0)
 {
     const size_t stride = static_cast<size_t>(cols) + 1;
     for (uint32_t r = 0; r < rows; ++r) {
@@ -27,8 +29,8 @@ bool BoxCounter::any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
     if (r0 > r1 || c0 > c1)
         return false;
     const int64_t stride = mCols + 1;
-    const int64_t total = static_cast<int64_t>(mSum[(r1 + 1) * stride + c1 + 1]) - mSum[r0 * stride + c1 + 1]
-        - mSum[(r1 + 1) * stride + c0] + mSum[r0 * stride + c0];
+    const int64_t total = static_cast<int64_t>(mSum[(r1 + 1) * stride + c1 + 1]) - mSum[r0 * stride + c1 + 1] -
+                          mSum[(r1 + 1) * stride + c0] + mSum[r0 * stride + c0];
     return total > 0;
 }
 
@@ -152,8 +154,8 @@ CentreIndex mapCentre(const Cellmap& m)
     return halfTurnSymmetric(m) ? boxCentre(m) : enclosedCentroid(m);
 }
 
-int32_t labelPieces(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive,
-                    bool cyclicColumns, std::vector<int32_t>& labels)
+int32_t labelPieces(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclicColumns,
+                    std::vector<int32_t>& labels)
 {
     const size_t n = static_cast<size_t>(rows) * cols;
     labels.assign(n, -1);
@@ -192,4 +194,4 @@ int32_t labelPieces(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& al
     return count;
 }
 
-} // namespace Trell
+}  // namespace Trell

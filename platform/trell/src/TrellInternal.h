@@ -2,13 +2,13 @@
 // on alive cells and piece labelling.
 #pragma once
 
-#include "vemo/trell/Cellmap.h"
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "vemo/trell/Cellmap.h"
 
 namespace Trell {
 
@@ -38,14 +38,11 @@ struct CellmapAccess {
     }
 
     // The counts agree with the storage; every operation refuses a map for which this is false.
-    static bool consistent(const Cellmap& m)
-    {
-        return m.mCells.size() == static_cast<size_t>(m.rows) * m.cols;
-    }
+    static bool consistent(const Cellmap& m) { return m.mCells.size() == static_cast<size_t>(m.rows) * m.cols; }
 
     // A fresh map of dead cells with the given frame and nothing else.
-    static std::shared_ptr<Cellmap> make(const Resolution& resolution, uint32_t rows, uint32_t cols,
-                                         int32_t originX, int32_t originY)
+    static std::shared_ptr<Cellmap> make(const Resolution& resolution, uint32_t rows, uint32_t cols, int32_t originX,
+                                         int32_t originY)
     {
         auto m = std::make_shared<Cellmap>();
         m->mResolution = resolution;
@@ -58,7 +55,10 @@ struct CellmapAccess {
     }
 };
 
-inline bool validCellSize(double cellSize) { return cellSize > 0.0 && std::isfinite(cellSize); }
+inline bool validCellSize(double cellSize)
+{
+    return cellSize > 0.0 && std::isfinite(cellSize);
+}
 
 // Counts of alive cells over boxes of a rows x cols occupancy grid, answered in constant time.
 class BoxCounter {
@@ -72,7 +72,7 @@ public:
 private:
     int64_t mRows = 0;
     int64_t mCols = 0;
-    std::vector<uint32_t> mSum; // (rows + 1) x (cols + 1) prefix sums
+    std::vector<uint32_t> mSum;  // (rows + 1) x (cols + 1) prefix sums
 };
 
 // Alive box of a map: smallest and largest row and column holding an alive cell.
@@ -117,7 +117,7 @@ Status unrollAbout(const Cellmap& m, const CentreIndex& centre, std::shared_ptr<
 
 // Labels the 8-connected pieces of the alive cells in row-major order of their first cell;
 // labels[i] = -1 for a dead cell. Returns the number of pieces.
-int32_t labelPieces(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive,
-                    bool cyclicColumns, std::vector<int32_t>& labels);
+int32_t labelPieces(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclicColumns,
+                    std::vector<int32_t>& labels);
 
-} // namespace Trell
+}  // namespace Trell

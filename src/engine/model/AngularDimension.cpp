@@ -1,14 +1,13 @@
 // Equality, ordering and measurement of the angle dimensions.
 #include "vemo/engine/model/AngularDimension.h"
 
-#include "vemo/engine/model/GeometryUtils.h"
-#include "vemo/engine/views/ViewInterfaces.h"
-
-#include "vemo/krge/KrGeLine3d.h"
-#include "vemo/krge/KrGeVector3d.h"
-
 #include <cmath>
 #include <utility>
+
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeLine3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 
@@ -18,16 +17,19 @@ constexpr double kAngleTolerance = 1e-6;
 constexpr double kPositionTolerance = 1e-6;
 
 template <typename A, typename B>
-bool samePair(const A& a1, const A& a2, const B& b1, const B& b2) {
+bool samePair(const A& a1, const A& a2, const B& b1, const B& b2)
+{
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
 }
 
-bool hasBothEndPoints(const std::shared_ptr<IViewLine>& edge) {
+bool hasBothEndPoints(const std::shared_ptr<IViewLine>& edge)
+{
     return edge && edge->startPoint() && edge->endPoint();
 }
 
 // Either edge lies along the X or the Y axis.
-bool hasAxisParallelEdge(const std::shared_ptr<IViewLine>& edge1, const std::shared_ptr<IViewLine>& edge2) {
+bool hasAxisParallelEdge(const std::shared_ptr<IViewLine>& edge1, const std::shared_ptr<IViewLine>& edge2)
+{
     for (const auto& edge : {edge1, edge2}) {
         if (isHorizontalCurve(edge) || isVerticalCurve(edge)) {
             return true;
@@ -36,7 +38,7 @@ bool hasAxisParallelEdge(const std::shared_ptr<IViewLine>& edge1, const std::sha
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // AngularDimension
@@ -44,12 +46,18 @@ bool hasAxisParallelEdge(const std::shared_ptr<IViewLine>& edge1, const std::sha
 AngularDimension::AngularDimension() = default;
 
 AngularDimension::AngularDimension(const std::shared_ptr<IViewLine>& edge1, const std::shared_ptr<IViewLine>& edge2)
-    : mEdge1(edge1), mEdge2(edge2) {}
+    : mEdge1(edge1),
+      mEdge2(edge2)
+{}
 
 AngularDimension::AngularDimension(const AngularDimension& other)
-    : FungibleDimension(other), mEdge1(other.mEdge1), mEdge2(other.mEdge2) {}
+    : FungibleDimension(other),
+      mEdge1(other.mEdge1),
+      mEdge2(other.mEdge2)
+{}
 
-AngularDimension& AngularDimension::operator=(const AngularDimension& other) {
+AngularDimension& AngularDimension::operator=(const AngularDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mEdge1 = other.mEdge1;
@@ -60,7 +68,8 @@ AngularDimension& AngularDimension::operator=(const AngularDimension& other) {
 
 AngularDimension::~AngularDimension() = default;
 
-double AngularDimension::measuringAngle() const {
+double AngularDimension::measuringAngle() const
+{
     if (!hasBothEndPoints(mEdge1) || !hasBothEndPoints(mEdge2)) {
         return 0.0;
     }
@@ -83,7 +92,8 @@ double AngularDimension::measuringAngle() const {
     return u.angleTo(w);
 }
 
-bool AngularDimension::centerPoint(KrGePoint3d& out) const {
+bool AngularDimension::centerPoint(KrGePoint3d& out) const
+{
     if (!mEdge1 || !mEdge2 || !isLineSegment(mEdge1->curve()) || !isLineSegment(mEdge2->curve())) {
         return false;
     }
@@ -95,7 +105,8 @@ bool AngularDimension::centerPoint(KrGePoint3d& out) const {
     return carrier1.intersectWith(carrier2, out, KrGeContext::gTol);
 }
 
-bool AngularDimension::isEqual(const FungibleConstraint& other) const {
+bool AngularDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::AngularDimension) {
         return false;
     }
@@ -103,19 +114,23 @@ bool AngularDimension::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && samePair(mEdge1, mEdge2, that->mEdge1, that->mEdge2);
 }
 
-std::shared_ptr<IView> AngularDimension::view() const {
+std::shared_ptr<IView> AngularDimension::view() const
+{
     return mEdge1 ? mEdge1->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> AngularDimension::clone() const {
+std::shared_ptr<FungibleConstraint> AngularDimension::clone() const
+{
     return std::make_shared<AngularDimension>(*this);
 }
 
-bool AngularDimension::isValid() const {
+bool AngularDimension::isValid() const
+{
     return mEdge1 && mEdge2;
 }
 
-bool AngularDimension::isLessThan(const FungibleConstraint* other) const {
+bool AngularDimension::isLessThan(const FungibleConstraint* other) const
+{
     if (other == nullptr || other->type() != ConstraintType::AngularDimension) {
         return false;
     }
@@ -141,7 +156,8 @@ bool AngularDimension::isLessThan(const FungibleConstraint* other) const {
     return KrGePoint3dComparator(kPositionTolerance)(centre1, centre2);
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> AngularDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> AngularDimension::getGeometries() const
+{
     return {mEdge1, mEdge2};
 }
 
@@ -153,12 +169,20 @@ ThreePointAngularDimension::ThreePointAngularDimension() = default;
 ThreePointAngularDimension::ThreePointAngularDimension(std::shared_ptr<IViewPoint> point1,
                                                        std::shared_ptr<IViewPoint> anglePoint,
                                                        std::shared_ptr<IViewPoint> point2)
-    : mPoint1(std::move(point1)), mAnglePoint(std::move(anglePoint)), mPoint2(std::move(point2)) {}
+    : mPoint1(std::move(point1)),
+      mAnglePoint(std::move(anglePoint)),
+      mPoint2(std::move(point2))
+{}
 
 ThreePointAngularDimension::ThreePointAngularDimension(const ThreePointAngularDimension& other)
-    : FungibleDimension(other), mPoint1(other.mPoint1), mAnglePoint(other.mAnglePoint), mPoint2(other.mPoint2) {}
+    : FungibleDimension(other),
+      mPoint1(other.mPoint1),
+      mAnglePoint(other.mAnglePoint),
+      mPoint2(other.mPoint2)
+{}
 
-ThreePointAngularDimension& ThreePointAngularDimension::operator=(const ThreePointAngularDimension& other) {
+ThreePointAngularDimension& ThreePointAngularDimension::operator=(const ThreePointAngularDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mPoint1 = other.mPoint1;
@@ -170,7 +194,8 @@ ThreePointAngularDimension& ThreePointAngularDimension::operator=(const ThreePoi
 
 ThreePointAngularDimension::~ThreePointAngularDimension() = default;
 
-bool ThreePointAngularDimension::isEqual(const FungibleConstraint& other) const {
+bool ThreePointAngularDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::ThreePointAngularDimension) {
         return false;
     }
@@ -179,24 +204,29 @@ bool ThreePointAngularDimension::isEqual(const FungibleConstraint& other) const 
            samePair(mPoint1, mPoint2, that->mPoint1, that->mPoint2);
 }
 
-std::shared_ptr<IView> ThreePointAngularDimension::view() const {
+std::shared_ptr<IView> ThreePointAngularDimension::view() const
+{
     return mPoint1 ? mPoint1->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> ThreePointAngularDimension::clone() const {
+std::shared_ptr<FungibleConstraint> ThreePointAngularDimension::clone() const
+{
     return std::make_shared<ThreePointAngularDimension>(*this);
 }
 
-bool ThreePointAngularDimension::isValid() const {
+bool ThreePointAngularDimension::isValid() const
+{
     return mPoint1 && mAnglePoint && mPoint2;
 }
 
-bool ThreePointAngularDimension::isLessThan(const FungibleConstraint* /*other*/) const {
+bool ThreePointAngularDimension::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> ThreePointAngularDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> ThreePointAngularDimension::getGeometries() const
+{
     return {mPoint1, mAnglePoint, mPoint2};
 }
 
-} // namespace Vemo
+}  // namespace Vemo

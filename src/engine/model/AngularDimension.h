@@ -2,12 +2,11 @@
 // (the angle at a vertex point towards two other points).
 #pragma once
 
-#include "vemo/engine/model/FungibleDimension.h"
-
-#include "vemo/krge/KrGePoint3d.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleDimension.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 
@@ -91,4 +90,4 @@ private:
     std::shared_ptr<IViewPoint> mPoint2;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -9,15 +9,15 @@ namespace {
 
 using GeometryList = std::vector<std::shared_ptr<IViewGeometry>>;
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // AxisConstraint
 
 AxisConstraint::AxisConstraint() = default;
 
-AxisConstraint::AxisConstraint(const std::vector<std::shared_ptr<IViewGeometry>>& geometries)
-    : mGeometries(geometries) {}
+AxisConstraint::AxisConstraint(const std::vector<std::shared_ptr<IViewGeometry>>& geometries) : mGeometries(geometries)
+{}
 
 AxisConstraint::AxisConstraint(const AxisConstraint& other) = default;
 
@@ -25,7 +25,8 @@ AxisConstraint& AxisConstraint::operator=(const AxisConstraint& other) = default
 
 AxisConstraint::~AxisConstraint() = default;
 
-bool AxisConstraint::isEqual(const FungibleConstraint& other) const {
+bool AxisConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -41,14 +42,16 @@ bool AxisConstraint::isEqual(const FungibleConstraint& other) const {
     return (mine[0] == theirs[0] && mine[1] == theirs[1]) || (mine[0] == theirs[1] && mine[1] == theirs[0]);
 }
 
-std::shared_ptr<IView> AxisConstraint::view() const {
+std::shared_ptr<IView> AxisConstraint::view() const
+{
     if (mGeometries.empty() || !mGeometries.front()) {
         return nullptr;
     }
     return mGeometries.front()->view();
 }
 
-bool AxisConstraint::isValid() const {
+bool AxisConstraint::isValid() const
+{
     if (mGeometries.empty() || mGeometries.size() > 2) {
         return false;
     }
@@ -63,11 +66,13 @@ bool AxisConstraint::isValid() const {
     return mGeometries[0]->type() == GeometryType::Point && mGeometries[1]->type() == GeometryType::Point;
 }
 
-bool AxisConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool AxisConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> AxisConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> AxisConstraint::getGeometries() const
+{
     return mGeometries;
 }
 
@@ -76,11 +81,12 @@ std::vector<std::shared_ptr<IViewGeometry>> AxisConstraint::getGeometries() cons
 
 HorizontalConstraint::HorizontalConstraint() = default;
 
-HorizontalConstraint::HorizontalConstraint(const std::shared_ptr<IViewLine>& line)
-    : AxisConstraint(GeometryList{line}) {}
+HorizontalConstraint::HorizontalConstraint(const std::shared_ptr<IViewLine>& line) : AxisConstraint(GeometryList{line})
+{}
 
 HorizontalConstraint::HorizontalConstraint(const std::shared_ptr<IViewPoint>& p1, const std::shared_ptr<IViewPoint>& p2)
-    : AxisConstraint(GeometryList{p1, p2}) {}
+    : AxisConstraint(GeometryList{p1, p2})
+{}
 
 HorizontalConstraint::HorizontalConstraint(const HorizontalConstraint& other) = default;
 
@@ -88,7 +94,8 @@ HorizontalConstraint& HorizontalConstraint::operator=(const HorizontalConstraint
 
 HorizontalConstraint::~HorizontalConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> HorizontalConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> HorizontalConstraint::clone() const
+{
     return std::make_shared<HorizontalConstraint>(*this);
 }
 
@@ -97,11 +104,11 @@ std::shared_ptr<FungibleConstraint> HorizontalConstraint::clone() const {
 
 VerticalConstraint::VerticalConstraint() = default;
 
-VerticalConstraint::VerticalConstraint(const std::shared_ptr<IViewLine>& line)
-    : AxisConstraint(GeometryList{line}) {}
+VerticalConstraint::VerticalConstraint(const std::shared_ptr<IViewLine>& line) : AxisConstraint(GeometryList{line}) {}
 
 VerticalConstraint::VerticalConstraint(const std::shared_ptr<IViewPoint>& p1, const std::shared_ptr<IViewPoint>& p2)
-    : AxisConstraint(GeometryList{p1, p2}) {}
+    : AxisConstraint(GeometryList{p1, p2})
+{}
 
 VerticalConstraint::VerticalConstraint(const VerticalConstraint& other) = default;
 
@@ -109,8 +116,9 @@ VerticalConstraint& VerticalConstraint::operator=(const VerticalConstraint& othe
 
 VerticalConstraint::~VerticalConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> VerticalConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> VerticalConstraint::clone() const
+{
     return std::make_shared<VerticalConstraint>(*this);
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,10 +2,10 @@
 // vertical (HorizontalConstraint, VerticalConstraint on their common base AxisConstraint).
 #pragma once
 
-#include "vemo/engine/model/FungibleConstraint.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleConstraint.h"
 
 namespace Vemo {
 
@@ -83,4 +83,4 @@ private:
     VerticalConstraint();
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -76,8 +76,7 @@ bool ColinearLinesGroup::getCompleteOverlapColinearLines(std::shared_ptr<IViewLi
     return collectOverlapping(line, tol, Overlap::Complete, out);
 }
 
-bool ColinearLinesGroup::getNoOverlapColinearLines(std::shared_ptr<IViewLine> line, const KrGeTol tol,
-                                                   Lines& out) const
+bool ColinearLinesGroup::getNoOverlapColinearLines(std::shared_ptr<IViewLine> line, const KrGeTol tol, Lines& out) const
 {
     return collectOverlapping(line, tol, Overlap::None, out);
 }
@@ -88,8 +87,8 @@ bool ColinearLinesGroup::getPartialOverlapColinearLines(std::shared_ptr<IViewLin
     return collectOverlapping(line, tol, Overlap::Partial, out);
 }
 
-bool ColinearLinesGroup::collectOverlapping(const std::shared_ptr<IViewLine>& line, const KrGeTol& tol,
-                                            Overlap overlap, Lines& out) const
+bool ColinearLinesGroup::collectOverlapping(const std::shared_ptr<IViewLine>& line, const KrGeTol& tol, Overlap overlap,
+                                            Lines& out) const
 {
     std::shared_ptr<ColinearLines> group;
     if (!getColinearLinesGroup(line, tol, group)) {

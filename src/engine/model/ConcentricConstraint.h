@@ -1,9 +1,9 @@
 // ConcentricConstraint: two curves that share a centre, proposed by the concentric constraint generator.
 #pragma once
 
-#include "vemo/engine/model/TwoCurveConstraints.h"
-
 #include <memory>
+
+#include "vemo/engine/model/TwoCurveConstraints.h"
 
 namespace Vemo {
 
@@ -27,4 +27,4 @@ private:
     ConcentricConstraint();
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -7,9 +7,10 @@ namespace Vemo {
 
 ContourEdge::ContourEdge(std::shared_ptr<IViewCurve> curve, std::shared_ptr<NonFungibleDimensionPoint> start,
                          std::shared_ptr<NonFungibleDimensionPoint> end)
-    : curve(std::move(curve)), start(std::move(start)), end(std::move(end))
-{
-}
+    : curve(std::move(curve)),
+      start(std::move(start)),
+      end(std::move(end))
+{}
 
 Contour::Contour(const std::vector<ContourEdge>& edges) : mEdges(edges) {}
 

@@ -5,7 +5,11 @@
 #include <memory>
 #include <vector>
 
-namespace boost { namespace serialization { class access; } }
+namespace boost {
+namespace serialization {
+class access;
+}  // namespace serialization
+}  // namespace boost
 
 namespace Vemo {
 

@@ -1,28 +1,33 @@
 // Dimension points, their back-links from view points, and the map from view points to dimension points.
 #include "vemo/engine/model/DimensionPoint.h"
 
-#include "vemo/engine/views/ViewInterfaces.h"
-
 #include <utility>
+
+#include "vemo/engine/views/ViewInterfaces.h"
 
 namespace Vemo {
 
 NonFungibleDimensionPoint::NonFungibleDimensionPoint() = default;
 
-NonFungibleDimensionPoint::NonFungibleDimensionPoint(const std::shared_ptr<IViewPoint>& point)
-    : mFungiblePoints{point} {}
+NonFungibleDimensionPoint::NonFungibleDimensionPoint(const std::shared_ptr<IViewPoint>& point) : mFungiblePoints{point}
+{}
 
 NonFungibleDimensionPoint::NonFungibleDimensionPoint(const std::vector<std::shared_ptr<IViewPoint>>& points)
-    : mFungiblePoints(points) {}
+    : mFungiblePoints(points)
+{}
 
 NonFungibleDimensionPoint::NonFungibleDimensionPoint(const NonFungibleDimensionPoint& other) = default;
 
 NonFungibleDimensionPoint::NonFungibleDimensionPoint(NonFungibleDimensionPoint&& other) noexcept
-    : Object(std::move(other)), mIndex(other.mIndex), mFungiblePoints(std::exchange(other.mFungiblePoints, {})) {}
+    : Object(std::move(other)),
+      mIndex(other.mIndex),
+      mFungiblePoints(std::exchange(other.mFungiblePoints, {}))
+{}
 
 NonFungibleDimensionPoint& NonFungibleDimensionPoint::operator=(const NonFungibleDimensionPoint& other) = default;
 
-NonFungibleDimensionPoint& NonFungibleDimensionPoint::operator=(NonFungibleDimensionPoint&& other) noexcept {
+NonFungibleDimensionPoint& NonFungibleDimensionPoint::operator=(NonFungibleDimensionPoint&& other) noexcept
+{
     if (this != &other) {
         Object::operator=(std::move(other));
         mIndex = other.mIndex;
@@ -33,25 +38,29 @@ NonFungibleDimensionPoint& NonFungibleDimensionPoint::operator=(NonFungibleDimen
 
 NonFungibleDimensionPoint::~NonFungibleDimensionPoint() = default;
 
-void NonFungibleDimensionPoint::addFungiblePoint(const std::shared_ptr<IViewPoint>& point) {
+void NonFungibleDimensionPoint::addFungiblePoint(const std::shared_ptr<IViewPoint>& point)
+{
     mFungiblePoints.push_back(point);
 }
 
-KrGePoint3d NonFungibleDimensionPoint::projectedPoint() const {
+KrGePoint3d NonFungibleDimensionPoint::projectedPoint() const
+{
     if (mFungiblePoints.empty() || !mFungiblePoints.front()) {
         return KrGePoint3d::kOrigin;
     }
     return mFungiblePoints.front()->position();
 }
 
-std::shared_ptr<IView> NonFungibleDimensionPoint::view() const {
+std::shared_ptr<IView> NonFungibleDimensionPoint::view() const
+{
     if (mFungiblePoints.empty() || !mFungiblePoints.front()) {
         return nullptr;
     }
     return mFungiblePoints.front()->view();
 }
 
-std::vector<std::shared_ptr<IViewCurve>> NonFungibleDimensionPoint::edges() const {
+std::vector<std::shared_ptr<IViewCurve>> NonFungibleDimensionPoint::edges() const
+{
     std::vector<std::shared_ptr<IViewCurve>> result;
     for (const auto& point : mFungiblePoints) {
         if (!point) {
@@ -63,7 +72,8 @@ std::vector<std::shared_ptr<IViewCurve>> NonFungibleDimensionPoint::edges() cons
     return result;
 }
 
-bool NonFungibleDimensionPoint::isValid() const {
+bool NonFungibleDimensionPoint::isValid() const
+{
     if (mFungiblePoints.empty()) {
         return false;
     }
@@ -75,7 +85,8 @@ bool NonFungibleDimensionPoint::isValid() const {
     return true;
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> NonFungibleDimensionPoint::get(const std::shared_ptr<IViewPoint>& point) {
+std::shared_ptr<NonFungibleDimensionPoint> NonFungibleDimensionPoint::get(const std::shared_ptr<IViewPoint>& point)
+{
     if (!point || point->impl() == nullptr) {
         return nullptr;
     }
@@ -83,14 +94,16 @@ std::shared_ptr<NonFungibleDimensionPoint> NonFungibleDimensionPoint::get(const 
 }
 
 void NonFungibleDimensionPoint::set(const std::shared_ptr<IViewPoint>& point,
-                                    const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint) {
+                                    const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint)
+{
     if (!point || point->impl() == nullptr) {
         return;
     }
     point->impl()->dimensionPoint = dimensionPoint;
 }
 
-bool isValid(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points) {
+bool isValid(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
+{
     if (points.empty()) {
         return false;
     }
@@ -104,7 +117,8 @@ bool isValid(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& poin
 
 FungibleToNonFungiblePointMap::FungibleToNonFungiblePointMap(
     const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
-    : mPoints(points) {
+    : mPoints(points)
+{
     for (const auto& dimensionPoint : points) {
         if (!dimensionPoint) {
             continue;
@@ -117,10 +131,11 @@ FungibleToNonFungiblePointMap::FungibleToNonFungiblePointMap(
     }
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> FungibleToNonFungiblePointMap::nonFungiblePoint(
-    const std::shared_ptr<IViewPoint>& point) const {
+std::shared_ptr<NonFungibleDimensionPoint>
+FungibleToNonFungiblePointMap::nonFungiblePoint(const std::shared_ptr<IViewPoint>& point) const
+{
     auto it = mMap.find(point);
     return it == mMap.end() ? nullptr : it->second;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

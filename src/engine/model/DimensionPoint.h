@@ -2,14 +2,13 @@
 // that lie there; FungibleToNonFungiblePointMap: from view points to the dimension points holding them.
 #pragma once
 
-#include "vemo/engine/model/Object.h"
-
-#include "vemo/krge/KrGePoint3d.h"
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "vemo/engine/model/Object.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 
@@ -44,7 +43,8 @@ public:
 
     // The view point's back-link to its dimension point, empty when unset, gone or not reachable.
     static std::shared_ptr<NonFungibleDimensionPoint> get(const std::shared_ptr<IViewPoint>& point);
-    static void set(const std::shared_ptr<IViewPoint>& point, const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint);
+    static void set(const std::shared_ptr<IViewPoint>& point,
+                    const std::shared_ptr<NonFungibleDimensionPoint>& dimensionPoint);
 
 private:
     friend class boost::serialization::access;
@@ -79,4 +79,4 @@ private:
     std::unordered_map<std::shared_ptr<IViewPoint>, std::shared_ptr<NonFungibleDimensionPoint>> mMap;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

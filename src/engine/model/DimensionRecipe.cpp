@@ -2,6 +2,10 @@
 // deep copy behind recipe snapshots.
 #include "vemo/engine/model/DimensionRecipe.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/FungibleDimension.h"
@@ -10,14 +14,11 @@
 #include "vemo/engine/model/ParameterRepointInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 
-#include <algorithm>
-#include <set>
-#include <utility>
-
 namespace Vemo {
 
 void repointParameter(const std::shared_ptr<FungibleConstraint>& source,
-                      const std::shared_ptr<FungibleConstraint>& clone, const Parameter::CloneMap& parameters) {
+                      const std::shared_ptr<FungibleConstraint>& clone, const Parameter::CloneMap& parameters)
+{
     const auto sourceDimension = std::dynamic_pointer_cast<FungibleDimension>(source);
     const auto cloneDimension = std::dynamic_pointer_cast<FungibleDimension>(clone);
     if (!sourceDimension || !cloneDimension) {
@@ -39,7 +40,8 @@ namespace {
 // data of the copies is told of them in a defined order.
 class CopyRecord {
 public:
-    void add(const std::shared_ptr<Object>& source, const std::shared_ptr<Object>& copy) {
+    void add(const std::shared_ptr<Object>& source, const std::shared_ptr<Object>& copy)
+    {
         if (source && map.emplace(source, copy).second) {
             order.push_back(copy);
         }
@@ -49,7 +51,7 @@ public:
     std::vector<std::shared_ptr<Object>> order;
 };
 
-} // namespace
+}  // namespace
 
 DimensionRecipe::DimensionRecipe() = default;
 
@@ -58,7 +60,8 @@ DimensionRecipe::DimensionRecipe(std::string name, bool isBaseline, bool isOrdin
       mIsBaseline(isBaseline),
       mIsOrdinate(isOrdinate),
       mIsConstraintGen(isConstraintGen),
-      mParameterTable(ParameterTable::make()) {
+      mParameterTable(ParameterTable::make())
+{
     mGeomToConstraintsMap = std::make_unique<GeomToConstraintsMap>(*this);
 }
 
@@ -80,7 +83,8 @@ DimensionRecipe::DimensionRecipe(DimensionRecipe&& other) noexcept
       mUserDatum(std::move(other.mUserDatum)),
       mFixedPoint(std::move(other.mFixedPoint)),
       mParameterTable(std::move(other.mParameterTable)),
-      mAddressCell(std::move(other.mAddressCell)) {
+      mAddressCell(std::move(other.mAddressCell))
+{
     if (!mAddressCell) {
         // Nothing was ever linked to the other recipe.
         return;
@@ -93,7 +97,8 @@ DimensionRecipe::DimensionRecipe(DimensionRecipe&& other) noexcept
     }
 }
 
-DimensionRecipe& DimensionRecipe::operator=(DimensionRecipe&& other) noexcept {
+DimensionRecipe& DimensionRecipe::operator=(DimensionRecipe&& other) noexcept
+{
     if (this != &other) {
         Object::operator=(std::move(other));
         mName = std::move(other.mName);
@@ -124,21 +129,24 @@ DimensionRecipe& DimensionRecipe::operator=(DimensionRecipe&& other) noexcept {
     return *this;
 }
 
-DimensionRecipe::~DimensionRecipe() {
+DimensionRecipe::~DimensionRecipe()
+{
     // The back-links of requirements a host still holds answer null from here on.
     if (mAddressCell) {
         *mAddressCell = nullptr;
     }
 }
 
-const std::shared_ptr<DimensionRecipe*>& DimensionRecipe::addressCell() {
+const std::shared_ptr<DimensionRecipe*>& DimensionRecipe::addressCell()
+{
     if (!mAddressCell) {
         mAddressCell = std::make_shared<DimensionRecipe*>(this);
     }
     return mAddressCell;
 }
 
-const GeomToConstraintsMap& DimensionRecipe::geomToConstraintsMap() const {
+const GeomToConstraintsMap& DimensionRecipe::geomToConstraintsMap() const
+{
     if (mGeomToConstraintsMap) {
         return *mGeomToConstraintsMap;
     }
@@ -149,7 +157,8 @@ const GeomToConstraintsMap& DimensionRecipe::geomToConstraintsMap() const {
 // ---------------------------------------------------------------------------------------------
 // Per-view data
 
-bool DimensionRecipe::datum(const std::shared_ptr<IView>& view, std::shared_ptr<NonFungibleDimensionPoint>& point) const {
+bool DimensionRecipe::datum(const std::shared_ptr<IView>& view, std::shared_ptr<NonFungibleDimensionPoint>& point) const
+{
     auto it = mDatums.find(view);
     if (it == mDatums.end() || !it->second) {
         return false;
@@ -159,7 +168,8 @@ bool DimensionRecipe::datum(const std::shared_ptr<IView>& view, std::shared_ptr<
 }
 
 void DimensionRecipe::setDatum(const std::shared_ptr<IView>& view,
-                               const std::shared_ptr<NonFungibleDimensionPoint>& point) {
+                               const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
     if (!point) {
         mDatums.erase(view);
         return;
@@ -168,17 +178,21 @@ void DimensionRecipe::setDatum(const std::shared_ptr<IView>& view,
     setInitialDatumUsedToGenerateRecipe(view, point);
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> DimensionRecipe::ordinateOrigin(const std::shared_ptr<IView>& view) const {
+std::shared_ptr<NonFungibleDimensionPoint> DimensionRecipe::ordinateOrigin(const std::shared_ptr<IView>& view) const
+{
     auto it = mOrdinateOrigins.find(view);
     return it == mOrdinateOrigins.end() ? nullptr : it->second;
 }
 
 void DimensionRecipe::setOrdinateOrigin(const std::shared_ptr<IView>& view,
-                                        const std::shared_ptr<NonFungibleDimensionPoint>& point) {
+                                        const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
     mOrdinateOrigins[view] = point;
 }
 
-std::optional<InclusionExclusionRegion> DimensionRecipe::inclusionExclusionRegions(const std::shared_ptr<IView>& view) const {
+std::optional<InclusionExclusionRegion>
+DimensionRecipe::inclusionExclusionRegions(const std::shared_ptr<IView>& view) const
+{
     auto it = mInclusionExclusionRegions.find(view);
     if (it == mInclusionExclusionRegions.end()) {
         return std::nullopt;
@@ -187,7 +201,8 @@ std::optional<InclusionExclusionRegion> DimensionRecipe::inclusionExclusionRegio
 }
 
 void DimensionRecipe::setInclusionExclusionRegions(const std::shared_ptr<IView>& view,
-                                                   const InclusionExclusionRegion& region) {
+                                                   const InclusionExclusionRegion& region)
+{
     auto it = mInclusionExclusionRegions.find(view);
     if (it == mInclusionExclusionRegions.end()) {
         mInclusionExclusionRegions.emplace(view, region);
@@ -197,7 +212,8 @@ void DimensionRecipe::setInclusionExclusionRegions(const std::shared_ptr<IView>&
 }
 
 bool DimensionRecipe::initialDatumUsedToGenerateRecipe(const std::shared_ptr<IView>& view,
-                                                       std::shared_ptr<NonFungibleDimensionPoint>& point) const {
+                                                       std::shared_ptr<NonFungibleDimensionPoint>& point) const
+{
     auto it = mInitialDatums.find(view);
     if (it == mInitialDatums.end() || !it->second) {
         return false;
@@ -207,7 +223,8 @@ bool DimensionRecipe::initialDatumUsedToGenerateRecipe(const std::shared_ptr<IVi
 }
 
 void DimensionRecipe::setInitialDatumUsedToGenerateRecipe(const std::shared_ptr<IView>& view,
-                                                          const std::shared_ptr<NonFungibleDimensionPoint>& point) {
+                                                          const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
     if (!point) {
         mInitialDatums.erase(view);
         return;
@@ -219,8 +236,10 @@ void DimensionRecipe::setInitialDatumUsedToGenerateRecipe(const std::shared_ptr<
 // ---------------------------------------------------------------------------------------------
 // Requirements
 
-std::shared_ptr<NonFungibleConstraint> DimensionRecipe::addDimension(const std::shared_ptr<FungibleConstraint>& proposal,
-                                                                     std::shared_ptr<NonFungibleConstraint> owner) {
+std::shared_ptr<NonFungibleConstraint>
+DimensionRecipe::addDimension(const std::shared_ptr<FungibleConstraint>& proposal,
+                              std::shared_ptr<NonFungibleConstraint> owner)
+{
     if (!proposal) {
         return nullptr;
     }
@@ -259,7 +278,8 @@ std::shared_ptr<NonFungibleConstraint> DimensionRecipe::addDimension(const std::
     return requirement;
 }
 
-void DimensionRecipe::addDimension(const std::shared_ptr<NonFungibleConstraint>& requirement) {
+void DimensionRecipe::addDimension(const std::shared_ptr<NonFungibleConstraint>& requirement)
+{
     if (!requirement) {
         return;
     }
@@ -270,7 +290,8 @@ void DimensionRecipe::addDimension(const std::shared_ptr<NonFungibleConstraint>&
     postNonFungibleConstraintAddition(requirement);
 }
 
-std::shared_ptr<NonFungibleConstraint> DimensionRecipe::addAndMergeDimensions(const ConstraintList& proposals) {
+std::shared_ptr<NonFungibleConstraint> DimensionRecipe::addAndMergeDimensions(const ConstraintList& proposals)
+{
     if (proposals.empty()) {
         return nullptr;
     }
@@ -287,7 +308,8 @@ std::shared_ptr<NonFungibleConstraint> DimensionRecipe::addAndMergeDimensions(co
     return first;
 }
 
-bool DimensionRecipe::holdsRequirement(const NonFungibleConstraint* requirement) const {
+bool DimensionRecipe::holdsRequirement(const NonFungibleConstraint* requirement) const
+{
     if (requirement == nullptr) {
         return false;
     }
@@ -295,7 +317,8 @@ bool DimensionRecipe::holdsRequirement(const NonFungibleConstraint* requirement)
                        [requirement](const auto& held) { return held.get() == requirement; });
 }
 
-bool DimensionRecipe::merge(const std::shared_ptr<NonFungibleConstraint>& a, std::shared_ptr<NonFungibleConstraint> b) {
+bool DimensionRecipe::merge(const std::shared_ptr<NonFungibleConstraint>& a, std::shared_ptr<NonFungibleConstraint> b)
+{
     if (a == b) {
         return false;
     }
@@ -322,7 +345,8 @@ bool DimensionRecipe::merge(const std::shared_ptr<NonFungibleConstraint>& a, std
     return true;
 }
 
-void DimensionRecipe::sortDimensions() {
+void DimensionRecipe::sortDimensions()
+{
     // Each requirement's preferred proposal is found once, then the requirements are ordered by them.
     std::vector<std::pair<std::shared_ptr<FungibleConstraint>, std::shared_ptr<NonFungibleConstraint>>> keyed;
     keyed.reserve(mDimensions.size());
@@ -340,7 +364,8 @@ void DimensionRecipe::sortDimensions() {
     }
 }
 
-void DimensionRecipe::clearConstraints() {
+void DimensionRecipe::clearConstraints()
+{
     mDimensions.clear();
     if (mGeomToConstraintsMap) {
         mGeomToConstraintsMap->clear();
@@ -350,18 +375,21 @@ void DimensionRecipe::clearConstraints() {
     }
 }
 
-bool DimensionRecipe::isValid() const {
+bool DimensionRecipe::isValid() const
+{
     return Vemo::isValid(mDimensions);
 }
 
-std::shared_ptr<IAlgoSettings> DimensionRecipe::getSetting(const std::unique_ptr<IAutoDimensionAlgorithmDef>& def) const {
+std::shared_ptr<IAlgoSettings> DimensionRecipe::getSetting(const std::unique_ptr<IAutoDimensionAlgorithmDef>& def) const
+{
     return mSettings.getAlgoSetting(def);
 }
 
 // ---------------------------------------------------------------------------------------------
 // User edits
 
-void DimensionRecipe::recordUserDeletedConstraint(const std::shared_ptr<FungibleConstraint>& proposal) {
+void DimensionRecipe::recordUserDeletedConstraint(const std::shared_ptr<FungibleConstraint>& proposal)
+{
     if (!proposal) {
         return;
     }
@@ -370,11 +398,13 @@ void DimensionRecipe::recordUserDeletedConstraint(const std::shared_ptr<Fungible
     mUserDeletedConstraints.push_back(std::move(copy));
 }
 
-void DimensionRecipe::recordUserEditedConstraint(const std::shared_ptr<FungibleConstraint>& proposal) {
+void DimensionRecipe::recordUserEditedConstraint(const std::shared_ptr<FungibleConstraint>& proposal)
+{
     mUserEditedConstraints.push_back(proposal);
 }
 
-DimensionRecipe::ConstraintList DimensionRecipe::userDeletedConstraints() const {
+DimensionRecipe::ConstraintList DimensionRecipe::userDeletedConstraints() const
+{
     std::set<std::shared_ptr<FungibleConstraint>> found;
     for (const auto& record : mUserDeletedConstraints) {
         if (!record) {
@@ -387,7 +417,8 @@ DimensionRecipe::ConstraintList DimensionRecipe::userDeletedConstraints() const 
     return ConstraintList(found.begin(), found.end());
 }
 
-DimensionRecipe::ConstraintList DimensionRecipe::userDeletedConstraintsNotPresentInCurrentRecipe() const {
+DimensionRecipe::ConstraintList DimensionRecipe::userDeletedConstraintsNotPresentInCurrentRecipe() const
+{
     std::set<std::shared_ptr<FungibleConstraint>> missing;
     for (const auto& record : mUserDeletedConstraints) {
         if (record && !record->findEquivalentConstraint(*this)) {
@@ -401,7 +432,8 @@ DimensionRecipe::ConstraintList DimensionRecipe::userDeletedConstraintsNotPresen
 // Private hooks
 
 void DimensionRecipe::postFungibleConstraintAddition(const std::shared_ptr<FungibleConstraint>& proposal,
-                                                     const std::shared_ptr<NonFungibleConstraint>& requirement) {
+                                                     const std::shared_ptr<NonFungibleConstraint>& requirement)
+{
     if (!proposal) {
         return;
     }
@@ -411,13 +443,15 @@ void DimensionRecipe::postFungibleConstraintAddition(const std::shared_ptr<Fungi
     }
 }
 
-void DimensionRecipe::postNonFungibleConstraintAddition(const std::shared_ptr<NonFungibleConstraint>& requirement) {
+void DimensionRecipe::postNonFungibleConstraintAddition(const std::shared_ptr<NonFungibleConstraint>& requirement)
+{
     if (requirement) {
         requirement->setRecipe(addressCell());
     }
 }
 
-void DimensionRecipe::postDeserialize() {
+void DimensionRecipe::postDeserialize()
+{
     mGeomToConstraintsMap = std::make_unique<GeomToConstraintsMap>(*this);
     for (const auto& requirement : mDimensions) {
         if (!requirement) {
@@ -435,7 +469,8 @@ void DimensionRecipe::postDeserialize() {
 // ---------------------------------------------------------------------------------------------
 // Deep copy
 
-void DimensionRecipe::deepCopy(const DimensionRecipe& source, DimensionRecipe& destination) {
+void DimensionRecipe::deepCopy(const DimensionRecipe& source, DimensionRecipe& destination)
+{
     if (&source == &destination) {
         return;
     }
@@ -510,4 +545,4 @@ void DimensionRecipe::deepCopy(const DimensionRecipe& source, DimensionRecipe& d
     }
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,18 +2,17 @@
 // proposals, per-view datums, origins and regions, the geometry index, the user's edits and parameters.
 #pragma once
 
-#include "vemo/engine/model/InclusionExclusionRegion.h"
-#include "vemo/engine/model/GeomToConstraintsMap.h"
-#include "vemo/engine/model/Object.h"
-#include "vemo/engine/model/RecipeSettings.h"
-
-#include "vemo/krge/KrGePoint3d.h"
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "vemo/engine/model/GeomToConstraintsMap.h"
+#include "vemo/engine/model/InclusionExclusionRegion.h"
+#include "vemo/engine/model/Object.h"
+#include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 
@@ -141,4 +140,4 @@ private:
     std::shared_ptr<DimensionRecipe*> mAddressCell;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

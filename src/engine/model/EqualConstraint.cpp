@@ -1,16 +1,17 @@
 // The equal constraint: a two-curve constraint of its own type with the wider geometry list of lines.
 #include "vemo/engine/model/EqualConstraint.h"
 
-#include "vemo/engine/views/ViewInterfaces.h"
-
 #include <utility>
+
+#include "vemo/engine/views/ViewInterfaces.h"
 
 namespace Vemo {
 
 EqualConstraint::EqualConstraint() = default;
 
 EqualConstraint::EqualConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2)
-    : TwoCurveConstraint(std::move(edge1), std::move(edge2)) {}
+    : TwoCurveConstraint(std::move(edge1), std::move(edge2))
+{}
 
 EqualConstraint::EqualConstraint(const EqualConstraint& other) = default;
 
@@ -18,11 +19,13 @@ EqualConstraint& EqualConstraint::operator=(const EqualConstraint& other) = defa
 
 EqualConstraint::~EqualConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> EqualConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> EqualConstraint::clone() const
+{
     return std::make_shared<EqualConstraint>(*this);
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> EqualConstraint::getGeometriesForFCA() const {
+std::vector<std::shared_ptr<IViewGeometry>> EqualConstraint::getGeometriesForFCA() const
+{
     const auto& first = edge1();
     if (!first || first->type() != GeometryType::Line) {
         return getGeometries();
@@ -37,4 +40,4 @@ std::vector<std::shared_ptr<IViewGeometry>> EqualConstraint::getGeometriesForFCA
     return {first->startPoint(), first->endPoint(), secondStart, secondEnd, first, second};
 }
 
-} // namespace Vemo
+}  // namespace Vemo

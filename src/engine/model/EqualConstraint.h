@@ -2,10 +2,10 @@
 // whose getGeometriesForFCA lists more than its two curves.
 #pragma once
 
-#include "vemo/engine/model/TwoCurveConstraints.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/TwoCurveConstraints.h"
 
 namespace Vemo {
 
@@ -33,4 +33,4 @@ private:
     EqualConstraint();
 };
 
-} // namespace Vemo
+}  // namespace Vemo

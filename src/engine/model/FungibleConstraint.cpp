@@ -1,11 +1,11 @@
 // Priority, zone and footprint rules of proposals, their ranking and the default equivalent search.
 #include "vemo/engine/model/FungibleConstraint.h"
 
+#include <limits>
+
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeomToConstraintsMap.h"
 #include "vemo/engine/views/ViewInterfaces.h"
-
-#include <limits>
 
 namespace Vemo {
 
@@ -14,7 +14,8 @@ namespace {
 constexpr std::int64_t kMaxPriority = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMinPriority = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t saturatingAdd(std::int64_t value, std::int64_t amount) {
+std::int64_t saturatingAdd(std::int64_t value, std::int64_t amount)
+{
     if (amount > 0 && value > kMaxPriority - amount) {
         return kMaxPriority;
     }
@@ -24,7 +25,8 @@ std::int64_t saturatingAdd(std::int64_t value, std::int64_t amount) {
     return value + amount;
 }
 
-std::int64_t saturatingSubtract(std::int64_t value, std::int64_t amount) {
+std::int64_t saturatingSubtract(std::int64_t value, std::int64_t amount)
+{
     if (amount < 0 && value > kMaxPriority + amount) {
         return kMaxPriority;
     }
@@ -34,7 +36,7 @@ std::int64_t saturatingSubtract(std::int64_t value, std::int64_t amount) {
     return value - amount;
 }
 
-} // namespace
+}  // namespace
 
 FungibleConstraint::FungibleConstraint() = default;
 
@@ -44,26 +46,31 @@ FungibleConstraint& FungibleConstraint::operator=(const FungibleConstraint& othe
 
 FungibleConstraint::~FungibleConstraint() = default;
 
-void FungibleConstraint::increasePriority(std::int64_t amount) {
+void FungibleConstraint::increasePriority(std::int64_t amount)
+{
     mPriority = saturatingAdd(mPriority, amount);
 }
 
-void FungibleConstraint::decreasePriority(std::int64_t amount) {
+void FungibleConstraint::decreasePriority(std::int64_t amount)
+{
     mPriority = saturatingSubtract(mPriority, amount);
 }
 
-void FungibleConstraint::setZone(DimensionZone z) {
+void FungibleConstraint::setZone(DimensionZone z)
+{
     mZone = static_cast<std::uint8_t>(mZone | zoneBits(z));
     if ((mZone & zoneBits(DimensionZone::Dominant)) != 0) {
         mZone = zoneBits(DimensionZone::Dominant);
     }
 }
 
-void FungibleConstraint::removeZone(DimensionZone z) {
+void FungibleConstraint::removeZone(DimensionZone z)
+{
     mZone = static_cast<std::uint8_t>(mZone & ~zoneBits(z));
 }
 
-DimensionZone FungibleConstraint::mostSignificantZone() const {
+DimensionZone FungibleConstraint::mostSignificantZone() const
+{
     for (DimensionZone z : {DimensionZone::Dominant, DimensionZone::Red, DimensionZone::Yellow}) {
         if (isInZone(z)) {
             return z;
@@ -72,11 +79,13 @@ DimensionZone FungibleConstraint::mostSignificantZone() const {
     return DimensionZone::Green;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> FungibleConstraint::getGeometriesForFCA() const {
+std::vector<std::shared_ptr<IViewGeometry>> FungibleConstraint::getGeometriesForFCA() const
+{
     return getGeometries();
 }
 
-std::shared_ptr<FungibleConstraint> FungibleConstraint::findEquivalentConstraint(const DimensionRecipe& recipe) const {
+std::shared_ptr<FungibleConstraint> FungibleConstraint::findEquivalentConstraint(const DimensionRecipe& recipe) const
+{
     const ConstraintType ownType = type();
     for (const auto& candidate : recipe.geomToConstraintsMap().getCommonConstraints(getGeometries())) {
         if (candidate && candidate->type() == ownType && candidate->isEqual(*this)) {
@@ -86,7 +95,8 @@ std::shared_ptr<FungibleConstraint> FungibleConstraint::findEquivalentConstraint
     return nullptr;
 }
 
-bool isRankedBelow(const FungibleConstraint* a, const FungibleConstraint* b) {
+bool isRankedBelow(const FungibleConstraint* a, const FungibleConstraint* b)
+{
     if (a == nullptr || a == b) {
         return false;
     }
@@ -120,4 +130,4 @@ bool isRankedBelow(const FungibleConstraint* a, const FungibleConstraint* b) {
     return a->isLessThan(b);
 }
 
-} // namespace Vemo
+}  // namespace Vemo

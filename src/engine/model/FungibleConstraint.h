@@ -2,12 +2,12 @@
 // zone set and footprint, the zone and type enumerations, and the ranking of proposals.
 #pragma once
 
-#include "vemo/engine/model/BitSet.h"
-#include "vemo/engine/model/Object.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/BitSet.h"
+#include "vemo/engine/model/Object.h"
 
 namespace Vemo {
 
@@ -25,10 +25,14 @@ enum class DimensionZone : std::uint8_t {
     Red = 8,
 };
 
-constexpr DimensionZone operator|(DimensionZone a, DimensionZone b) {
+constexpr DimensionZone operator|(DimensionZone a, DimensionZone b)
+{
     return static_cast<DimensionZone>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
-constexpr std::uint8_t zoneBits(DimensionZone z) { return static_cast<std::uint8_t>(z); }
+constexpr std::uint8_t zoneBits(DimensionZone z)
+{
+    return static_cast<std::uint8_t>(z);
+}
 
 // What FungibleConstraint::type returns, one value per concrete proposal class.
 enum class ConstraintType : std::int32_t {
@@ -125,4 +129,4 @@ private:
 // base view, then the class's own isLessThan. A null a ranks below nothing; a null b below everything.
 bool isRankedBelow(const FungibleConstraint* a, const FungibleConstraint* b);
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -10,7 +10,8 @@ FungibleDimension::FungibleDimension() = default;
 
 FungibleDimension::FungibleDimension(const FungibleDimension& other) : FungibleConstraint(other) {}
 
-FungibleDimension& FungibleDimension::operator=(const FungibleDimension& other) {
+FungibleDimension& FungibleDimension::operator=(const FungibleDimension& other)
+{
     if (this != &other) {
         FungibleConstraint::operator=(other);
         mParameter = other.mParameter;
@@ -22,4 +23,4 @@ FungibleDimension& FungibleDimension::operator=(const FungibleDimension& other) 
 
 FungibleDimension::~FungibleDimension() = default;
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,12 +2,11 @@
 // position and driven flag.
 #pragma once
 
-#include "vemo/engine/model/FungibleConstraint.h"
-
-#include "vemo/krge/KrGePoint3d.h"
-
 #include <memory>
 #include <optional>
+
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 
@@ -42,4 +41,4 @@ private:
     bool mDriven = false;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -1,10 +1,10 @@
 // The index from view geometry to proposals and its queries by geometry, zone and type.
 #include "vemo/engine/model/GeomToConstraintsMap.h"
 
+#include <unordered_set>
+
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
-
-#include <unordered_set>
 
 namespace Vemo {
 
@@ -16,7 +16,8 @@ using ConstraintList = GeomToConstraintsMap::ConstraintList;
 // query stays linear in the lengths of the lists it reads.
 constexpr std::size_t kLinearSearchLimit = 16;
 
-bool contains(const ConstraintList& list, const FungibleConstraint* constraint) {
+bool contains(const ConstraintList& list, const FungibleConstraint* constraint)
+{
     for (const auto& listed : list) {
         if (listed.get() == constraint) {
             return true;
@@ -25,7 +26,8 @@ bool contains(const ConstraintList& list, const FungibleConstraint* constraint) 
     return false;
 }
 
-ConstraintList filtered(const ConstraintList& constraints, DimensionZone zone) {
+ConstraintList filtered(const ConstraintList& constraints, DimensionZone zone)
+{
     ConstraintList result;
     for (const auto& constraint : constraints) {
         if (constraint && constraint->isInZone(zone)) {
@@ -35,7 +37,8 @@ ConstraintList filtered(const ConstraintList& constraints, DimensionZone zone) {
     return result;
 }
 
-ConstraintList filtered(const ConstraintList& constraints, DimensionZone zone, ConstraintType type) {
+ConstraintList filtered(const ConstraintList& constraints, DimensionZone zone, ConstraintType type)
+{
     ConstraintList result;
     for (const auto& constraint : constraints) {
         if (constraint && constraint->isInZone(zone) && constraint->type() == type) {
@@ -45,9 +48,10 @@ ConstraintList filtered(const ConstraintList& constraints, DimensionZone zone, C
     return result;
 }
 
-} // namespace
+}  // namespace
 
-GeomToConstraintsMap::GeomToConstraintsMap(const DimensionRecipe& recipe) {
+GeomToConstraintsMap::GeomToConstraintsMap(const DimensionRecipe& recipe)
+{
     for (const auto& requirement : recipe.getDimensions()) {
         if (!requirement) {
             continue;
@@ -58,13 +62,15 @@ GeomToConstraintsMap::GeomToConstraintsMap(const DimensionRecipe& recipe) {
     }
 }
 
-GeomToConstraintsMap::GeomToConstraintsMap(const ConstraintList& constraints) {
+GeomToConstraintsMap::GeomToConstraintsMap(const ConstraintList& constraints)
+{
     for (const auto& constraint : constraints) {
         addConstraint(constraint);
     }
 }
 
-void GeomToConstraintsMap::addConstraint(const std::shared_ptr<FungibleConstraint>& constraint) {
+void GeomToConstraintsMap::addConstraint(const std::shared_ptr<FungibleConstraint>& constraint)
+{
     if (!constraint || !constraint->isValid()) {
         return;
     }
@@ -73,22 +79,26 @@ void GeomToConstraintsMap::addConstraint(const std::shared_ptr<FungibleConstrain
     }
 }
 
-const ConstraintList& GeomToConstraintsMap::getConstraints(const std::shared_ptr<IViewGeometry>& geometry) const {
+const ConstraintList& GeomToConstraintsMap::getConstraints(const std::shared_ptr<IViewGeometry>& geometry) const
+{
     auto it = mIndex.find(geometry);
     return it == mIndex.end() ? mEmpty : it->second;
 }
 
 ConstraintList GeomToConstraintsMap::getConstraintsFromZone(const std::shared_ptr<IViewGeometry>& geometry,
-                                                            DimensionZone zone) const {
+                                                            DimensionZone zone) const
+{
     return filtered(getConstraints(geometry), zone);
 }
 
 ConstraintList GeomToConstraintsMap::getConstraintsFromZone(const std::shared_ptr<IViewGeometry>& geometry,
-                                                            DimensionZone zone, ConstraintType type) const {
+                                                            DimensionZone zone, ConstraintType type) const
+{
     return filtered(getConstraints(geometry), zone, type);
 }
 
-ConstraintList GeomToConstraintsMap::getCommonConstraints(const GeometryList& geometries) const {
+ConstraintList GeomToConstraintsMap::getCommonConstraints(const GeometryList& geometries) const
+{
     if (geometries.empty()) {
         return {};
     }
@@ -148,13 +158,15 @@ ConstraintList GeomToConstraintsMap::getCommonConstraints(const GeometryList& ge
 }
 
 ConstraintList GeomToConstraintsMap::getCommonConstraintsFromZone(const GeometryList& geometries,
-                                                                  DimensionZone zone) const {
+                                                                  DimensionZone zone) const
+{
     return filtered(getCommonConstraints(geometries), zone);
 }
 
 ConstraintList GeomToConstraintsMap::getCommonConstraintsFromZone(const GeometryList& geometries, DimensionZone zone,
-                                                                  ConstraintType type) const {
+                                                                  ConstraintType type) const
+{
     return filtered(getCommonConstraints(geometries), zone, type);
 }
 
-} // namespace Vemo
+}  // namespace Vemo

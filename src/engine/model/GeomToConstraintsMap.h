@@ -2,11 +2,11 @@
 // referred to it when they were added.
 #pragma once
 
-#include "vemo/engine/model/FungibleConstraint.h"
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "vemo/engine/model/FungibleConstraint.h"
 
 namespace Vemo {
 
@@ -47,4 +47,4 @@ private:
     ConstraintList mEmpty;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -32,8 +32,7 @@ constexpr double kIntervalTol = 1e-12;
 constexpr double kGroupingTol = 1e-6;
 
 // The derivative of the given order (1 or 2) at the point's parameter, when the point is on the curve.
-bool derivativeAt(const KrGeCurve3d* curve, const KrGePoint3d& point, int order, KrGeVector3d& out,
-                  const KrGeTol* tol)
+bool derivativeAt(const KrGeCurve3d* curve, const KrGePoint3d& point, int order, KrGeVector3d& out, const KrGeTol* tol)
 {
     if (curve == nullptr) {
         return false;
@@ -330,8 +329,7 @@ void viewChain(const std::shared_ptr<IView>& view, std::list<std::shared_ptr<IVi
     // Climb to the root; a parent seen before ends the climb, so cyclic parent links terminate.
     std::unordered_set<const IView*> climbed{view.get()};
     std::shared_ptr<IView> root = view;
-    for (auto parent = root->parentView(); parent && climbed.insert(parent.get()).second;
-         parent = root->parentView()) {
+    for (auto parent = root->parentView(); parent && climbed.insert(parent.get()).second; parent = root->parentView()) {
         root = parent;
     }
 
@@ -350,14 +348,14 @@ void viewChain(const std::shared_ptr<IView>& view, std::list<std::shared_ptr<IVi
     }
 }
 
-std::map<double, std::vector<std::shared_ptr<NonFungibleDimensionPoint>>, DoubleComparator> sortDimensionPoints(
-    int axis, const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
+std::map<double, std::vector<std::shared_ptr<NonFungibleDimensionPoint>>, DoubleComparator>
+sortDimensionPoints(int axis, const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
 {
     return groupByCoordinate(axis, points);
 }
 
-std::map<double, std::vector<std::shared_ptr<IViewPoint>>, DoubleComparator> sortDimensionPoints(
-    int axis, const std::vector<std::shared_ptr<IViewPoint>>& points)
+std::map<double, std::vector<std::shared_ptr<IViewPoint>>, DoubleComparator>
+sortDimensionPoints(int axis, const std::vector<std::shared_ptr<IViewPoint>>& points)
 {
     return groupByCoordinate(axis, points);
 }

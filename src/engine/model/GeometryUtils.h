@@ -101,10 +101,10 @@ void viewChain(const std::shared_ptr<IView>& view, std::list<std::shared_ptr<IVi
 
 // The points grouped by one coordinate (axis 0 x, 1 y, 2 z) within 1e-6: keys ascending, each the
 // coordinate of its group's first point; within a group the input order. Null entries are skipped.
-std::map<double, std::vector<std::shared_ptr<NonFungibleDimensionPoint>>, DoubleComparator> sortDimensionPoints(
-    int axis, const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points);
-std::map<double, std::vector<std::shared_ptr<IViewPoint>>, DoubleComparator> sortDimensionPoints(
-    int axis, const std::vector<std::shared_ptr<IViewPoint>>& points);
+std::map<double, std::vector<std::shared_ptr<NonFungibleDimensionPoint>>, DoubleComparator>
+sortDimensionPoints(int axis, const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points);
+std::map<double, std::vector<std::shared_ptr<IViewPoint>>, DoubleComparator>
+sortDimensionPoints(int axis, const std::vector<std::shared_ptr<IViewPoint>>& points);
 
 // ---------------------------------------------------------------------------------------------
 // Extents.

@@ -2,11 +2,11 @@
 // wanted (inclusion) or unwanted (exclusion), softly or hard, all at one resolution.
 #pragma once
 
-#include "vemo/trell/Cellmap.h"
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "vemo/trell/Cellmap.h"
 
 namespace Vemo {
 
@@ -23,8 +23,10 @@ public:
           mHardInclusion(std::exchange(other.mHardInclusion, {})),
           mSoftExclusion(std::exchange(other.mSoftExclusion, {})),
           mHardExclusion(std::exchange(other.mHardExclusion, {})),
-          mResolution(other.mResolution) {}
-    InclusionExclusionRegion& operator=(InclusionExclusionRegion&& other) noexcept {
+          mResolution(other.mResolution)
+    {}
+    InclusionExclusionRegion& operator=(InclusionExclusionRegion&& other) noexcept
+    {
         if (this != &other) {
             mSoftInclusion = std::exchange(other.mSoftInclusion, {});
             mHardInclusion = std::exchange(other.mHardInclusion, {});
@@ -50,13 +52,14 @@ public:
     // The cell size of the region's resolution.
     double resolution() const { return mResolution.cellSize; }
 
-    bool anyRegionPresent() const {
-        return !mSoftInclusion.empty() || !mHardInclusion.empty() || !mSoftExclusion.empty() ||
-               !mHardExclusion.empty();
+    bool anyRegionPresent() const
+    {
+        return !mSoftInclusion.empty() || !mHardInclusion.empty() || !mSoftExclusion.empty() || !mHardExclusion.empty();
     }
 
 private:
-    bool append(CellmapList& list, const std::vector<Trell::AliveCell>& cells) {
+    bool append(CellmapList& list, const std::vector<Trell::AliveCell>& cells)
+    {
         list.push_back(std::make_shared<Trell::Cellmap>(mResolution, cells, false));
         return true;
     }
@@ -68,4 +71,4 @@ private:
     Trell::Resolution mResolution;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,19 +2,18 @@
 // linear dimensions of equal length rank by.
 #include "vemo/engine/model/LinearDimension.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/engine/views/ViewInterfaces.h"
-
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
-
-#include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace Vemo {
 
@@ -23,11 +22,13 @@ namespace {
 // Lengths, coordinates and distances to a side that differ by at most this count as equal.
 constexpr double kLengthTolerance = 1e-6;
 
-KrGePoint3d positionOf(const std::shared_ptr<IViewPoint>& point) {
+KrGePoint3d positionOf(const std::shared_ptr<IViewPoint>& point)
+{
     return point ? point->position() : KrGePoint3d::kOrigin;
 }
 
-const std::shared_ptr<IViewPoint>& firstViewPoint(const std::shared_ptr<NonFungibleDimensionPoint>& point) {
+const std::shared_ptr<IViewPoint>& firstViewPoint(const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
     static const std::shared_ptr<IViewPoint> kNone;
     if (!point || point->fungiblePoints().empty()) {
         return kNone;
@@ -37,7 +38,8 @@ const std::shared_ptr<IViewPoint>& firstViewPoint(const std::shared_ptr<NonFungi
 
 // -1 when a is smaller at the first coordinate (x, y, z) that differs by more than the tolerance, 1 when
 // it is larger, 0 when all three are within it.
-int comparePositions(const KrGePoint3d& a, const KrGePoint3d& b) {
+int comparePositions(const KrGePoint3d& a, const KrGePoint3d& b)
+{
     for (int axis = 0; axis < 3; ++axis) {
         const double d = a[axis] - b[axis];
         if (std::fabs(d) > kLengthTolerance) {
@@ -48,7 +50,8 @@ int comparePositions(const KrGePoint3d& a, const KrGePoint3d& b) {
 }
 
 template <typename A, typename B>
-bool samePair(const A& a1, const A& a2, const B& b1, const B& b2) {
+bool samePair(const A& a1, const A& a2, const B& b1, const B& b2)
+{
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
 }
 
@@ -56,7 +59,8 @@ bool samePair(const A& a1, const A& a2, const B& b1, const B& b2) {
 // pair, a line and a point in their roles.
 bool sameLineAndGeometry(const std::shared_ptr<IViewLine>& line, const std::shared_ptr<IViewGeometry>& geometry,
                          const std::shared_ptr<IViewLine>& otherLine,
-                         const std::shared_ptr<IViewGeometry>& otherGeometry) {
+                         const std::shared_ptr<IViewGeometry>& otherGeometry)
+{
     const auto geometryLine = std::dynamic_pointer_cast<IViewLine>(geometry);
     const auto otherGeometryLine = std::dynamic_pointer_cast<IViewLine>(otherGeometry);
     if (geometryLine && otherGeometryLine) {
@@ -65,7 +69,8 @@ bool sameLineAndGeometry(const std::shared_ptr<IViewLine>& line, const std::shar
     return line == otherLine && geometry == otherGeometry;
 }
 
-const KrGeLineSeg3d* lineSegmentOf(const std::shared_ptr<IViewLine>& line) {
+const KrGeLineSeg3d* lineSegmentOf(const std::shared_ptr<IViewLine>& line)
+{
     if (!line) {
         return nullptr;
     }
@@ -80,7 +85,8 @@ enum class Side { Low, High };
 
 // The coordinate (0 x, 1 y) that two parallel dimensions are compared on, given the axis test of the
 // first direction against X and of the second against Y; -1 when neither holds.
-int pickAxis(const KrGeVector3d& first, const KrGeVector3d& second, int whenFirstAlongX, int whenSecondAlongY) {
+int pickAxis(const KrGeVector3d& first, const KrGeVector3d& second, int whenFirstAlongX, int whenSecondAlongY)
+{
     if (first.isParallelTo(KrGeVector3d::kXAxis)) {
         return whenFirstAlongX;
     }
@@ -90,7 +96,8 @@ int pickAxis(const KrGeVector3d& first, const KrGeVector3d& second, int whenFirs
     return -1;
 }
 
-double distanceToSide(const LinearDimension& dimension, int axis, Side side, double lo, double hi) {
+double distanceToSide(const LinearDimension& dimension, int axis, Side side, double lo, double hi)
+{
     const double s = positionOf(dimension.startPoint())[axis];
     const double e = positionOf(dimension.endPoint())[axis];
     if (side == Side::Low) {
@@ -99,24 +106,27 @@ double distanceToSide(const LinearDimension& dimension, int axis, Side side, dou
     return std::fabs(hi - e) + std::fabs(hi - s);
 }
 
-int closerOf(double first, double second) {
+int closerOf(double first, double second)
+{
     if (std::fabs(first - second) > kLengthTolerance) {
         return first < second ? 1 : 2;
     }
     return 0;
 }
 
-DimensionRecipe* recipeOf(const LinearDimension& dimension) {
+DimensionRecipe* recipeOf(const LinearDimension& dimension)
+{
     const auto requirement = dimension.nonFungibleConstraint();
     return requirement ? requirement->recipe() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The datum ordering
 
-int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearDimension* second) {
+int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearDimension* second)
+{
     if (first == nullptr || second == nullptr) {
         return 0;
     }
@@ -139,10 +149,10 @@ int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearD
     const double lo = extents.minPoint()[axis];
     const double hi = extents.maxPoint()[axis];
 
-    const double firstBest = std::min(distanceToSide(*first, axis, Side::Low, lo, hi),
-                                      distanceToSide(*first, axis, Side::High, lo, hi));
-    const double secondBest = std::min(distanceToSide(*second, axis, Side::Low, lo, hi),
-                                       distanceToSide(*second, axis, Side::High, lo, hi));
+    const double firstBest =
+        std::min(distanceToSide(*first, axis, Side::Low, lo, hi), distanceToSide(*first, axis, Side::High, lo, hi));
+    const double secondBest =
+        std::min(distanceToSide(*second, axis, Side::Low, lo, hi), distanceToSide(*second, axis, Side::High, lo, hi));
     if (std::fabs(firstBest - secondBest) > kLengthTolerance) {
         return firstBest < secondBest ? 1 : 2;
     }
@@ -182,7 +192,8 @@ int findLinearDimensionCloserToDatum(const LinearDimension* first, const LinearD
     return closerOf(distanceToSide(*first, axis, side, lo, hi), distanceToSide(*second, axis, side, lo, hi));
 }
 
-bool areAxisAlignedDimensions(const LinearDimension* first, const LinearDimension* second) {
+bool areAxisAlignedDimensions(const LinearDimension* first, const LinearDimension* second)
+{
     if (first == nullptr || second == nullptr) {
         return false;
     }
@@ -215,19 +226,27 @@ LinearDimension::LinearDimension() = default;
 
 LinearDimension::LinearDimension(std::shared_ptr<IViewPoint> start, std::shared_ptr<IViewPoint> end,
                                  Direction direction)
-    : mStartPoint(std::move(start)), mEndPoint(std::move(end)), mDirection(direction) {}
+    : mStartPoint(std::move(start)),
+      mEndPoint(std::move(end)),
+      mDirection(direction)
+{}
 
 LinearDimension::LinearDimension(const std::shared_ptr<NonFungibleDimensionPoint>& start,
                                  const std::shared_ptr<NonFungibleDimensionPoint>& end, Direction direction)
-    : mStartPoint(firstViewPoint(start)), mEndPoint(firstViewPoint(end)), mDirection(direction) {}
+    : mStartPoint(firstViewPoint(start)),
+      mEndPoint(firstViewPoint(end)),
+      mDirection(direction)
+{}
 
 LinearDimension::LinearDimension(const LinearDimension& other)
     : FungibleDimension(other),
       mStartPoint(other.mStartPoint),
       mEndPoint(other.mEndPoint),
-      mDirection(other.mDirection) {}
+      mDirection(other.mDirection)
+{}
 
-LinearDimension& LinearDimension::operator=(const LinearDimension& other) {
+LinearDimension& LinearDimension::operator=(const LinearDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mStartPoint = other.mStartPoint;
@@ -239,7 +258,8 @@ LinearDimension& LinearDimension::operator=(const LinearDimension& other) {
 
 LinearDimension::~LinearDimension() = default;
 
-KrGeVector3d LinearDimension::direction() const {
+KrGeVector3d LinearDimension::direction() const
+{
     switch (mDirection) {
     case Horizontal:
         return KrGeVector3d::kXAxis;
@@ -254,7 +274,8 @@ KrGeVector3d LinearDimension::direction() const {
     return KrGeVector3d::kIdentity;
 }
 
-double LinearDimension::measuringDistance() const {
+double LinearDimension::measuringDistance() const
+{
     if (!mStartPoint || !mEndPoint) {
         return 0.0;
     }
@@ -271,27 +292,33 @@ double LinearDimension::measuringDistance() const {
     return 0.0;
 }
 
-bool LinearDimension::isHorizontal() const {
+bool LinearDimension::isHorizontal() const
+{
     return direction().isParallelTo(KrGeVector3d::kXAxis);
 }
 
-bool LinearDimension::isVertical() const {
+bool LinearDimension::isVertical() const
+{
     return direction().isParallelTo(KrGeVector3d::kYAxis);
 }
 
-bool LinearDimension::isInclined() const {
+bool LinearDimension::isInclined() const
+{
     return !isHorizontal() && !isVertical();
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> LinearDimension::nonFungStartPoint() const {
+std::shared_ptr<NonFungibleDimensionPoint> LinearDimension::nonFungStartPoint() const
+{
     return NonFungibleDimensionPoint::get(mStartPoint);
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> LinearDimension::nonFungEndPoint() const {
+std::shared_ptr<NonFungibleDimensionPoint> LinearDimension::nonFungEndPoint() const
+{
     return NonFungibleDimensionPoint::get(mEndPoint);
 }
 
-bool LinearDimension::isEqual(const FungibleConstraint& other) const {
+bool LinearDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::LinearDimension) {
         return false;
     }
@@ -309,19 +336,23 @@ bool LinearDimension::isEqual(const FungibleConstraint& other) const {
     return samePair(mStartPoint, mEndPoint, that->mStartPoint, that->mEndPoint);
 }
 
-std::shared_ptr<IView> LinearDimension::view() const {
+std::shared_ptr<IView> LinearDimension::view() const
+{
     return mStartPoint ? mStartPoint->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> LinearDimension::clone() const {
+std::shared_ptr<FungibleConstraint> LinearDimension::clone() const
+{
     return std::make_shared<LinearDimension>(*this);
 }
 
-bool LinearDimension::isValid() const {
+bool LinearDimension::isValid() const
+{
     return mStartPoint && mEndPoint && direction() != KrGeVector3d::kIdentity;
 }
 
-bool LinearDimension::isLessThan(const FungibleConstraint* other) const {
+bool LinearDimension::isLessThan(const FungibleConstraint* other) const
+{
     if (other == nullptr || other->type() != ConstraintType::LinearDimension) {
         return false;
     }
@@ -344,7 +375,8 @@ bool LinearDimension::isLessThan(const FungibleConstraint* other) const {
     return comparePositions(positionOf(mEndPoint), positionOf(that->mEndPoint)) < 0;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> LinearDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> LinearDimension::getGeometries() const
+{
     const auto start = nonFungStartPoint();
     const auto end = nonFungEndPoint();
     std::vector<std::shared_ptr<IViewGeometry>> result;
@@ -365,18 +397,29 @@ std::vector<std::shared_ptr<IViewGeometry>> LinearDimension::getGeometries() con
 OffsetDimension::OffsetDimension() = default;
 
 OffsetDimension::OffsetDimension(const std::shared_ptr<IViewLine>& line, const std::shared_ptr<IViewLine>& other)
-    : mLine(line), mGeometry(other) {}
+    : mLine(line),
+      mGeometry(other)
+{}
 
 OffsetDimension::OffsetDimension(const std::shared_ptr<IViewLine>& line, const std::shared_ptr<IViewPoint>& point)
-    : mLine(line), mGeometry(point) {}
+    : mLine(line),
+      mGeometry(point)
+{}
 
 OffsetDimension::OffsetDimension(const OffsetDimension& other)
-    : FungibleDimension(other), mLine(other.mLine), mGeometry(other.mGeometry) {}
+    : FungibleDimension(other),
+      mLine(other.mLine),
+      mGeometry(other.mGeometry)
+{}
 
 OffsetDimension::OffsetDimension(OffsetDimension&& other)
-    : FungibleDimension(other), mLine(std::move(other.mLine)), mGeometry(std::move(other.mGeometry)) {}
+    : FungibleDimension(other),
+      mLine(std::move(other.mLine)),
+      mGeometry(std::move(other.mGeometry))
+{}
 
-OffsetDimension& OffsetDimension::operator=(const OffsetDimension& other) {
+OffsetDimension& OffsetDimension::operator=(const OffsetDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mLine = other.mLine;
@@ -385,7 +428,8 @@ OffsetDimension& OffsetDimension::operator=(const OffsetDimension& other) {
     return *this;
 }
 
-OffsetDimension& OffsetDimension::operator=(OffsetDimension&& other) {
+OffsetDimension& OffsetDimension::operator=(OffsetDimension&& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mLine = std::move(other.mLine);
@@ -396,7 +440,8 @@ OffsetDimension& OffsetDimension::operator=(OffsetDimension&& other) {
 
 OffsetDimension::~OffsetDimension() = default;
 
-double OffsetDimension::measuringDistance() const {
+double OffsetDimension::measuringDistance() const
+{
     if (!mLine || !mGeometry) {
         return 0.0;
     }
@@ -419,7 +464,8 @@ double OffsetDimension::measuringDistance() const {
     return 0.0;
 }
 
-bool OffsetDimension::isEqual(const FungibleConstraint& other) const {
+bool OffsetDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -427,23 +473,28 @@ bool OffsetDimension::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && sameLineAndGeometry(mLine, mGeometry, that->mLine, that->mGeometry);
 }
 
-std::shared_ptr<IView> OffsetDimension::view() const {
+std::shared_ptr<IView> OffsetDimension::view() const
+{
     return mLine ? mLine->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> OffsetDimension::clone() const {
+std::shared_ptr<FungibleConstraint> OffsetDimension::clone() const
+{
     return std::make_shared<OffsetDimension>(*this);
 }
 
-bool OffsetDimension::isValid() const {
+bool OffsetDimension::isValid() const
+{
     return mLine && mGeometry;
 }
 
-bool OffsetDimension::isLessThan(const FungibleConstraint* /*other*/) const {
+bool OffsetDimension::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> OffsetDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> OffsetDimension::getGeometries() const
+{
     return {mLine, mGeometry};
 }
 
@@ -454,19 +505,30 @@ LinearDiameterDimension::LinearDiameterDimension() = default;
 
 LinearDiameterDimension::LinearDiameterDimension(const std::shared_ptr<IViewLine>& centerLine,
                                                  const std::shared_ptr<IViewLine>& other)
-    : mLine(centerLine), mGeometry(other) {}
+    : mLine(centerLine),
+      mGeometry(other)
+{}
 
 LinearDiameterDimension::LinearDiameterDimension(const std::shared_ptr<IViewLine>& centerLine,
                                                  const std::shared_ptr<IViewPoint>& point)
-    : mLine(centerLine), mGeometry(point) {}
+    : mLine(centerLine),
+      mGeometry(point)
+{}
 
 LinearDiameterDimension::LinearDiameterDimension(const LinearDiameterDimension& other)
-    : FungibleDimension(other), mLine(other.mLine), mGeometry(other.mGeometry) {}
+    : FungibleDimension(other),
+      mLine(other.mLine),
+      mGeometry(other.mGeometry)
+{}
 
 LinearDiameterDimension::LinearDiameterDimension(LinearDiameterDimension&& other)
-    : FungibleDimension(other), mLine(std::move(other.mLine)), mGeometry(std::move(other.mGeometry)) {}
+    : FungibleDimension(other),
+      mLine(std::move(other.mLine)),
+      mGeometry(std::move(other.mGeometry))
+{}
 
-LinearDiameterDimension& LinearDiameterDimension::operator=(const LinearDiameterDimension& other) {
+LinearDiameterDimension& LinearDiameterDimension::operator=(const LinearDiameterDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mLine = other.mLine;
@@ -475,7 +537,8 @@ LinearDiameterDimension& LinearDiameterDimension::operator=(const LinearDiameter
     return *this;
 }
 
-LinearDiameterDimension& LinearDiameterDimension::operator=(LinearDiameterDimension&& other) {
+LinearDiameterDimension& LinearDiameterDimension::operator=(LinearDiameterDimension&& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mLine = std::move(other.mLine);
@@ -486,7 +549,8 @@ LinearDiameterDimension& LinearDiameterDimension::operator=(LinearDiameterDimens
 
 LinearDiameterDimension::~LinearDiameterDimension() = default;
 
-bool LinearDiameterDimension::isEqual(const FungibleConstraint& other) const {
+bool LinearDiameterDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -494,24 +558,29 @@ bool LinearDiameterDimension::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && sameLineAndGeometry(mLine, mGeometry, that->mLine, that->mGeometry);
 }
 
-std::shared_ptr<IView> LinearDiameterDimension::view() const {
+std::shared_ptr<IView> LinearDiameterDimension::view() const
+{
     return mLine ? mLine->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> LinearDiameterDimension::clone() const {
+std::shared_ptr<FungibleConstraint> LinearDiameterDimension::clone() const
+{
     return std::make_shared<LinearDiameterDimension>(*this);
 }
 
-bool LinearDiameterDimension::isValid() const {
+bool LinearDiameterDimension::isValid() const
+{
     return mLine && mGeometry;
 }
 
-bool LinearDiameterDimension::isLessThan(const FungibleConstraint* /*other*/) const {
+bool LinearDiameterDimension::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> LinearDiameterDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> LinearDiameterDimension::getGeometries() const
+{
     return {mLine, mGeometry};
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -3,13 +3,12 @@
 // across a centre line); plus the datum ordering by which equal linear dimensions rank.
 #pragma once
 
-#include "vemo/engine/model/FungibleDimension.h"
-
-#include "vemo/krge/KrGeVector3d.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleDimension.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 
@@ -150,4 +149,4 @@ private:
     std::shared_ptr<IViewGeometry> mGeometry;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -164,7 +164,8 @@ bool walkSlotOutline(std::shared_ptr<IViewPoint> current)
         KrGeVector3d tangentIn;
         KrGeVector3d tangentOut;
         const KrGePoint3d& position = current->position();
-        if (!getTangent(incoming->curve(), position, tangentIn) || !getTangent(outgoing->curve(), position, tangentOut) ||
+        if (!getTangent(incoming->curve(), position, tangentIn) ||
+            !getTangent(outgoing->curve(), position, tangentOut) ||
             !tangentIn.isParallelTo(tangentOut, KrGeContext::gTol)) {
             return false;
         }

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace boost { namespace serialization { class access; } }
+namespace boost {
+namespace serialization {
+class access;
+}  // namespace serialization
+}  // namespace boost
 
 namespace Vemo {
 

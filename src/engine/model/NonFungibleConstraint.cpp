@@ -1,27 +1,30 @@
 // Requirements: their copies and clones, the choice of the preferred proposal, and validity.
 #include "vemo/engine/model/NonFungibleConstraint.h"
 
+#include <utility>
+
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/FungibleDimension.h"
-
-#include <utility>
 
 namespace Vemo {
 
 NonFungibleConstraint::NonFungibleConstraint() = default;
 
 NonFungibleConstraint::NonFungibleConstraint(std::shared_ptr<FungibleConstraint> proposal)
-    : mFungibleConstraints{std::move(proposal)} {}
+    : mFungibleConstraints{std::move(proposal)}
+{}
 
 NonFungibleConstraint::NonFungibleConstraint(const NonFungibleConstraint& other) = default;
 
 NonFungibleConstraint::NonFungibleConstraint(NonFungibleConstraint&& other) noexcept
     : Object(std::move(other)),
       mFungibleConstraints(std::exchange(other.mFungibleConstraints, {})),
-      mRecipe(other.mRecipe) {}
+      mRecipe(other.mRecipe)
+{}
 
 NonFungibleConstraint::NonFungibleConstraint(const NonFungibleConstraint& other, FungibleConstraintCloneMap& clones)
-    : Object(other) {
+    : Object(other)
+{
     mFungibleConstraints.reserve(other.mFungibleConstraints.size());
     for (const auto& proposal : other.mFungibleConstraints) {
         std::shared_ptr<FungibleConstraint> copy = proposal ? proposal->clone() : nullptr;
@@ -32,7 +35,8 @@ NonFungibleConstraint::NonFungibleConstraint(const NonFungibleConstraint& other,
     }
 }
 
-NonFungibleConstraint& NonFungibleConstraint::operator=(const NonFungibleConstraint& other) {
+NonFungibleConstraint& NonFungibleConstraint::operator=(const NonFungibleConstraint& other)
+{
     if (this != &other) {
         Object::operator=(other);
         mFungibleConstraints = other.mFungibleConstraints;
@@ -41,7 +45,8 @@ NonFungibleConstraint& NonFungibleConstraint::operator=(const NonFungibleConstra
     return *this;
 }
 
-NonFungibleConstraint& NonFungibleConstraint::operator=(NonFungibleConstraint&& other) noexcept {
+NonFungibleConstraint& NonFungibleConstraint::operator=(NonFungibleConstraint&& other) noexcept
+{
     if (this != &other) {
         Object::operator=(std::move(other));
         mFungibleConstraints = std::exchange(other.mFungibleConstraints, {});
@@ -52,16 +57,19 @@ NonFungibleConstraint& NonFungibleConstraint::operator=(NonFungibleConstraint&& 
 
 NonFungibleConstraint::~NonFungibleConstraint() = default;
 
-DimensionRecipe* NonFungibleConstraint::recipe() const {
+DimensionRecipe* NonFungibleConstraint::recipe() const
+{
     const auto address = mRecipe.lock();
     return address ? *address : nullptr;
 }
 
-void NonFungibleConstraint::addFungibleConstraint(const std::shared_ptr<FungibleConstraint>& proposal) {
+void NonFungibleConstraint::addFungibleConstraint(const std::shared_ptr<FungibleConstraint>& proposal)
+{
     mFungibleConstraints.push_back(proposal);
 }
 
-std::shared_ptr<FungibleConstraint> NonFungibleConstraint::getHighPriorityDim() const {
+std::shared_ptr<FungibleConstraint> NonFungibleConstraint::getHighPriorityDim() const
+{
     if (mFungibleConstraints.empty()) {
         return nullptr;
     }
@@ -74,7 +82,8 @@ std::shared_ptr<FungibleConstraint> NonFungibleConstraint::getHighPriorityDim() 
     return best;
 }
 
-void NonFungibleConstraint::merge(const std::shared_ptr<NonFungibleConstraint>& other) {
+void NonFungibleConstraint::merge(const std::shared_ptr<NonFungibleConstraint>& other)
+{
     // Merging a requirement into itself would duplicate and then drop every proposal.
     if (!other || other.get() == this) {
         return;
@@ -84,7 +93,8 @@ void NonFungibleConstraint::merge(const std::shared_ptr<NonFungibleConstraint>& 
     other->mFungibleConstraints.clear();
 }
 
-std::shared_ptr<NonFungibleConstraint> NonFungibleConstraint::clone(FungibleConstraintCloneMap& clones) const {
+std::shared_ptr<NonFungibleConstraint> NonFungibleConstraint::clone(FungibleConstraintCloneMap& clones) const
+{
     auto copy = std::make_shared<NonFungibleConstraint>(*this, clones);
     for (const auto& proposal : copy->mFungibleConstraints) {
         if (proposal) {
@@ -94,12 +104,14 @@ std::shared_ptr<NonFungibleConstraint> NonFungibleConstraint::clone(FungibleCons
     return copy;
 }
 
-std::shared_ptr<NonFungibleConstraint> NonFungibleConstraint::clone() const {
+std::shared_ptr<NonFungibleConstraint> NonFungibleConstraint::clone() const
+{
     FungibleConstraintCloneMap clones;
     return clone(clones);
 }
 
-bool NonFungibleConstraint::isValid() const {
+bool NonFungibleConstraint::isValid() const
+{
     if (mFungibleConstraints.empty()) {
         return false;
     }
@@ -114,23 +126,27 @@ bool NonFungibleConstraint::isValid() const {
 NonFungibleDimension::NonFungibleDimension() = default;
 
 NonFungibleDimension::NonFungibleDimension(std::shared_ptr<FungibleDimension> dimension)
-    : NonFungibleConstraint(std::shared_ptr<FungibleConstraint>(std::move(dimension))) {}
+    : NonFungibleConstraint(std::shared_ptr<FungibleConstraint>(std::move(dimension)))
+{}
 
 NonFungibleDimension::NonFungibleDimension(const NonFungibleDimension& other) = default;
 
 NonFungibleDimension::NonFungibleDimension(NonFungibleDimension&& other) noexcept
-    : NonFungibleConstraint(std::move(other)) {}
+    : NonFungibleConstraint(std::move(other))
+{}
 
 NonFungibleDimension& NonFungibleDimension::operator=(const NonFungibleDimension& other) = default;
 
-NonFungibleDimension& NonFungibleDimension::operator=(NonFungibleDimension&& other) noexcept {
+NonFungibleDimension& NonFungibleDimension::operator=(NonFungibleDimension&& other) noexcept
+{
     NonFungibleConstraint::operator=(std::move(other));
     return *this;
 }
 
 NonFungibleDimension::~NonFungibleDimension() = default;
 
-bool isValid(const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements) {
+bool isValid(const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements)
+{
     for (const auto& requirement : requirements) {
         if (!requirement || !requirement->isValid()) {
             return false;
@@ -139,4 +155,4 @@ bool isValid(const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirem
     return true;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,11 +2,11 @@
 // satisfy it; NonFungibleDimension, its dimension variant.
 #pragma once
 
-#include "vemo/engine/model/Object.h"
-
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/Object.h"
 
 namespace Vemo {
 
@@ -77,4 +77,4 @@ public:
 // True for an empty list; false as soon as a requirement is null or not valid.
 bool isValid(const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements);
 
-} // namespace Vemo
+}  // namespace Vemo

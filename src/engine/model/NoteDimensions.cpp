@@ -13,12 +13,13 @@ namespace {
 constexpr double kPositionTolerance = 1e-6;
 
 // The centre point of the curve when it is a circular arc that has one, else null.
-const IViewPoint* arcCentre(const IViewCurve* curve) {
+const IViewPoint* arcCentre(const IViewCurve* curve)
+{
     const auto* arc = dynamic_cast<const IViewCircArc*>(curve);
     return arc != nullptr ? arc->centerPoint().get() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 HoleAndThreadNote::HoleAndThreadNote() = default;
 
@@ -26,7 +27,8 @@ HoleAndThreadNote::HoleAndThreadNote(const std::vector<std::shared_ptr<IViewCurv
 
 HoleAndThreadNote::HoleAndThreadNote(const HoleAndThreadNote& other) : FungibleDimension(other), mEdges(other.mEdges) {}
 
-HoleAndThreadNote& HoleAndThreadNote::operator=(const HoleAndThreadNote& other) {
+HoleAndThreadNote& HoleAndThreadNote::operator=(const HoleAndThreadNote& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mEdges = other.mEdges;
@@ -36,16 +38,19 @@ HoleAndThreadNote& HoleAndThreadNote::operator=(const HoleAndThreadNote& other) 
 
 HoleAndThreadNote::~HoleAndThreadNote() = default;
 
-const IViewCurve* HoleAndThreadNote::firstEdge() const {
+const IViewCurve* HoleAndThreadNote::firstEdge() const
+{
     return mEdges.empty() ? nullptr : mEdges.front().get();
 }
 
-std::shared_ptr<Feature> HoleAndThreadNote::feature() const {
+std::shared_ptr<Feature> HoleAndThreadNote::feature() const
+{
     const IViewCurve* first = firstEdge();
     return first != nullptr ? first->feature() : nullptr;
 }
 
-bool HoleAndThreadNote::isEqual(const FungibleConstraint& other) const {
+bool HoleAndThreadNote::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::HoleAndThreadNote) {
         return false;
     }
@@ -61,16 +66,19 @@ bool HoleAndThreadNote::isEqual(const FungibleConstraint& other) const {
     return first->feature() == otherFirst->feature();
 }
 
-std::shared_ptr<IView> HoleAndThreadNote::view() const {
+std::shared_ptr<IView> HoleAndThreadNote::view() const
+{
     const IViewCurve* first = firstEdge();
     return first != nullptr ? first->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> HoleAndThreadNote::clone() const {
+std::shared_ptr<FungibleConstraint> HoleAndThreadNote::clone() const
+{
     return std::make_shared<HoleAndThreadNote>(*this);
 }
 
-bool HoleAndThreadNote::isValid() const {
+bool HoleAndThreadNote::isValid() const
+{
     if (mEdges.empty()) {
         return false;
     }
@@ -82,7 +90,8 @@ bool HoleAndThreadNote::isValid() const {
     return true;
 }
 
-bool HoleAndThreadNote::isLessThan(const FungibleConstraint* other) const {
+bool HoleAndThreadNote::isLessThan(const FungibleConstraint* other) const
+{
     if (other == nullptr || other->type() != ConstraintType::HoleAndThreadNote) {
         return false;
     }
@@ -98,11 +107,13 @@ bool HoleAndThreadNote::isLessThan(const FungibleConstraint* other) const {
     return KrGePoint3dComparator(kPositionTolerance)(centre->position(), otherCentre->position());
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> HoleAndThreadNote::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> HoleAndThreadNote::getGeometries() const
+{
     return {mEdges.begin(), mEdges.end()};
 }
 
-std::shared_ptr<FungibleConstraint> HoleAndThreadNote::findEquivalentConstraint(const DimensionRecipe& recipe) const {
+std::shared_ptr<FungibleConstraint> HoleAndThreadNote::findEquivalentConstraint(const DimensionRecipe& recipe) const
+{
     for (const auto& requirement : recipe.getDimensions()) {
         if (!requirement) {
             continue;
@@ -116,4 +127,4 @@ std::shared_ptr<FungibleConstraint> HoleAndThreadNote::findEquivalentConstraint(
     return nullptr;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,10 +2,10 @@
 // belong to it.
 #pragma once
 
-#include "vemo/engine/model/FungibleDimension.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleDimension.h"
 
 namespace Vemo {
 
@@ -55,4 +55,4 @@ private:
     std::vector<std::shared_ptr<IViewCurve>> mEdges;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

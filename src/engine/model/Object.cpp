@@ -7,14 +7,15 @@ namespace Vemo {
 
 AppData::~AppData() = default;
 
-Object::Object(const Object& other)
-    : mAppData(other.mAppData ? other.mAppData->clone() : nullptr) {}
+Object::Object(const Object& other) : mAppData(other.mAppData ? other.mAppData->clone() : nullptr) {}
 
-Object::Object(Object&& other) noexcept : mAppData(std::move(other.mAppData)) {
+Object::Object(Object&& other) noexcept : mAppData(std::move(other.mAppData))
+{
     other.mAppData.reset();
 }
 
-Object& Object::operator=(const Object& other) {
+Object& Object::operator=(const Object& other)
+{
     if (this == &other) {
         return *this;
     }
@@ -31,7 +32,8 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object& Object::operator=(Object&& other) noexcept {
+Object& Object::operator=(Object&& other) noexcept
+{
     if (this != &other) {
         mAppData = std::move(other.mAppData);
         other.mAppData.reset();
@@ -41,4 +43,4 @@ Object& Object::operator=(Object&& other) noexcept {
 
 Object::~Object() = default;
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -5,7 +5,11 @@
 #include <memory>
 #include <unordered_map>
 
-namespace boost { namespace serialization { class access; } }
+namespace boost {
+namespace serialization {
+class access;
+}  // namespace serialization
+}  // namespace boost
 
 namespace Vemo {
 
@@ -53,4 +57,4 @@ private:
     std::shared_ptr<AppData> mAppData;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

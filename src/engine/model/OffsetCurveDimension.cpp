@@ -1,24 +1,30 @@
 // The offset-curve dimension: everything it answers comes from the offset constraint it is bound to.
 #include "vemo/engine/model/OffsetCurveDimension.h"
 
-#include "vemo/engine/model/PatternConstraints.h"
-
 #include <utility>
+
+#include "vemo/engine/model/PatternConstraints.h"
 
 namespace Vemo {
 
 OffsetCurveDimension::OffsetCurveDimension() = default;
 
 OffsetCurveDimension::OffsetCurveDimension(std::weak_ptr<OffsetConstraint> offsetConstraint)
-    : mOffsetConstraint(std::move(offsetConstraint)) {}
+    : mOffsetConstraint(std::move(offsetConstraint))
+{}
 
 OffsetCurveDimension::OffsetCurveDimension(const OffsetCurveDimension& other)
-    : FungibleDimension(other), mOffsetConstraint(other.mOffsetConstraint) {}
+    : FungibleDimension(other),
+      mOffsetConstraint(other.mOffsetConstraint)
+{}
 
 OffsetCurveDimension::OffsetCurveDimension(OffsetCurveDimension&& other)
-    : FungibleDimension(other), mOffsetConstraint(std::move(other.mOffsetConstraint)) {}
+    : FungibleDimension(other),
+      mOffsetConstraint(std::move(other.mOffsetConstraint))
+{}
 
-OffsetCurveDimension& OffsetCurveDimension::operator=(const OffsetCurveDimension& other) {
+OffsetCurveDimension& OffsetCurveDimension::operator=(const OffsetCurveDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mOffsetConstraint = other.mOffsetConstraint;
@@ -26,7 +32,8 @@ OffsetCurveDimension& OffsetCurveDimension::operator=(const OffsetCurveDimension
     return *this;
 }
 
-OffsetCurveDimension& OffsetCurveDimension::operator=(OffsetCurveDimension&& other) {
+OffsetCurveDimension& OffsetCurveDimension::operator=(OffsetCurveDimension&& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mOffsetConstraint = std::move(other.mOffsetConstraint);
@@ -36,7 +43,8 @@ OffsetCurveDimension& OffsetCurveDimension::operator=(OffsetCurveDimension&& oth
 
 OffsetCurveDimension::~OffsetCurveDimension() = default;
 
-bool OffsetCurveDimension::isEqual(const FungibleConstraint& other) const {
+bool OffsetCurveDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -44,26 +52,31 @@ bool OffsetCurveDimension::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && mOffsetConstraint.lock() == that->mOffsetConstraint.lock();
 }
 
-std::shared_ptr<IView> OffsetCurveDimension::view() const {
+std::shared_ptr<IView> OffsetCurveDimension::view() const
+{
     const auto constraint = mOffsetConstraint.lock();
     return constraint ? constraint->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> OffsetCurveDimension::clone() const {
+std::shared_ptr<FungibleConstraint> OffsetCurveDimension::clone() const
+{
     return std::make_shared<OffsetCurveDimension>(*this);
 }
 
-bool OffsetCurveDimension::isValid() const {
+bool OffsetCurveDimension::isValid() const
+{
     return !mOffsetConstraint.expired();
 }
 
-bool OffsetCurveDimension::isLessThan(const FungibleConstraint* /*other*/) const {
+bool OffsetCurveDimension::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> OffsetCurveDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> OffsetCurveDimension::getGeometries() const
+{
     const auto constraint = mOffsetConstraint.lock();
     return constraint ? constraint->getGeometries() : std::vector<std::shared_ptr<IViewGeometry>>{};
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,10 +2,10 @@
 // constraint weakly and answers empty results once the constraint is gone.
 #pragma once
 
-#include "vemo/engine/model/FungibleDimension.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleDimension.h"
 
 namespace Vemo {
 
@@ -47,4 +47,4 @@ private:
     std::weak_ptr<OffsetConstraint> mOffsetConstraint;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -15,7 +15,7 @@ constexpr wchar_t kValueLabel[] = L"Value: ";
 constexpr wchar_t kDependentsLabel[] = L"DependentParameters: ";
 constexpr wchar_t kFieldSeparator[] = L"\t\t";
 
-} // namespace
+}  // namespace
 
 Parameter::Parameter() = default;
 
@@ -31,11 +31,13 @@ Parameter::Parameter(const Parameter& other)
       mExpression(other.mExpression),
       mValue(other.mValue),
       mDependents(other.mDependents),
-      mFlags(other.mFlags) {}
+      mFlags(other.mFlags)
+{}
 
 Parameter::~Parameter() = default;
 
-std::shared_ptr<Parameter> Parameter::make(const std::shared_ptr<ParameterTable>& table) {
+std::shared_ptr<Parameter> Parameter::make(const std::shared_ptr<ParameterTable>& table)
+{
     if (!table) {
         return nullptr;
     }
@@ -45,7 +47,8 @@ std::shared_ptr<Parameter> Parameter::make(const std::shared_ptr<ParameterTable>
 }
 
 Parameter::CloneMap Parameter::cloneParameters(const std::shared_ptr<ParameterTable>& source,
-                                               const std::shared_ptr<ParameterTable>& destination) {
+                                               const std::shared_ptr<ParameterTable>& destination)
+{
     CloneMap copies;
     if (!source || !destination || source == destination) {
         return copies;
@@ -73,23 +76,25 @@ Parameter::CloneMap Parameter::cloneParameters(const std::shared_ptr<ParameterTa
     return copies;
 }
 
-void Parameter::addDependentParameter(const std::shared_ptr<Parameter>& parameter) {
+void Parameter::addDependentParameter(const std::shared_ptr<Parameter>& parameter)
+{
     mDependents.push_back(parameter);
 }
 
-void Parameter::removeDependentParameter(const std::shared_ptr<Parameter>& parameter) {
+void Parameter::removeDependentParameter(const std::shared_ptr<Parameter>& parameter)
+{
     // An expired link leads nowhere, so it never matches (not even an empty argument).
     if (!parameter) {
         return;
     }
-    mDependents.erase(std::remove_if(mDependents.begin(), mDependents.end(),
-                                     [&parameter](const std::weak_ptr<Parameter>& link) {
-                                         return link.lock() == parameter;
-                                     }),
-                      mDependents.end());
+    mDependents.erase(
+        std::remove_if(mDependents.begin(), mDependents.end(),
+                       [&parameter](const std::weak_ptr<Parameter>& link) { return link.lock() == parameter; }),
+        mDependents.end());
 }
 
-std::vector<std::shared_ptr<Parameter>> Parameter::dependentParameters() const {
+std::vector<std::shared_ptr<Parameter>> Parameter::dependentParameters() const
+{
     std::vector<std::shared_ptr<Parameter>> alive;
     alive.reserve(mDependents.size());
     for (const auto& link : mDependents) {
@@ -100,15 +105,18 @@ std::vector<std::shared_ptr<Parameter>> Parameter::dependentParameters() const {
     return alive;
 }
 
-std::shared_ptr<ParameterTable> ParameterTable::make() {
+std::shared_ptr<ParameterTable> ParameterTable::make()
+{
     return std::make_shared<ParameterTable>(Key{});
 }
 
-void ParameterTable::removeParameter(const std::shared_ptr<Parameter>& parameter) {
+void ParameterTable::removeParameter(const std::shared_ptr<Parameter>& parameter)
+{
     mParameters.erase(std::remove(mParameters.begin(), mParameters.end(), parameter), mParameters.end());
 }
 
-void ParameterTable::debugDump(const std::string& path) const {
+void ParameterTable::debugDump(const std::string& path) const
+{
     std::wofstream out(path, std::ios::out | std::ios::trunc);
     if (!out.is_open()) {
         return;
@@ -124,4 +132,4 @@ void ParameterTable::debugDump(const std::string& path) const {
     }
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -2,13 +2,13 @@
 // recipe or a sketch, which owns them.
 #pragma once
 
-#include "vemo/engine/model/Object.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "vemo/engine/model/Object.h"
 
 namespace Vemo {
 
@@ -111,4 +111,4 @@ private:
     std::vector<std::shared_ptr<Parameter>> mParameters;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

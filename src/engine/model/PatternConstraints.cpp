@@ -1,18 +1,19 @@
 // Equality and validity of the offset, polygon and pattern constraints.
 #include "vemo/engine/model/PatternConstraints.h"
 
-#include "vemo/engine/model/Parameter.h"
-#include "vemo/engine/views/ViewInterfaces.h"
-
 #include <unordered_set>
 #include <utility>
+
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/engine/views/ViewInterfaces.h"
 
 namespace Vemo {
 
 namespace {
 
 template <typename T>
-void collect(const std::vector<std::shared_ptr<T>>& list, std::unordered_set<const IViewGeometry*>& set) {
+void collect(const std::vector<std::shared_ptr<T>>& list, std::unordered_set<const IViewGeometry*>& set)
+{
     for (const auto& geometry : list) {
         set.insert(geometry.get());
     }
@@ -20,7 +21,8 @@ void collect(const std::vector<std::shared_ptr<T>>& list, std::unordered_set<con
 
 // The two lists hold the same distinct objects; repetitions do not count.
 template <typename T>
-bool sameObjects(const std::vector<std::shared_ptr<T>>& a, const std::vector<std::shared_ptr<T>>& b) {
+bool sameObjects(const std::vector<std::shared_ptr<T>>& a, const std::vector<std::shared_ptr<T>>& b)
+{
     std::unordered_set<const IViewGeometry*> setA;
     std::unordered_set<const IViewGeometry*> setB;
     collect(a, setA);
@@ -32,7 +34,8 @@ bool sameObjects(const std::vector<std::shared_ptr<T>>& a, const std::vector<std
 bool sameUnion(const std::vector<std::shared_ptr<IViewGeometry>>& parents,
                const std::vector<std::shared_ptr<IViewGeometry>>& children,
                const std::vector<std::shared_ptr<IViewGeometry>>& otherParents,
-               const std::vector<std::shared_ptr<IViewGeometry>>& otherChildren) {
+               const std::vector<std::shared_ptr<IViewGeometry>>& otherChildren)
+{
     std::unordered_set<const IViewGeometry*> mine;
     std::unordered_set<const IViewGeometry*> theirs;
     collect(parents, mine);
@@ -42,7 +45,8 @@ bool sameUnion(const std::vector<std::shared_ptr<IViewGeometry>>& parents,
     return mine == theirs;
 }
 
-bool hasNull(const std::vector<std::shared_ptr<IViewGeometry>>& list) {
+bool hasNull(const std::vector<std::shared_ptr<IViewGeometry>>& list)
+{
     for (const auto& geometry : list) {
         if (!geometry) {
             return true;
@@ -53,19 +57,21 @@ bool hasNull(const std::vector<std::shared_ptr<IViewGeometry>>& list) {
 
 // Both lists non-empty and free of null entries.
 bool parentsAndChildrenPresent(const std::vector<std::shared_ptr<IViewGeometry>>& parents,
-                               const std::vector<std::shared_ptr<IViewGeometry>>& children) {
+                               const std::vector<std::shared_ptr<IViewGeometry>>& children)
+{
     return !parents.empty() && !children.empty() && !hasNull(parents) && !hasNull(children);
 }
 
 template <typename T>
-std::shared_ptr<IView> viewOfFirst(const std::vector<std::shared_ptr<T>>& list) {
+std::shared_ptr<IView> viewOfFirst(const std::vector<std::shared_ptr<T>>& list)
+{
     if (list.empty() || !list.front()) {
         return nullptr;
     }
     return list.front()->view();
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // OffsetConstraint
@@ -74,7 +80,9 @@ OffsetConstraint::OffsetConstraint() = default;
 
 OffsetConstraint::OffsetConstraint(const std::vector<std::shared_ptr<IViewCurve>>& parentCurveChain,
                                    const std::vector<std::shared_ptr<IViewCurve>>& childCurveChain)
-    : mParentCurveChain(parentCurveChain), mChildCurveChain(childCurveChain) {}
+    : mParentCurveChain(parentCurveChain),
+      mChildCurveChain(childCurveChain)
+{}
 
 OffsetConstraint::OffsetConstraint(const OffsetConstraint& other) = default;
 
@@ -86,7 +94,8 @@ OffsetConstraint& OffsetConstraint::operator=(OffsetConstraint&& other) = defaul
 
 OffsetConstraint::~OffsetConstraint() = default;
 
-bool OffsetConstraint::isEqual(const FungibleConstraint& other) const {
+bool OffsetConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -97,23 +106,28 @@ bool OffsetConstraint::isEqual(const FungibleConstraint& other) const {
            sameObjects(mChildCurveChain, that->mChildCurveChain);
 }
 
-std::shared_ptr<IView> OffsetConstraint::view() const {
+std::shared_ptr<IView> OffsetConstraint::view() const
+{
     return viewOfFirst(mParentCurveChain);
 }
 
-std::shared_ptr<FungibleConstraint> OffsetConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> OffsetConstraint::clone() const
+{
     return std::make_shared<OffsetConstraint>(*this);
 }
 
-bool OffsetConstraint::isValid() const {
+bool OffsetConstraint::isValid() const
+{
     return !mParentCurveChain.empty() && !mChildCurveChain.empty();
 }
 
-bool OffsetConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool OffsetConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> OffsetConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> OffsetConstraint::getGeometries() const
+{
     std::vector<std::shared_ptr<IViewGeometry>> result;
     result.reserve(mParentCurveChain.size() + mChildCurveChain.size());
     result.insert(result.end(), mParentCurveChain.begin(), mParentCurveChain.end());
@@ -129,7 +143,10 @@ PolygonConstraint::PolygonConstraint() = default;
 PolygonConstraint::PolygonConstraint(const std::vector<std::shared_ptr<IViewPoint>>& points,
                                      const std::vector<std::shared_ptr<IViewLine>>& lines,
                                      const std::shared_ptr<IViewPoint>& center)
-    : mPolygonLines(lines), mPolygonPoints(points), mCenter(center) {}
+    : mPolygonLines(lines),
+      mPolygonPoints(points),
+      mCenter(center)
+{}
 
 PolygonConstraint::PolygonConstraint(const PolygonConstraint& other) = default;
 
@@ -141,7 +158,8 @@ PolygonConstraint& PolygonConstraint::operator=(PolygonConstraint&& other) = def
 
 PolygonConstraint::~PolygonConstraint() = default;
 
-bool PolygonConstraint::isEqual(const FungibleConstraint& other) const {
+bool PolygonConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -149,23 +167,28 @@ bool PolygonConstraint::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && sameObjects(mPolygonLines, that->mPolygonLines);
 }
 
-std::shared_ptr<IView> PolygonConstraint::view() const {
+std::shared_ptr<IView> PolygonConstraint::view() const
+{
     return viewOfFirst(mPolygonPoints);
 }
 
-std::shared_ptr<FungibleConstraint> PolygonConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> PolygonConstraint::clone() const
+{
     return std::make_shared<PolygonConstraint>(*this);
 }
 
-bool PolygonConstraint::isValid() const {
+bool PolygonConstraint::isValid() const
+{
     return mPolygonPoints.size() >= 3 && mCenter != nullptr;
 }
 
-bool PolygonConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool PolygonConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> PolygonConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> PolygonConstraint::getGeometries() const
+{
     return {mPolygonLines.begin(), mPolygonLines.end()};
 }
 
@@ -189,20 +212,22 @@ RectangularPatternConstraint::RectangularPatternConstraint(const std::vector<std
       mIsUSymmetric(isUSymmetric),
       mIsVSymmetric(isVSymmetric),
       mIsExtentDistanceType(isExtentDistanceType),
-      mSuppressedOccurrences(std::move(suppressedOccurrences)) {}
+      mSuppressedOccurrences(std::move(suppressedOccurrences))
+{}
 
 RectangularPatternConstraint::RectangularPatternConstraint(const RectangularPatternConstraint& other) = default;
 
 RectangularPatternConstraint::RectangularPatternConstraint(RectangularPatternConstraint&& other) = default;
 
-RectangularPatternConstraint& RectangularPatternConstraint::operator=(const RectangularPatternConstraint& other) =
-    default;
+RectangularPatternConstraint&
+RectangularPatternConstraint::operator=(const RectangularPatternConstraint& other) = default;
 
 RectangularPatternConstraint& RectangularPatternConstraint::operator=(RectangularPatternConstraint&& other) = default;
 
 RectangularPatternConstraint::~RectangularPatternConstraint() = default;
 
-bool RectangularPatternConstraint::isEqual(const FungibleConstraint& other) const {
+bool RectangularPatternConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::RectangularPatternConstraint) {
         return false;
     }
@@ -211,15 +236,18 @@ bool RectangularPatternConstraint::isEqual(const FungibleConstraint& other) cons
            sameUnion(mParentGeometries, mChildGeometries, that->mParentGeometries, that->mChildGeometries);
 }
 
-std::shared_ptr<IView> RectangularPatternConstraint::view() const {
+std::shared_ptr<IView> RectangularPatternConstraint::view() const
+{
     return viewOfFirst(mParentGeometries);
 }
 
-std::shared_ptr<FungibleConstraint> RectangularPatternConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> RectangularPatternConstraint::clone() const
+{
     return std::make_shared<RectangularPatternConstraint>(*this);
 }
 
-bool RectangularPatternConstraint::isValid() const {
+bool RectangularPatternConstraint::isValid() const
+{
     if (!parentsAndChildrenPresent(mParentGeometries, mChildGeometries) || mUCount == 0 || mVCount == 0) {
         return false;
     }
@@ -236,11 +264,13 @@ bool RectangularPatternConstraint::isValid() const {
     return geometries % remaining == 0;
 }
 
-bool RectangularPatternConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool RectangularPatternConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> RectangularPatternConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> RectangularPatternConstraint::getGeometries() const
+{
     return mParentGeometries;
 }
 
@@ -260,7 +290,8 @@ CircularPatternConstraint::CircularPatternConstraint(std::shared_ptr<IViewPoint>
       mCount(count),
       mAngle(angle),
       mIsSymmetric(isSymmetric),
-      mSuppressedOccurrences(std::move(suppressedOccurrences)) {}
+      mSuppressedOccurrences(std::move(suppressedOccurrences))
+{}
 
 CircularPatternConstraint::CircularPatternConstraint(const CircularPatternConstraint& other) = default;
 
@@ -272,7 +303,8 @@ CircularPatternConstraint& CircularPatternConstraint::operator=(CircularPatternC
 
 CircularPatternConstraint::~CircularPatternConstraint() = default;
 
-bool CircularPatternConstraint::isEqual(const FungibleConstraint& other) const {
+bool CircularPatternConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::CircularPatternConstraint) {
         return false;
     }
@@ -281,24 +313,29 @@ bool CircularPatternConstraint::isEqual(const FungibleConstraint& other) const {
            sameUnion(mParentGeometries, mChildGeometries, that->mParentGeometries, that->mChildGeometries);
 }
 
-std::shared_ptr<IView> CircularPatternConstraint::view() const {
+std::shared_ptr<IView> CircularPatternConstraint::view() const
+{
     return mCenter ? mCenter->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> CircularPatternConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> CircularPatternConstraint::clone() const
+{
     return std::make_shared<CircularPatternConstraint>(*this);
 }
 
-bool CircularPatternConstraint::isValid() const {
+bool CircularPatternConstraint::isValid() const
+{
     return mCenter != nullptr && parentsAndChildrenPresent(mParentGeometries, mChildGeometries) && mCount != 0;
 }
 
-bool CircularPatternConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool CircularPatternConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> CircularPatternConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> CircularPatternConstraint::getGeometries() const
+{
     return mParentGeometries;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

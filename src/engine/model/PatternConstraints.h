@@ -3,15 +3,14 @@
 // CircularPatternConstraint that repeat geometry along two directions or about a centre.
 #pragma once
 
-#include "vemo/engine/model/FungibleConstraint.h"
-
-#include "vemo/krge/KrGeVector3d.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/krge/KrGeVector3d.h"
 
 namespace Vemo {
 
@@ -190,8 +189,8 @@ public:
     // Both parameters stay empty.
     CircularPatternConstraint(std::shared_ptr<IViewPoint> center,
                               const std::vector<std::shared_ptr<IViewGeometry>>& parents,
-                              const std::vector<std::shared_ptr<IViewGeometry>>& children, unsigned count,
-                              double angle, bool isSymmetric, std::vector<int> suppressedOccurrences);
+                              const std::vector<std::shared_ptr<IViewGeometry>>& children, unsigned count, double angle,
+                              bool isSymmetric, std::vector<int> suppressedOccurrences);
     CircularPatternConstraint(const CircularPatternConstraint& other);
     CircularPatternConstraint(CircularPatternConstraint&& other);
     CircularPatternConstraint& operator=(const CircularPatternConstraint& other);
@@ -242,4 +241,4 @@ private:
     std::vector<int> mSuppressedOccurrences;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -1,23 +1,25 @@
 // Equality and validity of the collinear, coincident, midpoint and symmetry constraints.
 #include "vemo/engine/model/PointConstraints.h"
 
-#include "vemo/engine/views/ViewInterfaces.h"
-
 #include <unordered_set>
 #include <utility>
+
+#include "vemo/engine/views/ViewInterfaces.h"
 
 namespace Vemo {
 
 namespace {
 
 template <typename A, typename B>
-bool samePair(const A& a1, const A& a2, const B& b1, const B& b2) {
+bool samePair(const A& a1, const A& a2, const B& b1, const B& b2)
+{
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
 }
 
 // The two lists hold the same distinct objects; repetitions do not count.
 bool sameObjects(const std::vector<std::shared_ptr<IViewGeometry>>& a,
-                 const std::vector<std::shared_ptr<IViewGeometry>>& b) {
+                 const std::vector<std::shared_ptr<IViewGeometry>>& b)
+{
     std::unordered_set<const IViewGeometry*> setA;
     std::unordered_set<const IViewGeometry*> setB;
     for (const auto& geometry : a) {
@@ -29,11 +31,12 @@ bool sameObjects(const std::vector<std::shared_ptr<IViewGeometry>>& a,
     return setA == setB;
 }
 
-std::shared_ptr<IView> viewOf(const std::shared_ptr<IViewGeometry>& geometry) {
+std::shared_ptr<IView> viewOf(const std::shared_ptr<IViewGeometry>& geometry)
+{
     return geometry ? geometry->view() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CollinearConstraint
@@ -42,11 +45,13 @@ CollinearConstraint::CollinearConstraint() = default;
 
 CollinearConstraint::CollinearConstraint(const std::shared_ptr<IViewLine>& line1,
                                          const std::shared_ptr<IViewLine>& line2)
-    : mGeometries{line1, line2} {}
+    : mGeometries{line1, line2}
+{}
 
 CollinearConstraint::CollinearConstraint(const std::shared_ptr<IViewPoint>& p1, const std::shared_ptr<IViewPoint>& p2,
                                          const std::shared_ptr<IViewPoint>& p3)
-    : mGeometries{p1, p2, p3} {}
+    : mGeometries{p1, p2, p3}
+{}
 
 CollinearConstraint::CollinearConstraint(const CollinearConstraint& other) = default;
 
@@ -58,7 +63,8 @@ CollinearConstraint& CollinearConstraint::operator=(CollinearConstraint&& other)
 
 CollinearConstraint::~CollinearConstraint() = default;
 
-bool CollinearConstraint::isEqual(const FungibleConstraint& other) const {
+bool CollinearConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -67,15 +73,18 @@ bool CollinearConstraint::isEqual(const FungibleConstraint& other) const {
            sameObjects(mGeometries, that->mGeometries);
 }
 
-std::shared_ptr<IView> CollinearConstraint::view() const {
+std::shared_ptr<IView> CollinearConstraint::view() const
+{
     return mGeometries.empty() ? nullptr : viewOf(mGeometries.front());
 }
 
-std::shared_ptr<FungibleConstraint> CollinearConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> CollinearConstraint::clone() const
+{
     return std::make_shared<CollinearConstraint>(*this);
 }
 
-bool CollinearConstraint::isValid() const {
+bool CollinearConstraint::isValid() const
+{
     if (mGeometries.size() < 2) {
         return false;
     }
@@ -94,11 +103,13 @@ bool CollinearConstraint::isValid() const {
     return true;
 }
 
-bool CollinearConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool CollinearConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> CollinearConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> CollinearConstraint::getGeometries() const
+{
     return mGeometries;
 }
 
@@ -108,10 +119,14 @@ std::vector<std::shared_ptr<IViewGeometry>> CollinearConstraint::getGeometries()
 CoincidentConstraint::CoincidentConstraint() = default;
 
 CoincidentConstraint::CoincidentConstraint(std::shared_ptr<IViewPoint> point, std::shared_ptr<IViewPoint> other)
-    : mPoint(std::move(point)), mGeometry(std::move(other)) {}
+    : mPoint(std::move(point)),
+      mGeometry(std::move(other))
+{}
 
 CoincidentConstraint::CoincidentConstraint(std::shared_ptr<IViewPoint> point, std::shared_ptr<IViewCurve> curve)
-    : mPoint(std::move(point)), mGeometry(std::move(curve)) {}
+    : mPoint(std::move(point)),
+      mGeometry(std::move(curve))
+{}
 
 CoincidentConstraint::CoincidentConstraint(const CoincidentConstraint& other) = default;
 
@@ -123,7 +138,8 @@ CoincidentConstraint& CoincidentConstraint::operator=(CoincidentConstraint&& oth
 
 CoincidentConstraint::~CoincidentConstraint() = default;
 
-bool CoincidentConstraint::isEqual(const FungibleConstraint& other) const {
+bool CoincidentConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -136,23 +152,28 @@ bool CoincidentConstraint::isEqual(const FungibleConstraint& other) const {
     return samePair(point, mGeometry, otherPoint, that->mGeometry);
 }
 
-std::shared_ptr<IView> CoincidentConstraint::view() const {
+std::shared_ptr<IView> CoincidentConstraint::view() const
+{
     return viewOf(mGeometry);
 }
 
-std::shared_ptr<FungibleConstraint> CoincidentConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> CoincidentConstraint::clone() const
+{
     return std::make_shared<CoincidentConstraint>(*this);
 }
 
-bool CoincidentConstraint::isValid() const {
+bool CoincidentConstraint::isValid() const
+{
     return mPoint && mGeometry;
 }
 
-bool CoincidentConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool CoincidentConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> CoincidentConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> CoincidentConstraint::getGeometries() const
+{
     return {mPoint, mGeometry};
 }
 
@@ -162,7 +183,9 @@ std::vector<std::shared_ptr<IViewGeometry>> CoincidentConstraint::getGeometries(
 MidPointConstraint::MidPointConstraint() = default;
 
 MidPointConstraint::MidPointConstraint(std::shared_ptr<IViewGeometry> point, std::shared_ptr<IViewGeometry> geometry)
-    : mGeometry1(std::move(point)), mGeometry2(std::move(geometry)) {}
+    : mGeometry1(std::move(point)),
+      mGeometry2(std::move(geometry))
+{}
 
 MidPointConstraint::MidPointConstraint(const MidPointConstraint& other) = default;
 
@@ -174,7 +197,8 @@ MidPointConstraint& MidPointConstraint::operator=(MidPointConstraint&& other) = 
 
 MidPointConstraint::~MidPointConstraint() = default;
 
-bool MidPointConstraint::isEqual(const FungibleConstraint& other) const {
+bool MidPointConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -182,23 +206,28 @@ bool MidPointConstraint::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && samePair(mGeometry1, mGeometry2, that->mGeometry1, that->mGeometry2);
 }
 
-std::shared_ptr<IView> MidPointConstraint::view() const {
+std::shared_ptr<IView> MidPointConstraint::view() const
+{
     return viewOf(mGeometry1);
 }
 
-std::shared_ptr<FungibleConstraint> MidPointConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> MidPointConstraint::clone() const
+{
     return std::make_shared<MidPointConstraint>(*this);
 }
 
-bool MidPointConstraint::isValid() const {
+bool MidPointConstraint::isValid() const
+{
     return mGeometry1 && mGeometry2;
 }
 
-bool MidPointConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool MidPointConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> MidPointConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> MidPointConstraint::getGeometries() const
+{
     return {mGeometry1, mGeometry2};
 }
 
@@ -210,7 +239,10 @@ SymmetryConstraint::SymmetryConstraint() = default;
 SymmetryConstraint::SymmetryConstraint(std::shared_ptr<IViewGeometry> geometry1,
                                        std::shared_ptr<IViewGeometry> geometry2,
                                        std::shared_ptr<IViewLine> symmetryLine)
-    : mGeometry1(std::move(geometry1)), mGeometry2(std::move(geometry2)), mSymmetryLine(std::move(symmetryLine)) {}
+    : mGeometry1(std::move(geometry1)),
+      mGeometry2(std::move(geometry2)),
+      mSymmetryLine(std::move(symmetryLine))
+{}
 
 SymmetryConstraint::SymmetryConstraint(const SymmetryConstraint& other) = default;
 
@@ -222,7 +254,8 @@ SymmetryConstraint& SymmetryConstraint::operator=(SymmetryConstraint&& other) = 
 
 SymmetryConstraint::~SymmetryConstraint() = default;
 
-bool SymmetryConstraint::isEqual(const FungibleConstraint& other) const {
+bool SymmetryConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -231,24 +264,29 @@ bool SymmetryConstraint::isEqual(const FungibleConstraint& other) const {
            samePair(mGeometry1, mGeometry2, that->mGeometry1, that->mGeometry2);
 }
 
-std::shared_ptr<IView> SymmetryConstraint::view() const {
+std::shared_ptr<IView> SymmetryConstraint::view() const
+{
     return viewOf(mGeometry1);
 }
 
-std::shared_ptr<FungibleConstraint> SymmetryConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> SymmetryConstraint::clone() const
+{
     return std::make_shared<SymmetryConstraint>(*this);
 }
 
-bool SymmetryConstraint::isValid() const {
+bool SymmetryConstraint::isValid() const
+{
     return mGeometry1 && mGeometry2 && mSymmetryLine;
 }
 
-bool SymmetryConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool SymmetryConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> SymmetryConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> SymmetryConstraint::getGeometries() const
+{
     return {mGeometry1, mGeometry2, mSymmetryLine};
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -3,10 +3,10 @@
 // middle of a geometry) and SymmetryConstraint (two entities mirrored about a line).
 #pragma once
 
-#include "vemo/engine/model/FungibleConstraint.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleConstraint.h"
 
 namespace Vemo {
 
@@ -158,4 +158,4 @@ private:
     std::shared_ptr<IViewLine> mSymmetryLine;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

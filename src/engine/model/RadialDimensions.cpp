@@ -1,15 +1,14 @@
 // Equality, ordering and the radial rule of the dimensions of round geometry.
 #include "vemo/engine/model/RadialDimensions.h"
 
+#include <cmath>
+#include <utility>
+
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
-
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeCurve3d.h"
 #include "vemo/krge/KrGeEntityId.h"
-
-#include <cmath>
-#include <utility>
 
 namespace Vemo {
 
@@ -19,25 +18,31 @@ constexpr double kRadiusTolerance = 1e-6;
 constexpr double kPositionTolerance = 1e-6;
 
 template <typename A, typename B>
-bool samePair(const A& a1, const A& a2, const B& b1, const B& b2) {
+bool samePair(const A& a1, const A& a2, const B& b1, const B& b2)
+{
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CircularDimension
 
 CircularDimension::CircularDimension() = default;
 
-CircularDimension::CircularDimension(std::shared_ptr<IViewCircArc> edge) : mEdge(std::move(edge)), mIsRadial(true) {
+CircularDimension::CircularDimension(std::shared_ptr<IViewCircArc> edge) : mEdge(std::move(edge)), mIsRadial(true)
+{
     determineIsRadial();
 }
 
 CircularDimension::CircularDimension(const CircularDimension& other)
-    : FungibleDimension(other), mEdge(other.mEdge), mIsRadial(other.mIsRadial) {}
+    : FungibleDimension(other),
+      mEdge(other.mEdge),
+      mIsRadial(other.mIsRadial)
+{}
 
-CircularDimension& CircularDimension::operator=(const CircularDimension& other) {
+CircularDimension& CircularDimension::operator=(const CircularDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mEdge = other.mEdge;
@@ -48,7 +53,8 @@ CircularDimension& CircularDimension::operator=(const CircularDimension& other) 
 
 CircularDimension::~CircularDimension() = default;
 
-void CircularDimension::determineIsRadial() {
+void CircularDimension::determineIsRadial()
+{
     if (!mEdge) {
         return;
     }
@@ -60,7 +66,8 @@ void CircularDimension::determineIsRadial() {
     mIsRadial = !curve->isClosed(KrGeContext::gTol);
 }
 
-double CircularDimension::radius() const {
+double CircularDimension::radius() const
+{
     if (!mEdge) {
         return 0.0;
     }
@@ -72,24 +79,29 @@ double CircularDimension::radius() const {
     return arc != nullptr ? arc->radius() : 0.0;
 }
 
-bool CircularDimension::isEqual(const FungibleConstraint& other) const {
+bool CircularDimension::isEqual(const FungibleConstraint& other) const
+{
     const auto* that = dynamic_cast<const CircularDimension*>(&other);
     return that != nullptr && mEdge == that->mEdge;
 }
 
-std::shared_ptr<IView> CircularDimension::view() const {
+std::shared_ptr<IView> CircularDimension::view() const
+{
     return mEdge ? mEdge->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> CircularDimension::clone() const {
+std::shared_ptr<FungibleConstraint> CircularDimension::clone() const
+{
     return std::make_shared<CircularDimension>(*this);
 }
 
-bool CircularDimension::isValid() const {
+bool CircularDimension::isValid() const
+{
     return mEdge != nullptr;
 }
 
-bool CircularDimension::isLessThan(const FungibleConstraint* other) const {
+bool CircularDimension::isLessThan(const FungibleConstraint* other) const
+{
     if (other == nullptr || other->type() != ConstraintType::CircularDimension) {
         return false;
     }
@@ -109,7 +121,8 @@ bool CircularDimension::isLessThan(const FungibleConstraint* other) const {
                                                      that->mEdge->centerPoint()->position());
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> CircularDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> CircularDimension::getGeometries() const
+{
     return {mEdge};
 }
 
@@ -120,12 +133,18 @@ EllipticalDimension::EllipticalDimension() = default;
 
 EllipticalDimension::EllipticalDimension(const std::shared_ptr<IViewEllipticalArc>& ellipse,
                                          EllipticalDimensionType dimensionType)
-    : mEllipse(ellipse), mDimensionType(dimensionType) {}
+    : mEllipse(ellipse),
+      mDimensionType(dimensionType)
+{}
 
 EllipticalDimension::EllipticalDimension(const EllipticalDimension& other)
-    : FungibleDimension(other), mEllipse(other.mEllipse), mDimensionType(other.mDimensionType) {}
+    : FungibleDimension(other),
+      mEllipse(other.mEllipse),
+      mDimensionType(other.mDimensionType)
+{}
 
-EllipticalDimension& EllipticalDimension::operator=(const EllipticalDimension& other) {
+EllipticalDimension& EllipticalDimension::operator=(const EllipticalDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mEllipse = other.mEllipse;
@@ -136,7 +155,8 @@ EllipticalDimension& EllipticalDimension::operator=(const EllipticalDimension& o
 
 EllipticalDimension::~EllipticalDimension() = default;
 
-bool EllipticalDimension::isEqual(const FungibleConstraint& other) const {
+bool EllipticalDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::EllipticalDimension) {
         return false;
     }
@@ -144,32 +164,36 @@ bool EllipticalDimension::isEqual(const FungibleConstraint& other) const {
     return that != nullptr && mEllipse == that->mEllipse && mDimensionType == that->mDimensionType;
 }
 
-std::shared_ptr<IView> EllipticalDimension::view() const {
+std::shared_ptr<IView> EllipticalDimension::view() const
+{
     return mEllipse ? mEllipse->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> EllipticalDimension::clone() const {
+std::shared_ptr<FungibleConstraint> EllipticalDimension::clone() const
+{
     return std::make_shared<EllipticalDimension>(*this);
 }
 
-bool EllipticalDimension::isValid() const {
+bool EllipticalDimension::isValid() const
+{
     return mEllipse != nullptr;
 }
 
-bool EllipticalDimension::isLessThan(const FungibleConstraint* other) const {
+bool EllipticalDimension::isLessThan(const FungibleConstraint* other) const
+{
     if (other == nullptr || other->type() != ConstraintType::EllipticalDimension) {
         return false;
     }
     const auto* that = dynamic_cast<const EllipticalDimension*>(other);
-    if (that == nullptr || !mEllipse || !that->mEllipse || !mEllipse->centerPoint() ||
-        !that->mEllipse->centerPoint()) {
+    if (that == nullptr || !mEllipse || !that->mEllipse || !mEllipse->centerPoint() || !that->mEllipse->centerPoint()) {
         return false;
     }
     return KrGePoint3dComparator(kPositionTolerance)(mEllipse->centerPoint()->position(),
                                                      that->mEllipse->centerPoint()->position());
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> EllipticalDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> EllipticalDimension::getGeometries() const
+{
     return {mEllipse};
 }
 
@@ -180,12 +204,18 @@ ConcentricCirclesDimension::ConcentricCirclesDimension() = default;
 
 ConcentricCirclesDimension::ConcentricCirclesDimension(std::shared_ptr<IViewCircArc> circle1,
                                                        std::shared_ptr<IViewCircArc> circle2)
-    : mCircle1(std::move(circle1)), mCircle2(std::move(circle2)) {}
+    : mCircle1(std::move(circle1)),
+      mCircle2(std::move(circle2))
+{}
 
 ConcentricCirclesDimension::ConcentricCirclesDimension(const ConcentricCirclesDimension& other)
-    : FungibleDimension(other), mCircle1(other.mCircle1), mCircle2(other.mCircle2) {}
+    : FungibleDimension(other),
+      mCircle1(other.mCircle1),
+      mCircle2(other.mCircle2)
+{}
 
-ConcentricCirclesDimension& ConcentricCirclesDimension::operator=(const ConcentricCirclesDimension& other) {
+ConcentricCirclesDimension& ConcentricCirclesDimension::operator=(const ConcentricCirclesDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mCircle1 = other.mCircle1;
@@ -196,7 +226,8 @@ ConcentricCirclesDimension& ConcentricCirclesDimension::operator=(const Concentr
 
 ConcentricCirclesDimension::~ConcentricCirclesDimension() = default;
 
-bool ConcentricCirclesDimension::isEqual(const FungibleConstraint& other) const {
+bool ConcentricCirclesDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != ConstraintType::ConcentricCirclesDimension) {
         return false;
     }
@@ -204,23 +235,28 @@ bool ConcentricCirclesDimension::isEqual(const FungibleConstraint& other) const 
     return that != nullptr && samePair(mCircle1, mCircle2, that->mCircle1, that->mCircle2);
 }
 
-std::shared_ptr<IView> ConcentricCirclesDimension::view() const {
+std::shared_ptr<IView> ConcentricCirclesDimension::view() const
+{
     return mCircle1 ? mCircle1->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> ConcentricCirclesDimension::clone() const {
+std::shared_ptr<FungibleConstraint> ConcentricCirclesDimension::clone() const
+{
     return std::make_shared<ConcentricCirclesDimension>(*this);
 }
 
-bool ConcentricCirclesDimension::isValid() const {
+bool ConcentricCirclesDimension::isValid() const
+{
     return mCircle1 && mCircle2;
 }
 
-bool ConcentricCirclesDimension::isLessThan(const FungibleConstraint* /*other*/) const {
+bool ConcentricCirclesDimension::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> ConcentricCirclesDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> ConcentricCirclesDimension::getGeometries() const
+{
     return {mCircle1, mCircle2};
 }
 
@@ -231,12 +267,18 @@ TangentDistanceDimension::TangentDistanceDimension() = default;
 
 TangentDistanceDimension::TangentDistanceDimension(std::shared_ptr<IViewGeometry> geometry,
                                                    std::shared_ptr<IViewCircArc> circleArc)
-    : mGeometry(std::move(geometry)), mCircleArc(std::move(circleArc)) {}
+    : mGeometry(std::move(geometry)),
+      mCircleArc(std::move(circleArc))
+{}
 
 TangentDistanceDimension::TangentDistanceDimension(const TangentDistanceDimension& other)
-    : FungibleDimension(other), mGeometry(other.mGeometry), mCircleArc(other.mCircleArc) {}
+    : FungibleDimension(other),
+      mGeometry(other.mGeometry),
+      mCircleArc(other.mCircleArc)
+{}
 
-TangentDistanceDimension& TangentDistanceDimension::operator=(const TangentDistanceDimension& other) {
+TangentDistanceDimension& TangentDistanceDimension::operator=(const TangentDistanceDimension& other)
+{
     if (this != &other) {
         FungibleDimension::operator=(other);
         mGeometry = other.mGeometry;
@@ -247,7 +289,8 @@ TangentDistanceDimension& TangentDistanceDimension::operator=(const TangentDista
 
 TangentDistanceDimension::~TangentDistanceDimension() = default;
 
-bool TangentDistanceDimension::isEqual(const FungibleConstraint& other) const {
+bool TangentDistanceDimension::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -264,24 +307,29 @@ bool TangentDistanceDimension::isEqual(const FungibleConstraint& other) const {
     return mGeometry == that->mGeometry && mCircleArc == that->mCircleArc;
 }
 
-std::shared_ptr<IView> TangentDistanceDimension::view() const {
+std::shared_ptr<IView> TangentDistanceDimension::view() const
+{
     return mCircleArc ? mCircleArc->view() : nullptr;
 }
 
-std::shared_ptr<FungibleConstraint> TangentDistanceDimension::clone() const {
+std::shared_ptr<FungibleConstraint> TangentDistanceDimension::clone() const
+{
     return std::make_shared<TangentDistanceDimension>(*this);
 }
 
-bool TangentDistanceDimension::isValid() const {
+bool TangentDistanceDimension::isValid() const
+{
     return mGeometry && mCircleArc;
 }
 
-bool TangentDistanceDimension::isLessThan(const FungibleConstraint* /*other*/) const {
+bool TangentDistanceDimension::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> TangentDistanceDimension::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> TangentDistanceDimension::getGeometries() const
+{
     return {mGeometry, mCircleArc};
 }
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -3,11 +3,11 @@
 // between two concentric circles) and TangentDistanceDimension (the distance to a tangent circle).
 #pragma once
 
-#include "vemo/engine/model/FungibleDimension.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleDimension.h"
 
 namespace Vemo {
 
@@ -152,4 +152,4 @@ private:
     std::shared_ptr<IViewCircArc> mCircleArc;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -5,7 +5,8 @@
 
 namespace Vemo {
 
-void RecipeSettings::copyValues(const RecipeSettings& other) {
+void RecipeSettings::copyValues(const RecipeSettings& other)
+{
     maxNoOfDims = other.maxNoOfDims;
     defaultSliderValue = other.defaultSliderValue;
     datum = other.datum;
@@ -27,11 +28,13 @@ void RecipeSettings::copyValues(const RecipeSettings& other) {
     geometryCorrectionMode = other.geometryCorrectionMode;
 }
 
-RecipeSettings::RecipeSettings(const RecipeSettings& other) : algoSettings(other.algoSettings) {
+RecipeSettings::RecipeSettings(const RecipeSettings& other) : algoSettings(other.algoSettings)
+{
     copyValues(other);
 }
 
-RecipeSettings& RecipeSettings::operator=(const RecipeSettings& other) {
+RecipeSettings& RecipeSettings::operator=(const RecipeSettings& other)
+{
     if (this != &other) {
         copyValues(other);
         algoSettings = other.algoSettings;
@@ -39,11 +42,13 @@ RecipeSettings& RecipeSettings::operator=(const RecipeSettings& other) {
     return *this;
 }
 
-RecipeSettings::RecipeSettings(RecipeSettings&& other) noexcept : algoSettings(std::move(other.algoSettings)) {
+RecipeSettings::RecipeSettings(RecipeSettings&& other) noexcept : algoSettings(std::move(other.algoSettings))
+{
     copyValues(other);
 }
 
-RecipeSettings& RecipeSettings::operator=(RecipeSettings&& other) noexcept {
+RecipeSettings& RecipeSettings::operator=(RecipeSettings&& other) noexcept
+{
     if (this != &other) {
         copyValues(other);
         algoSettings = std::move(other.algoSettings);
@@ -51,16 +56,18 @@ RecipeSettings& RecipeSettings::operator=(RecipeSettings&& other) noexcept {
     return *this;
 }
 
-std::shared_ptr<IAlgoSettings> RecipeSettings::getAlgoSetting(
-    const std::unique_ptr<IAutoDimensionAlgorithmDef>& def) const {
+std::shared_ptr<IAlgoSettings>
+RecipeSettings::getAlgoSetting(const std::unique_ptr<IAutoDimensionAlgorithmDef>& def) const
+{
     if (!def) {
         return nullptr;
     }
     return algoSettings.getAlgoSetting(def);
 }
 
-const AlgoSettingStore::SettingsMap& RecipeSettings::algoSettingsMap() const {
+const AlgoSettingStore::SettingsMap& RecipeSettings::algoSettingsMap() const
+{
     return algoSettings.algoSettingsMap();
 }
 
-} // namespace Vemo
+}  // namespace Vemo

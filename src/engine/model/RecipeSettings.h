@@ -3,11 +3,11 @@
 // starts from.
 #pragma once
 
-#include "vemo/framework/AlgoSettings.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "vemo/framework/AlgoSettings.h"
 
 namespace Vemo {
 
@@ -65,4 +65,4 @@ private:
     void copyValues(const RecipeSettings& other);
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -1,9 +1,9 @@
 // Recipe snapshots: save deep-copies a recipe into a private one, restore deep-copies it back.
 #include "vemo/engine/model/RecipeState.h"
 
-#include "vemo/engine/model/DimensionRecipe.h"
-
 #include <utility>
+
+#include "vemo/engine/model/DimensionRecipe.h"
 
 namespace Vemo {
 
@@ -11,7 +11,8 @@ RecipeState::RecipeState(std::unique_ptr<DimensionRecipe> snapshot) : mSnapshot(
 
 RecipeState::RecipeState(RecipeState&& other) noexcept : mSnapshot(std::move(other.mSnapshot)) {}
 
-RecipeState& RecipeState::operator=(RecipeState&& other) noexcept {
+RecipeState& RecipeState::operator=(RecipeState&& other) noexcept
+{
     if (this != &other) {
         mSnapshot = std::move(other.mSnapshot);
     }
@@ -20,17 +21,19 @@ RecipeState& RecipeState::operator=(RecipeState&& other) noexcept {
 
 RecipeState::~RecipeState() = default;
 
-std::unique_ptr<RecipeState> RecipeState::save(const DimensionEngine& /*engine*/, const DimensionRecipe& recipe) {
+std::unique_ptr<RecipeState> RecipeState::save(const DimensionEngine& /*engine*/, const DimensionRecipe& recipe)
+{
     auto snapshot = std::make_unique<DimensionRecipe>(recipe.name(), false, false, false);
     DimensionRecipe::deepCopy(recipe, *snapshot);
     return std::unique_ptr<RecipeState>(new RecipeState(std::move(snapshot)));
 }
 
 void RecipeState::restore(const DimensionEngine& /*engine*/, DimensionRecipe& recipe,
-                          const std::unique_ptr<RecipeState>& state) {
+                          const std::unique_ptr<RecipeState>& state)
+{
     if (state && state->mSnapshot) {
         DimensionRecipe::deepCopy(*state->mSnapshot, recipe);
     }
 }
 
-} // namespace Vemo
+}  // namespace Vemo

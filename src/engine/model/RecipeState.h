@@ -14,7 +14,8 @@ public:
     static std::unique_ptr<RecipeState> save(const DimensionEngine& engine, const DimensionRecipe& recipe);
     // Deep-copies the snapshot into the recipe; nothing when the state or its snapshot is missing. The
     // engine is not used.
-    static void restore(const DimensionEngine& engine, DimensionRecipe& recipe, const std::unique_ptr<RecipeState>& state);
+    static void restore(const DimensionEngine& engine, DimensionRecipe& recipe,
+                        const std::unique_ptr<RecipeState>& state);
 
     RecipeState(RecipeState&& other) noexcept;
     RecipeState& operator=(RecipeState&& other) noexcept;
@@ -28,4 +29,4 @@ private:
     std::unique_ptr<DimensionRecipe> mSnapshot;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

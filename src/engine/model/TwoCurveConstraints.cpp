@@ -1,9 +1,9 @@
 // Equality and validity of the constraints between two curves.
 #include "vemo/engine/model/TwoCurveConstraints.h"
 
-#include "vemo/engine/views/ViewInterfaces.h"
-
 #include <utility>
+
+#include "vemo/engine/views/ViewInterfaces.h"
 
 namespace Vemo {
 
@@ -13,7 +13,9 @@ namespace Vemo {
 TwoCurveConstraint::TwoCurveConstraint() = default;
 
 TwoCurveConstraint::TwoCurveConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2)
-    : mEdge1(std::move(edge1)), mEdge2(std::move(edge2)) {}
+    : mEdge1(std::move(edge1)),
+      mEdge2(std::move(edge2))
+{}
 
 TwoCurveConstraint::TwoCurveConstraint(const TwoCurveConstraint& other) = default;
 
@@ -21,7 +23,8 @@ TwoCurveConstraint& TwoCurveConstraint::operator=(const TwoCurveConstraint& othe
 
 TwoCurveConstraint::~TwoCurveConstraint() = default;
 
-bool TwoCurveConstraint::isEqual(const FungibleConstraint& other) const {
+bool TwoCurveConstraint::isEqual(const FungibleConstraint& other) const
+{
     if (other.type() != type()) {
         return false;
     }
@@ -32,19 +35,23 @@ bool TwoCurveConstraint::isEqual(const FungibleConstraint& other) const {
     return (mEdge1 == that->mEdge1 && mEdge2 == that->mEdge2) || (mEdge1 == that->mEdge2 && mEdge2 == that->mEdge1);
 }
 
-std::shared_ptr<IView> TwoCurveConstraint::view() const {
+std::shared_ptr<IView> TwoCurveConstraint::view() const
+{
     return mEdge1 ? mEdge1->view() : nullptr;
 }
 
-bool TwoCurveConstraint::isValid() const {
+bool TwoCurveConstraint::isValid() const
+{
     return mEdge1 && mEdge2;
 }
 
-bool TwoCurveConstraint::isLessThan(const FungibleConstraint* /*other*/) const {
+bool TwoCurveConstraint::isLessThan(const FungibleConstraint* /*other*/) const
+{
     return false;
 }
 
-std::vector<std::shared_ptr<IViewGeometry>> TwoCurveConstraint::getGeometries() const {
+std::vector<std::shared_ptr<IViewGeometry>> TwoCurveConstraint::getGeometries() const
+{
     return {mEdge1, mEdge2};
 }
 
@@ -54,7 +61,8 @@ std::vector<std::shared_ptr<IViewGeometry>> TwoCurveConstraint::getGeometries() 
 ParallelConstraint::ParallelConstraint() = default;
 
 ParallelConstraint::ParallelConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2)
-    : TwoCurveConstraint(std::move(edge1), std::move(edge2)) {}
+    : TwoCurveConstraint(std::move(edge1), std::move(edge2))
+{}
 
 ParallelConstraint::ParallelConstraint(const ParallelConstraint& other) = default;
 
@@ -62,7 +70,8 @@ ParallelConstraint& ParallelConstraint::operator=(const ParallelConstraint& othe
 
 ParallelConstraint::~ParallelConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> ParallelConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> ParallelConstraint::clone() const
+{
     return std::make_shared<ParallelConstraint>(*this);
 }
 
@@ -72,7 +81,8 @@ std::shared_ptr<FungibleConstraint> ParallelConstraint::clone() const {
 PerpendicularConstraint::PerpendicularConstraint() = default;
 
 PerpendicularConstraint::PerpendicularConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2)
-    : TwoCurveConstraint(std::move(edge1), std::move(edge2)) {}
+    : TwoCurveConstraint(std::move(edge1), std::move(edge2))
+{}
 
 PerpendicularConstraint::PerpendicularConstraint(const PerpendicularConstraint& other) = default;
 
@@ -80,7 +90,8 @@ PerpendicularConstraint& PerpendicularConstraint::operator=(const PerpendicularC
 
 PerpendicularConstraint::~PerpendicularConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> PerpendicularConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> PerpendicularConstraint::clone() const
+{
     return std::make_shared<PerpendicularConstraint>(*this);
 }
 
@@ -90,7 +101,8 @@ std::shared_ptr<FungibleConstraint> PerpendicularConstraint::clone() const {
 SmoothConstraint::SmoothConstraint() = default;
 
 SmoothConstraint::SmoothConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2)
-    : TwoCurveConstraint(std::move(edge1), std::move(edge2)) {}
+    : TwoCurveConstraint(std::move(edge1), std::move(edge2))
+{}
 
 SmoothConstraint::SmoothConstraint(const SmoothConstraint& other) = default;
 
@@ -98,7 +110,8 @@ SmoothConstraint& SmoothConstraint::operator=(const SmoothConstraint& other) = d
 
 SmoothConstraint::~SmoothConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> SmoothConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> SmoothConstraint::clone() const
+{
     return std::make_shared<SmoothConstraint>(*this);
 }
 
@@ -108,7 +121,8 @@ std::shared_ptr<FungibleConstraint> SmoothConstraint::clone() const {
 TangentConstraint::TangentConstraint() = default;
 
 TangentConstraint::TangentConstraint(std::shared_ptr<IViewCurve> edge1, std::shared_ptr<IViewCurve> edge2)
-    : TwoCurveConstraint(std::move(edge1), std::move(edge2)) {}
+    : TwoCurveConstraint(std::move(edge1), std::move(edge2))
+{}
 
 TangentConstraint::TangentConstraint(const TangentConstraint& other) = default;
 
@@ -116,8 +130,9 @@ TangentConstraint& TangentConstraint::operator=(const TangentConstraint& other) 
 
 TangentConstraint::~TangentConstraint() = default;
 
-std::shared_ptr<FungibleConstraint> TangentConstraint::clone() const {
+std::shared_ptr<FungibleConstraint> TangentConstraint::clone() const
+{
     return std::make_shared<TangentConstraint>(*this);
 }
 
-} // namespace Vemo
+}  // namespace Vemo

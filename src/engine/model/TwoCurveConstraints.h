@@ -2,10 +2,10 @@
 // perpendicular, smooth and tangent kinds (the concentric and equal kinds live with their generators).
 #pragma once
 
-#include "vemo/engine/model/FungibleConstraint.h"
-
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/FungibleConstraint.h"
 
 namespace Vemo {
 
@@ -117,4 +117,4 @@ private:
     TangentConstraint();
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -12,7 +12,11 @@
 #include "vemo/engine/model/UniqueSection.h"
 #include "vemo/krge/KrGePoint3d.h"
 
-namespace boost { namespace serialization { class access; } }
+namespace boost {
+namespace serialization {
+class access;
+}  // namespace serialization
+}  // namespace boost
 
 namespace Vemo {
 

@@ -2,15 +2,15 @@
 // dimensions that come with them when the recipe asks for them.
 #include "vemo/engine/utils/AxisAlignedLinearDimensionCreateHelper.h"
 
-#include "vemo/engine/utils/DimensionCreationUtils.h"
+#include <cmath>
+#include <utility>
+
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/DimensionCreationUtils.h"
 #include "vemo/framework/AlgorithmFamilies.h"
-
-#include <cmath>
-#include <utility>
 
 namespace Vemo {
 
@@ -21,8 +21,9 @@ constexpr double kSamePlaceTolerance = 1e-6;
 // How far above its linear dimension an offset dimension is ranked.
 constexpr std::int64_t kOffsetPriorityRaise = 100;
 
-AxisAlignedLinearDimensionCreateHelper::SortedPoints sortedViewPoints(
-    const AutoDimensionViewDataDimGeneratorContext& context, int axis) {
+AxisAlignedLinearDimensionCreateHelper::SortedPoints
+sortedViewPoints(const AutoDimensionViewDataDimGeneratorContext& context, int axis)
+{
     if (context.viewData == nullptr) {
         return {};
     }
@@ -30,12 +31,14 @@ AxisAlignedLinearDimensionCreateHelper::SortedPoints sortedViewPoints(
 }
 
 // A dimension can only be drawn to a dimension point that holds a view point.
-bool isUsable(const std::shared_ptr<NonFungibleDimensionPoint>& point) {
+bool isUsable(const std::shared_ptr<NonFungibleDimensionPoint>& point)
+{
     return point && !point->fungiblePoints().empty() && point->fungiblePoints().front();
 }
 
-AxisAlignedLinearDimensionCreateHelper::DimensionPoints usablePoints(
-    const AxisAlignedLinearDimensionCreateHelper::DimensionPoints& points) {
+AxisAlignedLinearDimensionCreateHelper::DimensionPoints
+usablePoints(const AxisAlignedLinearDimensionCreateHelper::DimensionPoints& points)
+{
     AxisAlignedLinearDimensionCreateHelper::DimensionPoints result;
     for (const auto& point : points) {
         if (isUsable(point)) {
@@ -45,7 +48,7 @@ AxisAlignedLinearDimensionCreateHelper::DimensionPoints usablePoints(
     return result;
 }
 
-} // namespace
+}  // namespace
 
 AxisAlignedLinearDimensionCreateHelper::AxisAlignedLinearDimensionCreateHelper(
     AutoDimensionViewDataDimGeneratorContext& context, int axis, const BitSet<2>& footPrint, std::int64_t priority)
@@ -54,7 +57,8 @@ AxisAlignedLinearDimensionCreateHelper::AxisAlignedLinearDimensionCreateHelper(
       mDirection(axis != 0 ? LinearDimension::Vertical : LinearDimension::Horizontal),
       mSortedPoints(sortedViewPoints(context, axis)),
       mFootPrint(footPrint),
-      mPriority(priority) {}
+      mPriority(priority)
+{}
 
 AxisAlignedLinearDimensionCreateHelper::AxisAlignedLinearDimensionCreateHelper(
     const AxisAlignedLinearDimensionCreateHelper& other) = default;
@@ -69,14 +73,16 @@ AxisAlignedLinearDimensionCreateHelper::AxisAlignedLinearDimensionCreateHelper(
       mPriority(other.mPriority),
       mZone(other.mZone),
       mAllowSwapPoints(other.mAllowSwapPoints),
-      mForceUseInputPointVector(other.mForceUseInputPointVector) {
+      mForceUseInputPointVector(other.mForceUseInputPointVector)
+{
     other.mSortedPoints.clear();
 }
 
 AxisAlignedLinearDimensionCreateHelper::~AxisAlignedLinearDimensionCreateHelper() = default;
 
 AxisAlignedLinearDimensionCreateHelper::DimensionPoints AxisAlignedLinearDimensionCreateHelper::getListNonFungiblePts(
-    const std::shared_ptr<NonFungibleDimensionPoint>& point) const {
+    const std::shared_ptr<NonFungibleDimensionPoint>& point) const
+{
     if (!point) {
         return {};
     }
@@ -87,13 +93,16 @@ AxisAlignedLinearDimensionCreateHelper::DimensionPoints AxisAlignedLinearDimensi
     return group->second;
 }
 
-std::shared_ptr<NonFungibleConstraint> AxisAlignedLinearDimensionCreateHelper::createAndAddLinearDimension(
-    const std::shared_ptr<NonFungibleDimensionPoint>& a, const std::shared_ptr<NonFungibleDimensionPoint>& b) {
+std::shared_ptr<NonFungibleConstraint>
+AxisAlignedLinearDimensionCreateHelper::createAndAddLinearDimension(const std::shared_ptr<NonFungibleDimensionPoint>& a,
+                                                                    const std::shared_ptr<NonFungibleDimensionPoint>& b)
+{
     return createAndAddLinearDimensionImp(getListNonFungiblePts(a), getListNonFungiblePts(b));
 }
 
-std::shared_ptr<NonFungibleConstraint> AxisAlignedLinearDimensionCreateHelper::createAndAddLinearDimension(
-    const DimensionPoints& a, const DimensionPoints& b) {
+std::shared_ptr<NonFungibleConstraint>
+AxisAlignedLinearDimensionCreateHelper::createAndAddLinearDimension(const DimensionPoints& a, const DimensionPoints& b)
+{
     if (a.empty() || b.empty()) {
         return nullptr;
     }
@@ -103,8 +112,10 @@ std::shared_ptr<NonFungibleConstraint> AxisAlignedLinearDimensionCreateHelper::c
     return createAndAddLinearDimension(a.front(), b.front());
 }
 
-std::shared_ptr<NonFungibleConstraint> AxisAlignedLinearDimensionCreateHelper::createAndAddLinearDimensionImp(
-    const DimensionPoints& givenA, const DimensionPoints& givenB) {
+std::shared_ptr<NonFungibleConstraint>
+AxisAlignedLinearDimensionCreateHelper::createAndAddLinearDimensionImp(const DimensionPoints& givenA,
+                                                                       const DimensionPoints& givenB)
+{
     if (mContext.recipe == nullptr) {
         return nullptr;
     }
@@ -137,8 +148,8 @@ std::shared_ptr<NonFungibleConstraint> AxisAlignedLinearDimensionCreateHelper::c
 }
 
 std::shared_ptr<FungibleConstraint> AxisAlignedLinearDimensionCreateHelper::createLinearDimensionImp(
-    const std::shared_ptr<NonFungibleDimensionPoint>& a, const std::shared_ptr<NonFungibleDimensionPoint>& b,
-    bool swap) {
+    const std::shared_ptr<NonFungibleDimensionPoint>& a, const std::shared_ptr<NonFungibleDimensionPoint>& b, bool swap)
+{
     auto dimension = swap ? std::make_shared<LinearDimension>(b, a, mDirection)
                           : std::make_shared<LinearDimension>(a, b, mDirection);
     dimension->setPriority(mPriority);
@@ -159,7 +170,8 @@ std::shared_ptr<FungibleConstraint> AxisAlignedLinearDimensionCreateHelper::crea
 }
 
 std::uint64_t AxisAlignedLinearDimensionCreateHelper::getIndexOfMinDistanceAlongOtherAxis(
-    const std::shared_ptr<NonFungibleDimensionPoint>& point, const DimensionPoints& points) const {
+    const std::shared_ptr<NonFungibleDimensionPoint>& point, const DimensionPoints& points) const
+{
     if (points.size() < 2 || !point) {
         return 0;
     }
@@ -177,4 +189,4 @@ std::uint64_t AxisAlignedLinearDimensionCreateHelper::getIndexOfMinDistanceAlong
     return best;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

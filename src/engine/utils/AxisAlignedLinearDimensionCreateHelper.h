@@ -3,15 +3,15 @@
 // requirement.
 #pragma once
 
-#include "vemo/engine/model/BitSet.h"
-#include "vemo/engine/model/FungibleConstraint.h"
-#include "vemo/engine/model/GeometryUtils.h"
-#include "vemo/engine/model/LinearDimension.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/BitSet.h"
+#include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/model/LinearDimension.h"
 
 namespace Vemo {
 
@@ -90,4 +90,4 @@ private:
     bool mForceUseInputPointVector = false;
 };
 
-} // namespace Vemo
+}  // namespace Vemo

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/Extents.h"
 #include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/views/Extents.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrArray.h"
 #include "vemo/krge/KrGeBoundBlock3d.h"
@@ -36,8 +36,8 @@ using AliveCells = std::vector<Trell::AliveCell>;
 
 bool isLineKind(const KrGeCurve3d& curve)
 {
-    for (KrGe::EntityId id : {KrGe::kLine2d, KrGe::kLine3d, KrGe::kLinearEnt3d, KrGe::kLinearEnt2d,
-                              KrGe::kLineSeg2d, KrGe::kLineSeg3d}) {
+    for (KrGe::EntityId id :
+         {KrGe::kLine2d, KrGe::kLine3d, KrGe::kLinearEnt3d, KrGe::kLinearEnt2d, KrGe::kLineSeg2d, KrGe::kLineSeg3d}) {
         if (curve.isKindOf(id)) {
             return true;
         }
@@ -134,8 +134,7 @@ void rasteriseCurve(const KrGeCurve3d& curve, double cellSize, AliveCells& cells
 
     KrGeInterval interval(kIntervalTolerance);
     curve.getInterval(interval);
-    const double length =
-        curve.length(interval.lowerBound(), interval.upperBound(), KrGeContext::gTol.equalPoint());
+    const double length = curve.length(interval.lowerBound(), interval.upperBound(), KrGeContext::gTol.equalPoint());
     const double cellsAlong = std::ceil(length / cellSize);
     if (cellsAlong > 0.0 && cellsAlong * 2.0 <= kMaxSamplesPerCurve) {
         KrGePoint3dArray samples;

@@ -39,7 +39,10 @@ constexpr uint64_t kSpline = 8192;
 }  // namespace CellFlags
 
 // The mask every view analysis applies to a view's raster (sample cells and the reserved flag).
-inline Trell::Cell viewCellmapMask() { return Trell::Cell(CellFlags::kSample | CellFlags::kReserved); }
+inline Trell::Cell viewCellmapMask()
+{
+    return Trell::Cell(CellFlags::kSample | CellFlags::kReserved);
+}
 
 // The cell size for the view: its extents handed to the cellmap library with the given fineness.
 double calculateResolution(const std::shared_ptr<IView>& view, Trell::CellSize cellSize);

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/utils/FinderUtils.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/GeomToConstraintsMap.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/PatternConstraints.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
+#include "vemo/engine/utils/FinderUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeCurve3d.h"
@@ -225,8 +225,7 @@ bool isViewEligibleForSymmetryConstraints(const AutoDimensionViewData& viewData)
     }
 
     const std::shared_ptr<IView>& view = viewData.view();
-    const std::shared_ptr<Trell::Cellmap> map =
-        getMaskedViewCellmap(viewResolution(view), view, viewCellmapMask());
+    const std::shared_ptr<Trell::Cellmap> map = getMaskedViewCellmap(viewResolution(view), view, viewCellmapMask());
     unsigned char symmetry = 0;
     std::shared_ptr<Trell::Cellmap> mirrored;
     Trell::CellmapUtils::isSymmetric(map, symmetry, mirrored, false);

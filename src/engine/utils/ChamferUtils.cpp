@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "vemo/engine/utils/CenterLineUtils.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/utils/FinderUtils.h"
 #include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/utils/CenterLineUtils.h"
+#include "vemo/engine/utils/FinderUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"

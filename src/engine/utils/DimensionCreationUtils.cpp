@@ -2,17 +2,16 @@
 // points, the offset dimension that can replace a linear dimension, and the recipe limit test.
 #include "vemo/engine/utils/DimensionCreationUtils.h"
 
+#include <utility>
+#include <vector>
+
 #include "vemo/engine/model/AxisConstraints.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgorithmFamilies.h"
-
 #include "vemo/krge/KrGeLinearEnt3d.h"
-
-#include <utility>
-#include <vector>
 
 namespace Vemo {
 
@@ -28,7 +27,8 @@ struct CarrierLine {
 };
 
 // The lines among the dimension point's curves, in order; lines without straight geometry are left out.
-std::vector<CarrierLine> linesAt(const NonFungibleDimensionPoint& point) {
+std::vector<CarrierLine> linesAt(const NonFungibleDimensionPoint& point)
+{
     std::vector<CarrierLine> result;
     for (const auto& curve : point.edges()) {
         if (!curve || curve->type() != GeometryType::Line) {
@@ -43,22 +43,24 @@ std::vector<CarrierLine> linesAt(const NonFungibleDimensionPoint& point) {
     return result;
 }
 
-std::shared_ptr<IViewPoint> firstViewPoint(const NonFungibleDimensionPoint& point) {
+std::shared_ptr<IViewPoint> firstViewPoint(const NonFungibleDimensionPoint& point)
+{
     const auto& held = point.fungiblePoints();
     return held.empty() ? nullptr : held.front();
 }
 
 bool canJoin(const std::shared_ptr<IViewPoint>& first, const std::shared_ptr<IViewPoint>& second,
-             const AutoDimensionViewDataDimGeneratorContext& context, const KrGeTol& tol) {
+             const AutoDimensionViewDataDimGeneratorContext& context, const KrGeTol& tol)
+{
     return first && second && context.recipe != nullptr && !first->position().isEqualTo(second->position(), tol);
 }
 
-} // namespace
+}  // namespace
 
 void createLinearDimension(LinearDimension::Direction direction, const std::shared_ptr<IViewPoint>& start,
                            const std::shared_ptr<IViewPoint>& end, const BitSet<2>& footPrint,
-                           const std::int64_t& priority, AutoDimensionViewDataDimGeneratorContext& context,
-                           KrGeTol tol) {
+                           const std::int64_t& priority, AutoDimensionViewDataDimGeneratorContext& context, KrGeTol tol)
+{
     if (!canJoin(start, end, context, tol)) {
         return;
     }
@@ -78,7 +80,8 @@ void createLinearDimension(LinearDimension::Direction direction, const std::shar
 void createHorizontalVerticalConstraint(const std::shared_ptr<IViewPoint>& first,
                                         const std::shared_ptr<IViewPoint>& second, bool horizontal,
                                         const BitSet<2>& footPrint, const std::int64_t& priority,
-                                        AutoDimensionViewDataDimGeneratorContext& context, KrGeTol tol) {
+                                        AutoDimensionViewDataDimGeneratorContext& context, KrGeTol tol)
+{
     if (!canJoin(first, second, context, tol)) {
         return;
     }
@@ -93,7 +96,8 @@ void createHorizontalVerticalConstraint(const std::shared_ptr<IViewPoint>& first
     context.recipe->addDimension(constraint, nullptr);
 }
 
-std::shared_ptr<OffsetDimension> createFungibleOffsetDimension(const std::shared_ptr<LinearDimension>& dimension) {
+std::shared_ptr<OffsetDimension> createFungibleOffsetDimension(const std::shared_ptr<LinearDimension>& dimension)
+{
     if (!dimension) {
         return nullptr;
     }
@@ -138,7 +142,8 @@ std::shared_ptr<OffsetDimension> createFungibleOffsetDimension(const std::shared
     return lineToPoint(endLines, firstViewPoint(*start));
 }
 
-bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context) {
+bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context)
+{
     if (context.recipe == nullptr) {
         return true;
     }
@@ -146,4 +151,4 @@ bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context) 
     return requirements > context.recipe->settings().maxNumberOfConstraintsAndDimensionsToBeGenerated;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

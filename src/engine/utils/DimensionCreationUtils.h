@@ -3,13 +3,12 @@
 // whether a recipe is past its limit.
 #pragma once
 
-#include "vemo/engine/model/BitSet.h"
-#include "vemo/engine/model/LinearDimension.h"
-
-#include "vemo/krge/KrGeTol.h"
-
 #include <cstdint>
 #include <memory>
+
+#include "vemo/engine/model/BitSet.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/krge/KrGeTol.h"
 
 namespace Vemo {
 
@@ -43,4 +42,4 @@ std::shared_ptr<OffsetDimension> createFungibleOffsetDimension(const std::shared
 // exactly that many. A context without a recipe counts as at the limit: there is nothing to add to.
 bool isDimensionLimitreached(AutoDimensionViewDataDimGeneratorContext& context);
 
-} // namespace Vemo
+}  // namespace Vemo

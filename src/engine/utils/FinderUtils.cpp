@@ -2,21 +2,20 @@
 // points by view point or position, datum and origin points of a view corner, and curve look-ups.
 #include "vemo/engine/utils/FinderUtils.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/engine/views/ViewInterfaces.h"
-
 #include "vemo/krge/KrGeCurveCurveInt3d.h"
 #include "vemo/krge/KrGeEntityId.h"
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeSplineEnt3d.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace Vemo {
 
@@ -33,7 +32,8 @@ constexpr double kLargestDouble = std::numeric_limits<double>::max();
 // The line through a projected point along Z meets a curve where they come this near.
 const KrGeTol kProjectionTol(1e-3, 1e-3);
 
-std::shared_ptr<LinearDimension> asLinearDimension(const std::shared_ptr<FungibleConstraint>& proposal) {
+std::shared_ptr<LinearDimension> asLinearDimension(const std::shared_ptr<FungibleConstraint>& proposal)
+{
     if (!proposal || proposal->type() != ConstraintType::LinearDimension) {
         return nullptr;
     }
@@ -41,13 +41,15 @@ std::shared_ptr<LinearDimension> asLinearDimension(const std::shared_ptr<Fungibl
 }
 
 // Whether the datum corner lies at the largest value of the coordinate (0 x, 1 y): bit 0 for x, bit 1 for y.
-bool cornerAtLargest(std::int32_t datum, int axis) {
+bool cornerAtLargest(std::int32_t datum, int axis)
+{
     return (datum & (axis == 0 ? 1 : 2)) != 0;
 }
 
 // The curves of the dimension point without the curve itself (and without empty entries).
 std::vector<std::shared_ptr<IViewCurve>> edgesOtherThan(const std::shared_ptr<NonFungibleDimensionPoint>& point,
-                                                        const std::shared_ptr<IViewCurve>& curve) {
+                                                        const std::shared_ptr<IViewCurve>& curve)
+{
     std::vector<std::shared_ptr<IViewCurve>> result;
     if (!point) {
         return result;
@@ -60,14 +62,16 @@ std::vector<std::shared_ptr<IViewCurve>> edgesOtherThan(const std::shared_ptr<No
     return result;
 }
 
-const std::shared_ptr<IViewPoint>& curveEnd(const IViewCurve& curve, bool atStart) {
+const std::shared_ptr<IViewPoint>& curveEnd(const IViewCurve& curve, bool atStart)
+{
     return atStart ? curve.startPoint() : curve.endPoint();
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<NonFungibleConstraint> findNonFungibleDimension(const Requirements& requirements,
-                                                                FungibleConstraint* proposal) {
+                                                                FungibleConstraint* proposal)
+{
     if (proposal == nullptr) {
         return nullptr;
     }
@@ -85,13 +89,15 @@ std::shared_ptr<NonFungibleConstraint> findNonFungibleDimension(const Requiremen
 }
 
 std::shared_ptr<NonFungibleConstraint> findNonFungibleDimension(const Requirements& requirements,
-                                                                const std::shared_ptr<FungibleConstraint>& proposal) {
+                                                                const std::shared_ptr<FungibleConstraint>& proposal)
+{
     return findNonFungibleDimension(requirements, proposal.get());
 }
 
 std::shared_ptr<FungibleConstraint> findDimension(std::shared_ptr<NonFungibleDimensionPoint> first,
                                                   std::shared_ptr<NonFungibleDimensionPoint> second,
-                                                  const Requirements& requirements, bool horizontal) {
+                                                  const Requirements& requirements, bool horizontal)
+{
     if (!first || !second) {
         return nullptr;
     }
@@ -115,8 +121,10 @@ std::shared_ptr<FungibleConstraint> findDimension(std::shared_ptr<NonFungibleDim
     return nullptr;
 }
 
-std::shared_ptr<LinearDimension> findHzOrVlLinearDimensionCloserToInputDatum(
-    const std::vector<std::shared_ptr<LinearDimension>>& dimensions, bool useY, const KrGePoint3d& datum) {
+std::shared_ptr<LinearDimension>
+findHzOrVlLinearDimensionCloserToInputDatum(const std::vector<std::shared_ptr<LinearDimension>>& dimensions, bool useY,
+                                            const KrGePoint3d& datum)
+{
     const int axis = useY ? 1 : 0;
     const double d = datum[axis];
     std::shared_ptr<LinearDimension> best;
@@ -137,7 +145,8 @@ std::shared_ptr<LinearDimension> findHzOrVlLinearDimensionCloserToInputDatum(
 }
 
 std::vector<std::shared_ptr<LinearDimension>>
-getAxisAlignedDimensions(const std::shared_ptr<LinearDimension>& dimension, bool samePriorityAndZone) {
+getAxisAlignedDimensions(const std::shared_ptr<LinearDimension>& dimension, bool samePriorityAndZone)
+{
     std::vector<std::shared_ptr<LinearDimension>> result;
     if (!dimension) {
         return result;
@@ -167,7 +176,8 @@ getAxisAlignedDimensions(const std::shared_ptr<LinearDimension>& dimension, bool
 }
 
 std::shared_ptr<NonFungibleDimensionPoint> findNonFungibleDimensionPoint(const DimensionPoints& points,
-                                                                         const std::shared_ptr<IViewPoint>& viewPoint) {
+                                                                         const std::shared_ptr<IViewPoint>& viewPoint)
+{
     if (!viewPoint) {
         return nullptr;
     }
@@ -184,7 +194,8 @@ std::shared_ptr<NonFungibleDimensionPoint> findNonFungibleDimensionPoint(const D
 }
 
 std::shared_ptr<NonFungibleDimensionPoint> findNonFungiblePoint(const DimensionPoints& points,
-                                                                const KrGePoint3d& position) {
+                                                                const KrGePoint3d& position)
+{
     for (const auto& point : points) {
         if (point && point->projectedPoint().distanceTo(position) <= kCoordinateTolerance) {
             return point;
@@ -193,8 +204,8 @@ std::shared_ptr<NonFungibleDimensionPoint> findNonFungiblePoint(const DimensionP
     return nullptr;
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> getClosestPointTo(const DimensionPoints& points,
-                                                             const KrGePoint3d& position) {
+std::shared_ptr<NonFungibleDimensionPoint> getClosestPointTo(const DimensionPoints& points, const KrGePoint3d& position)
+{
     std::shared_ptr<NonFungibleDimensionPoint> best;
     double bestDistance = 0.0;
     for (const auto& point : points) {
@@ -210,7 +221,8 @@ std::shared_ptr<NonFungibleDimensionPoint> getClosestPointTo(const DimensionPoin
     return best;
 }
 
-DimensionPoints findClosestPoints(const DimensionPoints& first, const DimensionPoints& second) {
+DimensionPoints findClosestPoints(const DimensionPoints& first, const DimensionPoints& second)
+{
     DimensionPoints result(2);
     double bestDistance = kLargestDouble;
     for (const auto& p : first) {
@@ -234,7 +246,8 @@ DimensionPoints findClosestPoints(const DimensionPoints& first, const DimensionP
 }
 
 DimensionPoints getListNonFungiblePts(const DimensionPoints& points,
-                                      const std::shared_ptr<NonFungibleDimensionPoint>& reference, bool sameX) {
+                                      const std::shared_ptr<NonFungibleDimensionPoint>& reference, bool sameX)
+{
     DimensionPoints result;
     if (!reference) {
         return result;
@@ -250,7 +263,8 @@ DimensionPoints getListNonFungiblePts(const DimensionPoints& points,
     return result;
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> getDatum(bool horizontal, Datum datum, const DimensionPoints& points) {
+std::shared_ptr<NonFungibleDimensionPoint> getDatum(bool horizontal, Datum datum, const DimensionPoints& points)
+{
     const auto groups = sortDimensionPoints(horizontal ? 0 : 1, points);
     if (groups.empty()) {
         return nullptr;
@@ -263,7 +277,8 @@ std::shared_ptr<NonFungibleDimensionPoint> getDatum(bool horizontal, Datum datum
 }
 
 std::shared_ptr<NonFungibleDimensionPoint> getDatumPoint(const DimensionPoints& points, Datum datum, bool useX,
-                                                         const KrGePoint3d& reference) {
+                                                         const KrGePoint3d& reference)
+{
     const std::int32_t value = static_cast<std::int32_t>(datum);
     const int axis = useX ? 0 : 1;
     std::shared_ptr<NonFungibleDimensionPoint> result;
@@ -297,7 +312,8 @@ std::shared_ptr<NonFungibleDimensionPoint> getDatumPoint(const DimensionPoints& 
     return result;
 }
 
-std::shared_ptr<NonFungibleDimensionPoint> getOrigin(const DimensionPoints& points, Datum datum) {
+std::shared_ptr<NonFungibleDimensionPoint> getOrigin(const DimensionPoints& points, Datum datum)
+{
     std::int32_t value = static_cast<std::int32_t>(datum);
     if (value < kDatumMinXMinY || value > kDatumPoint) {
         return nullptr;
@@ -326,7 +342,8 @@ std::shared_ptr<NonFungibleDimensionPoint> getOrigin(const DimensionPoints& poin
 }
 
 std::shared_ptr<IViewCurve> getEdgeSharedByThePoints(const std::shared_ptr<NonFungibleDimensionPoint>& first,
-                                                     const std::shared_ptr<NonFungibleDimensionPoint>& second) {
+                                                     const std::shared_ptr<NonFungibleDimensionPoint>& second)
+{
     if (!first || !second) {
         return nullptr;
     }
@@ -343,7 +360,8 @@ std::shared_ptr<IViewCurve> getEdgeSharedByThePoints(const std::shared_ptr<NonFu
     return nullptr;
 }
 
-std::vector<std::shared_ptr<IViewCurve>> getConnectedEdges(const std::shared_ptr<IViewCurve>& curve, bool atStart) {
+std::vector<std::shared_ptr<IViewCurve>> getConnectedEdges(const std::shared_ptr<IViewCurve>& curve, bool atStart)
+{
     if (!curve) {
         return {};
     }
@@ -355,7 +373,8 @@ std::vector<std::shared_ptr<IViewCurve>> getConnectedEdges(const std::shared_ptr
 }
 
 std::vector<std::shared_ptr<IViewCurve>> getConnectedEdges(const std::shared_ptr<IViewCurve>& curve, bool atStart,
-                                                           const FungibleToNonFungiblePointMap& pointMap) {
+                                                           const FungibleToNonFungiblePointMap& pointMap)
+{
     if (!curve) {
         return {};
     }
@@ -366,7 +385,8 @@ std::vector<std::shared_ptr<IViewCurve>> getConnectedEdges(const std::shared_ptr
     return edgesOtherThan(pointMap.nonFungiblePoint(point), curve);
 }
 
-bool findPointOnCurveFromProjectedPoint(const KrGeCurve3d* curve, const KrGePoint3d& projected, KrGePoint3d& onCurve) {
+bool findPointOnCurveFromProjectedPoint(const KrGeCurve3d* curve, const KrGePoint3d& projected, KrGePoint3d& onCurve)
+{
     if (curve == nullptr) {
         return false;
     }
@@ -379,7 +399,8 @@ bool findPointOnCurveFromProjectedPoint(const KrGeCurve3d* curve, const KrGePoin
     return true;
 }
 
-std::vector<KrGePoint3d> getControlPoints(const std::shared_ptr<IViewSpline>& spline) {
+std::vector<KrGePoint3d> getControlPoints(const std::shared_ptr<IViewSpline>& spline)
+{
     std::vector<KrGePoint3d> result;
     if (!spline) {
         return result;
@@ -399,4 +420,4 @@ std::vector<KrGePoint3d> getControlPoints(const std::shared_ptr<IViewSpline>& sp
     return result;
 }
 
-} // namespace Vemo
+}  // namespace Vemo

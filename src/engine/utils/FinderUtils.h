@@ -4,13 +4,12 @@
 
 // Brings the datum ordering of linear dimensions (findLinearDimensionCloserToDatum,
 // areAxisAlignedDimensions) along with the finders that build on it.
-#include "vemo/engine/model/LinearDimension.h"
-
-#include "vemo/krge/KrGePoint3d.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/krge/KrGePoint3d.h"
 
 class KrGeCurve3d;
 
@@ -29,11 +28,12 @@ struct NonFungibleDimensionPoint;
 // Requirements and dimensions.
 
 // The first requirement whose alternatives hold that very proposal object; empty when none.
-std::shared_ptr<NonFungibleConstraint> findNonFungibleDimension(
-    const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements, FungibleConstraint* proposal);
-std::shared_ptr<NonFungibleConstraint> findNonFungibleDimension(
-    const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements,
-    const std::shared_ptr<FungibleConstraint>& proposal);
+std::shared_ptr<NonFungibleConstraint>
+findNonFungibleDimension(const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements,
+                         FungibleConstraint* proposal);
+std::shared_ptr<NonFungibleConstraint>
+findNonFungibleDimension(const std::vector<std::shared_ptr<NonFungibleConstraint>>& requirements,
+                         const std::shared_ptr<FungibleConstraint>& proposal);
 
 // The first linear dimension, requirements and alternatives in order, that runs along X (horizontal) or Y
 // and joins the two dimension points in either order; empty when none.
@@ -43,8 +43,9 @@ findDimension(std::shared_ptr<NonFungibleDimensionPoint> first, std::shared_ptr<
 
 // The dimension with an end nearest to the datum along y (useY) or x, the earliest of equals; empty for an
 // empty list. Dimensions without both end points take no part.
-std::shared_ptr<LinearDimension> findHzOrVlLinearDimensionCloserToInputDatum(
-    const std::vector<std::shared_ptr<LinearDimension>>& dimensions, bool useY, const KrGePoint3d& datum);
+std::shared_ptr<LinearDimension>
+findHzOrVlLinearDimensionCloserToInputDatum(const std::vector<std::shared_ptr<LinearDimension>>& dimensions, bool useY,
+                                            const KrGePoint3d& datum);
 
 // The dimension first, then every other linear alternative of its requirement that measures the same span
 // (with samePriorityAndZone, only those of equal priority and most significant zone). Empty for null.
@@ -60,24 +61,25 @@ findNonFungibleDimensionPoint(const std::vector<std::shared_ptr<NonFungibleDimen
                               const std::shared_ptr<IViewPoint>& viewPoint);
 
 // The first dimension point within 1e-6 of the position; empty when none.
-std::shared_ptr<NonFungibleDimensionPoint> findNonFungiblePoint(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points, const KrGePoint3d& position);
+std::shared_ptr<NonFungibleDimensionPoint>
+findNonFungiblePoint(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points,
+                     const KrGePoint3d& position);
 
 // The point nearest to the position; a later point wins only when nearer by more than 1e-6.
-std::shared_ptr<NonFungibleDimensionPoint> getClosestPointTo(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points, const KrGePoint3d& position);
+std::shared_ptr<NonFungibleDimensionPoint>
+getClosestPointTo(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points, const KrGePoint3d& position);
 
 // Exactly two entries: the point of the first list and the point of the second that lie nearest to each
 // other (the first such pair found); both empty when either list has no point.
-std::vector<std::shared_ptr<NonFungibleDimensionPoint>> findClosestPoints(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& first,
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& second);
+std::vector<std::shared_ptr<NonFungibleDimensionPoint>>
+findClosestPoints(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& first,
+                  const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& second);
 
 // The reference, then in list order every other point whose x (sameX) or y lies within 1e-6 of the
 // reference's; empty for a null reference.
-std::vector<std::shared_ptr<NonFungibleDimensionPoint>> getListNonFungiblePts(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points,
-    const std::shared_ptr<NonFungibleDimensionPoint>& reference, bool sameX);
+std::vector<std::shared_ptr<NonFungibleDimensionPoint>>
+getListNonFungiblePts(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points,
+                      const std::shared_ptr<NonFungibleDimensionPoint>& reference, bool sameX);
 
 // The first point of the largest or smallest coordinate group (x when horizontal, else y) that the datum
 // selects; empty for an empty list.
@@ -86,9 +88,9 @@ getDatum(bool horizontal, Datum datum, const std::vector<std::shared_ptr<NonFung
 
 // The earliest point furthest toward the datum's corner along x (useX) or y; for the datum-point value the
 // earliest point nearest to the reference along that coordinate; empty for another value.
-std::shared_ptr<NonFungibleDimensionPoint> getDatumPoint(
-    const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points, Datum datum, bool useX,
-    const KrGePoint3d& reference);
+std::shared_ptr<NonFungibleDimensionPoint>
+getDatumPoint(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points, Datum datum, bool useX,
+              const KrGePoint3d& reference);
 
 // The point at the datum's corner in both x and y (the last of those level within 1e-6); empty for a value
 // outside 0 to 4.
@@ -117,4 +119,4 @@ bool findPointOnCurveFromProjectedPoint(const KrGeCurve3d* curve, const KrGePoin
 // The control points of the spline's geometry in index order; empty when it is not a spline entity.
 std::vector<KrGePoint3d> getControlPoints(const std::shared_ptr<IViewSpline>& spline);
 
-} // namespace Vemo
+}  // namespace Vemo

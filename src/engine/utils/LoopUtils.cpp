@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <map>
 
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/ViewInterfaces.h"
@@ -74,8 +74,7 @@ double coordinate(const KrGePoint3d& point, bool alongX)
 // ---------------------------------------------------------------------------------------------
 // Per-loop grouping.
 
-void dimensionsPerLoop(const std::vector<LinearDimension*>& dimensions, const Loops& loops,
-                       PerLoopDimensions& perLoop)
+void dimensionsPerLoop(const std::vector<LinearDimension*>& dimensions, const Loops& loops, PerLoopDimensions& perLoop)
 {
     perLoop.resize(loops.size());
     for (LinearDimension* dimension : dimensions) {
@@ -240,8 +239,7 @@ bool sortBaselineDim(const std::vector<LinearDimension*>& dimensions, bool along
     if (dimensions.size() < 2) {
         return false;
     }
-    std::map<double, std::vector<LinearDimension*>, DoubleComparator> byCoordinate{
-        DoubleComparator(kCoordinateTol)};
+    std::map<double, std::vector<LinearDimension*>, DoubleComparator> byCoordinate{DoubleComparator(kCoordinateTol)};
     std::size_t kept = 0;
     for (LinearDimension* dimension : dimensions) {
         if (dimension == nullptr || !dimension->startPoint() || !dimension->endPoint()) {

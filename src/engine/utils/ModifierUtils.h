@@ -24,8 +24,9 @@ std::vector<std::shared_ptr<FungibleConstraint>> fungibleConstraintsOfView(const
 // type, zone, footprint or validity; null requirements and null proposals are passed over. A context
 // without a recipe, a null view, or a view that no proposal refers to gives an empty list.
 template <class Element>
-std::vector<std::shared_ptr<FungibleConstraint>> getFungibleConstraintsForView(
-    const AutoDimensionViewChainInfoContext<Element>& context, const std::shared_ptr<IView>& view)
+std::vector<std::shared_ptr<FungibleConstraint>>
+getFungibleConstraintsForView(const AutoDimensionViewChainInfoContext<Element>& context,
+                              const std::shared_ptr<IView>& view)
 {
     return detail::fungibleConstraintsOfView(context.recipe, view);
 }

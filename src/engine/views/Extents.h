@@ -17,8 +17,7 @@ public:
                     std::numeric_limits<double>::max()),
           mMaxPoint(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(),
                     std::numeric_limits<double>::lowest())
-    {
-    }
+    {}
 
     Extents(const Extents&) = default;
     Extents(Extents&&) = default;

@@ -24,20 +24,19 @@ Camera::Camera()
     : position(KrGePoint3d::kOrigin + kEyeDistance * KrGeVector3d::kZAxis),
       target(KrGePoint3d::kOrigin),
       up(KrGeVector3d::kYAxis)
-{
-}
+{}
 
 Camera::Camera(const KrGePoint3d& position, const KrGePoint3d& target, const KrGeVector3d& up)
-    : position(position), target(target), up(up)
-{
-}
+    : position(position),
+      target(target),
+      up(up)
+{}
 
 Camera::Camera(const KrGePoint3d& point, const KrGeVector3d& xDirection, const KrGeVector3d& yDirection)
     : position(point + kEyeDistance * xDirection.crossProduct(yDirection).normal(KrGeContext::gTol)),
       target(point),
       up(yDirection.normal(KrGeContext::gTol))
-{
-}
+{}
 
 Camera::Camera(const KrGeMatrix3d& matrix)
 {
@@ -153,8 +152,7 @@ std::shared_ptr<Object> View::attach(const std::shared_ptr<View>& view, std::sha
     return object;
 }
 
-std::shared_ptr<ViewPoint> View::makePoint(const std::shared_ptr<View>& view, const KrGePoint3d& position,
-                                           uint64_t id)
+std::shared_ptr<ViewPoint> View::makePoint(const std::shared_ptr<View>& view, const KrGePoint3d& position, uint64_t id)
 {
     auto point = std::make_shared<ViewPoint>();
     point->mPosition = position;
@@ -167,8 +165,8 @@ std::shared_ptr<ViewLine> View::makeLine(const std::shared_ptr<View>& view, std:
     return attach(view, ViewLine::create(std::move(curve)), id);
 }
 
-std::shared_ptr<ViewCircArc> View::makeCircArc(const std::shared_ptr<View>& view,
-                                               std::unique_ptr<KrGeCircArc3d> curve, uint64_t id)
+std::shared_ptr<ViewCircArc> View::makeCircArc(const std::shared_ptr<View>& view, std::unique_ptr<KrGeCircArc3d> curve,
+                                               uint64_t id)
 {
     return attach(view, ViewCircArc::create(std::move(curve)), id);
 }
@@ -179,8 +177,8 @@ std::shared_ptr<ViewEllipticalArc> View::makeEllipticalArc(const std::shared_ptr
     return attach(view, ViewEllipticalArc::create(std::move(curve)), id);
 }
 
-std::shared_ptr<ViewSpline> View::makeSpline(const std::shared_ptr<View>& view,
-                                             std::unique_ptr<KrGeNurbCurve3d> curve, uint64_t id)
+std::shared_ptr<ViewSpline> View::makeSpline(const std::shared_ptr<View>& view, std::unique_ptr<KrGeNurbCurve3d> curve,
+                                             uint64_t id)
 {
     return attach(view, ViewSpline::create(std::move(curve)), id);
 }

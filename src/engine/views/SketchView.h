@@ -92,8 +92,8 @@ public:
     // A null view gives an object that belongs to no view.
     static std::shared_ptr<ViewPoint> makePoint(const std::shared_ptr<View>& view, const KrGePoint3d& position,
                                                 uint64_t id);
-    static std::shared_ptr<ViewLine> makeLine(const std::shared_ptr<View>& view,
-                                              std::unique_ptr<KrGeLineSeg3d> curve, uint64_t id);
+    static std::shared_ptr<ViewLine> makeLine(const std::shared_ptr<View>& view, std::unique_ptr<KrGeLineSeg3d> curve,
+                                              uint64_t id);
     static std::shared_ptr<ViewCircArc> makeCircArc(const std::shared_ptr<View>& view,
                                                     std::unique_ptr<KrGeCircArc3d> curve, uint64_t id);
     static std::shared_ptr<ViewEllipticalArc> makeEllipticalArc(const std::shared_ptr<View>& view,

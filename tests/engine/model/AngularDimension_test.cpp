@@ -2,16 +2,16 @@
 // order, the ordering rule, and the three-point angle.
 #include "vemo/engine/model/AngularDimension.h"
 
-#include "support/HostViewStubs.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include "vemo/krge/KrGeCircArc3d.h"
+#include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
+#include "vemo/krge/KrGeCircArc3d.h"
+
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -27,12 +27,14 @@ struct Sketch {
     std::shared_ptr<View> view = SketchFixtures::makeView();
 
     std::shared_ptr<ViewPoint> point(double x, double y) { return SketchFixtures::addPoint(view, x, y); }
-    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1) {
+    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1)
+    {
         return SketchFixtures::addLine(view, point(x0, y0), point(x1, y1));
     }
 };
 
-TEST(AngularDimensionTest, MeasuringAngle) {
+TEST(AngularDimensionTest, MeasuringAngle)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -63,7 +65,8 @@ TEST(AngularDimensionTest, MeasuringAngle) {
     }
 }
 
-TEST(AngularDimensionTest, MissingGeometryMeasuresZeroAndHasNoCentre) {
+TEST(AngularDimensionTest, MissingGeometryMeasuresZeroAndHasNoCentre)
+{
     Sketch s;
     const auto good = s.line(0, 0, 10, 0);
     const auto withoutEnd = s.line(0, 0, 0, 10);
@@ -87,7 +90,8 @@ TEST(AngularDimensionTest, MissingGeometryMeasuresZeroAndHasNoCentre) {
     }
 }
 
-TEST(AngularDimensionTest, CentrePointIsTheCarrierIntersection) {
+TEST(AngularDimensionTest, CentrePointIsTheCarrierIntersection)
+{
     Sketch s;
     KrGePoint3d centre;
     ASSERT_TRUE(AngularDimension(s.line(1, 2, 5, 2), s.line(-3, 4, -3, 9)).centerPoint(centre));
@@ -105,7 +109,8 @@ TEST(AngularDimensionTest, CentrePointIsTheCarrierIntersection) {
     EXPECT_FALSE(AngularDimension(s.line(0, 5, 5, 5), arcLike).centerPoint(centre));
 }
 
-TEST(AngularDimensionTest, EqualityIsAnUnorderedPairOfLines) {
+TEST(AngularDimensionTest, EqualityIsAnUnorderedPairOfLines)
+{
     Sketch s;
     const auto a = s.line(0, 0, 5, 0);
     const auto b = s.line(0, 0, 0, 5);
@@ -117,7 +122,8 @@ TEST(AngularDimensionTest, EqualityIsAnUnorderedPairOfLines) {
     EXPECT_FALSE(reference.isEqual(StubProposal(ConstraintType::LinearDimension)));
 }
 
-TEST(AngularDimensionTest, Ordering) {
+TEST(AngularDimensionTest, Ordering)
+{
     Sketch s;
     // Three inclined pairs and two with an axis-parallel edge.
     const AngularDimension inclinedNarrow(s.line(0, 0, 10, 1), s.line(0, 0, 10, 3));
@@ -149,7 +155,8 @@ TEST(AngularDimensionTest, Ordering) {
     EXPECT_FALSE(inclinedNarrow.isLessThan(nullptr));
 }
 
-TEST(AngularDimensionTest, EqualAnglesWithoutCentreAreNotOrdered) {
+TEST(AngularDimensionTest, EqualAnglesWithoutCentreAreNotOrdered)
+{
     Sketch s;
     const AngularDimension parallel1(s.line(0, 1, 10, 2), s.line(0, 3, 10, 4));
     const AngularDimension parallel2(s.line(0, -1, 10, 0), s.line(0, 7, 10, 8));
@@ -157,7 +164,8 @@ TEST(AngularDimensionTest, EqualAnglesWithoutCentreAreNotOrdered) {
     EXPECT_FALSE(parallel2.isLessThan(&parallel1));
 }
 
-TEST(AngularDimensionTest, GeometryViewValidityAndCopies) {
+TEST(AngularDimensionTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto a = s.line(0, 0, 5, 0);
     const auto b = s.line(0, 0, 0, 5);
@@ -177,7 +185,8 @@ TEST(AngularDimensionTest, GeometryViewValidityAndCopies) {
 // ---------------------------------------------------------------------------------------------
 // ThreePointAngularDimension
 
-TEST(ThreePointAngularDimensionTest, EqualityKeepsTheVertex) {
+TEST(ThreePointAngularDimensionTest, EqualityKeepsTheVertex)
+{
     Sketch s;
     const auto p1 = s.point(5, 0);
     const auto vertex = s.point(0, 0);
@@ -191,10 +200,8 @@ TEST(ThreePointAngularDimensionTest, EqualityKeepsTheVertex) {
         bool expected;
     };
     const Case cases[] = {
-        {"same points", p1, vertex, p2, true},
-        {"outer points swapped", p2, vertex, p1, true},
-        {"other vertex", p1, p3, p2, false},
-        {"vertex swapped with an outer point", vertex, p1, p2, false},
+        {"same points", p1, vertex, p2, true},        {"outer points swapped", p2, vertex, p1, true},
+        {"other vertex", p1, p3, p2, false},          {"vertex swapped with an outer point", vertex, p1, p2, false},
         {"other outer point", p1, vertex, p3, false},
     };
     const ThreePointAngularDimension reference(p1, vertex, p2);
@@ -208,7 +215,8 @@ TEST(ThreePointAngularDimensionTest, EqualityKeepsTheVertex) {
     EXPECT_FALSE(reference.isLessThan(&reference));
 }
 
-TEST(ThreePointAngularDimensionTest, GeometryViewValidityAndCopies) {
+TEST(ThreePointAngularDimensionTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto p1 = s.point(5, 0);
     const auto vertex = s.point(0, 0);
@@ -226,5 +234,5 @@ TEST(ThreePointAngularDimensionTest, GeometryViewValidityAndCopies) {
     proposal_test::expectDimensionCopies(dimension);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,15 +2,16 @@
 // validity of one line or two points, and the copy rules.
 #include "vemo/engine/model/AxisConstraints.h"
 
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionRecipe.h"
+
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -38,7 +39,8 @@ struct Sketch {
     std::shared_ptr<ViewCircArc> circle = SketchFixtures::addCircle(view, p3, 2);
 };
 
-TEST(AxisConstraintTest, Equality) {
+TEST(AxisConstraintTest, Equality)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -76,7 +78,8 @@ TEST(AxisConstraintTest, Equality) {
     EXPECT_FALSE(HorizontalConstraint(s.line).isEqual(StubProposal(ConstraintType::HorizontalConstraint)));
 }
 
-TEST(AxisConstraintTest, Validity) {
+TEST(AxisConstraintTest, Validity)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -106,7 +109,8 @@ TEST(AxisConstraintTest, Validity) {
     EXPECT_FALSE(HorizontalConstraint(s.p1, nullptr).isValid());
 }
 
-TEST(AxisConstraintTest, GeometryViewAndType) {
+TEST(AxisConstraintTest, GeometryViewAndType)
+{
     Sketch s;
     const HorizontalConstraint onLine(s.line);
     const VerticalConstraint onPoints(s.p2, s.p1);
@@ -124,7 +128,8 @@ TEST(AxisConstraintTest, GeometryViewAndType) {
     EXPECT_FALSE(onLine.isLessThan(&onLine));
 }
 
-TEST(AxisConstraintTest, CopiesKeepEveryField) {
+TEST(AxisConstraintTest, CopiesKeepEveryField)
+{
     Sketch s;
     proposal_test::expectConstraintCopies(std::make_shared<HorizontalConstraint>(s.line));
     proposal_test::expectConstraintCopies(std::make_shared<HorizontalConstraint>(s.p1, s.p2));
@@ -143,7 +148,8 @@ TEST(AxisConstraintTest, CopiesKeepEveryField) {
     EXPECT_EQ(other.geometries(), (GeometryList{s.p3, s.p2}));
 }
 
-TEST(AxisConstraintTest, RecipeAbsorbsTheSameConstraintWithSwappedPoints) {
+TEST(AxisConstraintTest, RecipeAbsorbsTheSameConstraintWithSwappedPoints)
+{
     Sketch s;
     DimensionRecipe recipe("recipe", false, false, true);
     const auto first = std::make_shared<HorizontalConstraint>(s.p1, s.p2);
@@ -156,5 +162,5 @@ TEST(AxisConstraintTest, RecipeAbsorbsTheSameConstraintWithSwappedPoints) {
     EXPECT_EQ(recipe.getDimensions().size(), 1U);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,14 +1,15 @@
 // Tests of BitSet<N>: bit placement across words, set operations and out-of-range bits.
 #include "vemo/engine/model/BitSet.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 namespace Vemo {
 namespace {
 
-TEST(BitSetTest, BitNIsBitNMod64OfWordNDiv64) {
+TEST(BitSetTest, BitNIsBitNMod64OfWordNDiv64)
+{
     struct Case {
         std::size_t bit;
         std::size_t word;
@@ -27,7 +28,8 @@ TEST(BitSetTest, BitNIsBitNMod64OfWordNDiv64) {
     }
 }
 
-TEST(BitSetTest, BitsBeyondTheSetAreIgnored) {
+TEST(BitSetTest, BitsBeyondTheSetAreIgnored)
+{
     BitSet<2> set;
     set.set(128);
     set.set(1000);
@@ -38,7 +40,8 @@ TEST(BitSetTest, BitsBeyondTheSetAreIgnored) {
     EXPECT_TRUE(set.none());
 }
 
-TEST(BitSetTest, SetOperations) {
+TEST(BitSetTest, SetOperations)
+{
     BitSet<2> a = BitSet<2>::single(3) | BitSet<2>::single(70);
     const BitSet<2> b = BitSet<2>::single(70) | BitSet<2>::single(5);
 
@@ -60,5 +63,5 @@ TEST(BitSetTest, SetOperations) {
     EXPECT_EQ(words.words()[0], 0xF0U);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,6 +1,8 @@
 // Tests of the colinear line groups: filing lines against each group's first line, the group look-up of a
 // line that was never filed, the three overlap queries on pairs of segments of one line, and the lines
 // whose geometry is no segment.
+#include "vemo/engine/model/ColinearLinesGroup.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/engine/model/ColinearLinesGroup.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeTol.h"
+
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
@@ -66,15 +68,14 @@ TEST_F(ColinearLinesGroupTest, EachLineJoinsTheFirstGroupWhoseFirstLineItIsColin
 
 TEST_F(ColinearLinesGroupTest, LinesWithoutASegmentAreNotFiled)
 {
-    const auto unbounded =
-        hostLine(std::make_unique<KrGeLine3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0)));
+    const auto unbounded = hostLine(std::make_unique<KrGeLine3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0)));
     const auto withoutGeometry = hostLine(nullptr);
 
     ColinearLinesGroup group;
     EXPECT_TRUE(group.addLine(segment(0, 0, 1, 0), kTol));
-    for (const std::shared_ptr<IViewLine>& line : {std::shared_ptr<IViewLine>(unbounded),
-                                                   std::shared_ptr<IViewLine>(withoutGeometry),
-                                                   std::shared_ptr<IViewLine>()}) {
+    for (const std::shared_ptr<IViewLine>& line :
+         {std::shared_ptr<IViewLine>(unbounded), std::shared_ptr<IViewLine>(withoutGeometry),
+          std::shared_ptr<IViewLine>()}) {
         EXPECT_FALSE(group.addLine(line, kTol));
         std::shared_ptr<ColinearLines> found;
         EXPECT_FALSE(group.getColinearLinesGroup(line, kTol, found));

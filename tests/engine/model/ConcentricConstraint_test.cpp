@@ -1,16 +1,17 @@
 // Tests of the concentric constraint: its type, the shared two-curve rules and its copies.
 #include "vemo/engine/model/ConcentricConstraint.h"
 
-#include "vemo/engine/model/EqualConstraint.h"
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/EqualConstraint.h"
+
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -25,7 +26,8 @@ struct Circles {
     std::shared_ptr<ViewCircArc> outer = SketchFixtures::addCircle(view, centre, 4);
 };
 
-TEST(ConcentricConstraintTest, TypeEqualityValidityGeometryAndView) {
+TEST(ConcentricConstraintTest, TypeEqualityValidityGeometryAndView)
+{
     Circles c;
     const ConcentricConstraint constraint(c.outer, c.inner);
     EXPECT_EQ(constraint.type(), ConstraintType::ConcentricConstraint);
@@ -45,7 +47,8 @@ TEST(ConcentricConstraintTest, TypeEqualityValidityGeometryAndView) {
     EXPECT_FALSE(EqualConstraint(c.outer, c.inner).isEqual(constraint));
 }
 
-TEST(ConcentricConstraintTest, CopiesAndAssignmentsCopyBothCurves) {
+TEST(ConcentricConstraintTest, CopiesAndAssignmentsCopyBothCurves)
+{
     Circles c;
     proposal_test::expectConstraintCopies(std::make_shared<ConcentricConstraint>(c.inner, c.outer));
 
@@ -58,7 +61,8 @@ TEST(ConcentricConstraintTest, CopiesAndAssignmentsCopyBothCurves) {
     EXPECT_EQ(source.edge2(), c.inner);
 }
 
-TEST(ConcentricConstraintTest, RecipeAbsorbsTheSwappedPair) {
+TEST(ConcentricConstraintTest, RecipeAbsorbsTheSwappedPair)
+{
     Circles c;
     DimensionRecipe recipe("recipe", false, false, true);
     const auto first = std::make_shared<ConcentricConstraint>(c.inner, c.outer);
@@ -68,5 +72,5 @@ TEST(ConcentricConstraintTest, RecipeAbsorbsTheSwappedPair) {
     EXPECT_EQ(recipe.getDimensions().size(), 1U);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,20 +2,21 @@
 // from view points to dimension points.
 #include "vemo/engine/model/DimensionPoint.h"
 
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
 
 using PointList = std::vector<std::shared_ptr<NonFungibleDimensionPoint>>;
 
-TEST(DimensionPointTest, ConstructionAndAccessors) {
+TEST(DimensionPointTest, ConstructionAndAccessors)
+{
     const auto view = SketchFixtures::makeView();
     const auto a = SketchFixtures::addPoint(view, 2, 3);
     const auto b = SketchFixtures::addPoint(view, 2, 3);
@@ -42,7 +43,8 @@ TEST(DimensionPointTest, ConstructionAndAccessors) {
     EXPECT_TRUE(copy.fungiblePoints().empty());  // NOLINT(bugprone-use-after-move)
 }
 
-TEST(DimensionPointTest, BackLinkFollowsSetAndTheDimensionPointsLifetime) {
+TEST(DimensionPointTest, BackLinkFollowsSetAndTheDimensionPointsLifetime)
+{
     const auto view = SketchFixtures::makeView();
     const auto p = SketchFixtures::addPoint(view, 0, 0);
     EXPECT_EQ(NonFungibleDimensionPoint::get(p), nullptr);
@@ -65,7 +67,8 @@ TEST(DimensionPointTest, BackLinkFollowsSetAndTheDimensionPointsLifetime) {
     NonFungibleDimensionPoint::set(nullptr, std::make_shared<NonFungibleDimensionPoint>(p));
 }
 
-TEST(DimensionPointTest, EdgesListEveryViewPointsCurvesWithRepeats) {
+TEST(DimensionPointTest, EdgesListEveryViewPointsCurvesWithRepeats)
+{
     const auto view = SketchFixtures::makeView();
     const auto left = SketchFixtures::addPoint(view, -5, 0);
     const auto corner = SketchFixtures::addPoint(view, 0, 0);
@@ -81,12 +84,14 @@ TEST(DimensionPointTest, EdgesListEveryViewPointsCurvesWithRepeats) {
     EXPECT_EQ(point.edges(), expected);
 }
 
-TEST(DimensionPointTest, ValidityOfPointsAndLists) {
+TEST(DimensionPointTest, ValidityOfPointsAndLists)
+{
     const auto view = SketchFixtures::makeView();
     const auto p = SketchFixtures::addPoint(view, 0, 0);
     const auto valid = std::make_shared<NonFungibleDimensionPoint>(p);
     const auto empty = std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{});
-    const auto holdsNull = std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{p, nullptr});
+    const auto holdsNull =
+        std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{p, nullptr});
 
     EXPECT_TRUE(valid->isValid());
     EXPECT_FALSE(empty->isValid());
@@ -110,14 +115,16 @@ TEST(DimensionPointTest, ValidityOfPointsAndLists) {
     }
 }
 
-TEST(DimensionPointTest, PointWithoutViewPointsAnswersEmptyInsteadOfFailing) {
+TEST(DimensionPointTest, PointWithoutViewPointsAnswersEmptyInsteadOfFailing)
+{
     const NonFungibleDimensionPoint empty(std::vector<std::shared_ptr<IViewPoint>>{});
     EXPECT_EQ(empty.projectedPoint(), KrGePoint3d::kOrigin);
     EXPECT_EQ(empty.view(), nullptr);
     EXPECT_TRUE(empty.edges().empty());
 }
 
-TEST(DimensionPointTest, MapFindsTheLastDimensionPointHoldingAViewPoint) {
+TEST(DimensionPointTest, MapFindsTheLastDimensionPointHoldingAViewPoint)
+{
     const auto view = SketchFixtures::makeView();
     const auto shared = SketchFixtures::addPoint(view, 0, 0);
     const auto own = SketchFixtures::addPoint(view, 1, 0);
@@ -140,7 +147,8 @@ TEST(DimensionPointTest, MapFindsTheLastDimensionPointHoldingAViewPoint) {
     EXPECT_EQ(copy.nonFungiblePoint(own), points[0]);
 }
 
-TEST(DimensionPointTest, MapCannotBeBuiltFromATemporaryList) {
+TEST(DimensionPointTest, MapCannotBeBuiltFromATemporaryList)
+{
     static_assert(std::is_constructible_v<FungibleToNonFungiblePointMap, const PointList&>);
     static_assert(std::is_constructible_v<FungibleToNonFungiblePointMap, PointList&>);
     static_assert(!std::is_constructible_v<FungibleToNonFungiblePointMap, PointList&&>);
@@ -148,5 +156,5 @@ TEST(DimensionPointTest, MapCannotBeBuiltFromATemporaryList) {
     SUCCEED();
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

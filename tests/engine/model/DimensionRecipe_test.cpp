@@ -2,20 +2,20 @@
 // per-view data, user edits, clearing and validity.
 #include "vemo/engine/model/DimensionRecipe.h"
 
-#include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/LinearDimension.h"
-#include "vemo/engine/model/NonFungibleConstraint.h"
-#include "vemo/engine/model/Parameter.h"
-#include "support/SketchFixtures.h"
-
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/Parameter.h"
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -28,7 +28,8 @@ class CountingData : public AppData {
 public:
     explicit CountingData(int value) : value(value) {}
     std::shared_ptr<AppData> clone() const override { return std::make_shared<CountingData>(value); }
-    void assign(const std::shared_ptr<AppData>& other) override {
+    void assign(const std::shared_ptr<AppData>& other) override
+    {
         value = std::static_pointer_cast<CountingData>(other)->value;
         ++assignments;
     }
@@ -42,7 +43,8 @@ public:
 
 class DimensionRecipeTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         view = SketchFixtures::makeView();
         for (int i = 0; i < 12; ++i) {
             points.push_back(SketchFixtures::addPoint(view, 10.0 * i, 1.0 * i));
@@ -51,18 +53,21 @@ protected:
 
     // A horizontal dimension between points i and j, with a priority and a zone added to green.
     std::shared_ptr<LinearDimension> dim(int i, int j, std::int64_t priority = 1,
-                                         LinearDimension::Direction direction = LinearDimension::Horizontal) const {
+                                         LinearDimension::Direction direction = LinearDimension::Horizontal) const
+    {
         auto d = std::make_shared<LinearDimension>(points[i], points[j], direction);
         d->setPriority(priority);
         return d;
     }
 
-    static std::shared_ptr<LinearDimension> inZone(std::shared_ptr<LinearDimension> d, DimensionZone zone) {
+    static std::shared_ptr<LinearDimension> inZone(std::shared_ptr<LinearDimension> d, DimensionZone zone)
+    {
         d->setZone(zone);
         return d;
     }
 
-    std::shared_ptr<NonFungibleDimensionPoint> dimensionPoint(int i) const {
+    std::shared_ptr<NonFungibleDimensionPoint> dimensionPoint(int i) const
+    {
         return std::make_shared<NonFungibleDimensionPoint>(points[i]);
     }
 
@@ -71,7 +76,8 @@ protected:
     std::vector<std::shared_ptr<ViewPoint>> points;
 };
 
-TEST_F(DimensionRecipeTest, NewRecipe) {
+TEST_F(DimensionRecipeTest, NewRecipe)
+{
     const DimensionRecipe r("name", true, true, false);
     EXPECT_EQ(r.name(), "name");
     EXPECT_TRUE(r.isBaseline());
@@ -87,7 +93,8 @@ TEST_F(DimensionRecipeTest, NewRecipe) {
     EXPECT_TRUE(r.isValid());
 }
 
-TEST_F(DimensionRecipeTest, SimpleWriters) {
+TEST_F(DimensionRecipeTest, SimpleWriters)
+{
     recipe.setConstraintGen(true);
     EXPECT_TRUE(recipe.isConstraintGen());
     const auto fixed = dimensionPoint(0);
@@ -102,7 +109,8 @@ TEST_F(DimensionRecipeTest, SimpleWriters) {
     EXPECT_EQ(static_cast<const DimensionRecipe&>(recipe).settings().strategy, 1U);
 }
 
-TEST_F(DimensionRecipeTest, NewProposalBecomesALinkedIndexedRequirement) {
+TEST_F(DimensionRecipeTest, NewProposalBecomesALinkedIndexedRequirement)
+{
     const auto d = dim(0, 1);
     const auto requirement = recipe.addDimension(d, nullptr);
 
@@ -114,7 +122,8 @@ TEST_F(DimensionRecipeTest, NewProposalBecomesALinkedIndexedRequirement) {
     EXPECT_EQ(recipe.geomToConstraintsMap().getConstraints(points[0]), ConstraintList{d});
 }
 
-TEST_F(DimensionRecipeTest, ProposalWithAnOwnerJoinsIt) {
+TEST_F(DimensionRecipeTest, ProposalWithAnOwnerJoinsIt)
+{
     const auto first = dim(0, 1);
     const auto second = dim(2, 3);
     const auto requirement = recipe.addDimension(first, nullptr);
@@ -126,7 +135,8 @@ TEST_F(DimensionRecipeTest, ProposalWithAnOwnerJoinsIt) {
     EXPECT_EQ(recipe.geomToConstraintsMap().getConstraints(points[2]), ConstraintList{second});
 }
 
-TEST_F(DimensionRecipeTest, LimitAllowsOneRequirementMoreThanTheSetting) {
+TEST_F(DimensionRecipeTest, LimitAllowsOneRequirementMoreThanTheSetting)
+{
     recipe.settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = 1;
     const auto first = recipe.addDimension(dim(0, 1), nullptr);
     const auto second = recipe.addDimension(dim(2, 3), nullptr);
@@ -148,12 +158,14 @@ TEST_F(DimensionRecipeTest, LimitAllowsOneRequirementMoreThanTheSetting) {
     EXPECT_EQ(zero.addDimension(dim(2, 3), nullptr), nullptr);
 }
 
-TEST_F(DimensionRecipeTest, NullProposalIsRefused) {
+TEST_F(DimensionRecipeTest, NullProposalIsRefused)
+{
     EXPECT_EQ(recipe.addDimension(std::shared_ptr<FungibleConstraint>(), nullptr), nullptr);
     EXPECT_TRUE(recipe.getDimensions().empty());
 }
 
-TEST_F(DimensionRecipeTest, EquivalentProposalIsAbsorbed) {
+TEST_F(DimensionRecipeTest, EquivalentProposalIsAbsorbed)
+{
     struct Case {
         const char* name;
         std::int64_t heldPriority;
@@ -191,7 +203,8 @@ TEST_F(DimensionRecipeTest, EquivalentProposalIsAbsorbed) {
     }
 }
 
-TEST_F(DimensionRecipeTest, AbsorptionMergesTheHostData) {
+TEST_F(DimensionRecipeTest, AbsorptionMergesTheHostData)
+{
     struct Case {
         const char* name;
         bool heldHasData;
@@ -228,7 +241,8 @@ TEST_F(DimensionRecipeTest, AbsorptionMergesTheHostData) {
     }
 }
 
-TEST_F(DimensionRecipeTest, AddingTheHeldObjectAgainChangesNothing) {
+TEST_F(DimensionRecipeTest, AddingTheHeldObjectAgainChangesNothing)
+{
     const auto d = dim(0, 1, 5);
     d->appData() = std::make_shared<CountingData>(1);
     const auto requirement = recipe.addDimension(d, nullptr);
@@ -238,7 +252,8 @@ TEST_F(DimensionRecipeTest, AddingTheHeldObjectAgainChangesNothing) {
     EXPECT_EQ(std::static_pointer_cast<CountingData>(d->appData())->assignments, 0);
 }
 
-TEST_F(DimensionRecipeTest, ReadyMadeRequirementIsTakenAsItIs) {
+TEST_F(DimensionRecipeTest, ReadyMadeRequirementIsTakenAsItIs)
+{
     recipe.settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = 0;
     recipe.addDimension(dim(0, 1), nullptr);
     const auto first = dim(0, 1);
@@ -258,7 +273,8 @@ TEST_F(DimensionRecipeTest, ReadyMadeRequirementIsTakenAsItIs) {
     EXPECT_EQ(recipe.getDimensions().size(), 2U);
 }
 
-TEST_F(DimensionRecipeTest, AddAndMergeNewProposalsMakesOneRequirement) {
+TEST_F(DimensionRecipeTest, AddAndMergeNewProposalsMakesOneRequirement)
+{
     const auto a = dim(0, 1);
     const auto b = dim(2, 3);
     const auto c = dim(4, 5);
@@ -269,7 +285,8 @@ TEST_F(DimensionRecipeTest, AddAndMergeNewProposalsMakesOneRequirement) {
     EXPECT_EQ(recipe.addAndMergeDimensions({}), nullptr);
 }
 
-TEST_F(DimensionRecipeTest, AddAndMergeJoinsTheRequirementsThatAbsorbTheProposals) {
+TEST_F(DimensionRecipeTest, AddAndMergeJoinsTheRequirementsThatAbsorbTheProposals)
+{
     const auto held1 = dim(0, 1);
     const auto held2 = dim(2, 3);
     const auto held3 = dim(4, 5);
@@ -290,7 +307,8 @@ TEST_F(DimensionRecipeTest, AddAndMergeJoinsTheRequirementsThatAbsorbTheProposal
     EXPECT_TRUE(r3->fungibleConstraints().empty());
 }
 
-TEST_F(DimensionRecipeTest, AddAndMergeStopsWhenTheFirstProposalIsRefused) {
+TEST_F(DimensionRecipeTest, AddAndMergeStopsWhenTheFirstProposalIsRefused)
+{
     recipe.settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = 0;
     recipe.addDimension(dim(0, 1), nullptr);
     const auto second = dim(4, 5);
@@ -299,7 +317,8 @@ TEST_F(DimensionRecipeTest, AddAndMergeStopsWhenTheFirstProposalIsRefused) {
     EXPECT_EQ(recipe.getDimensions().size(), 1U);
 }
 
-TEST_F(DimensionRecipeTest, MergeMovesTheProposalsAndRemovesTheRequirement) {
+TEST_F(DimensionRecipeTest, MergeMovesTheProposalsAndRemovesTheRequirement)
+{
     const auto a1 = dim(0, 1);
     const auto b1 = dim(2, 3);
     const auto b2 = dim(4, 5);
@@ -320,7 +339,8 @@ TEST_F(DimensionRecipeTest, MergeMovesTheProposalsAndRemovesTheRequirement) {
     EXPECT_EQ(recipe.geomToConstraintsMap().getConstraints(points[2]), ConstraintList{b1});
 }
 
-TEST_F(DimensionRecipeTest, MergeRefusals) {
+TEST_F(DimensionRecipeTest, MergeRefusals)
+{
     const auto a = recipe.addDimension(dim(0, 1), nullptr);
     const auto b = recipe.addDimension(dim(2, 3), nullptr);
     const auto outsider = std::make_shared<NonFungibleConstraint>(dim(4, 5));
@@ -341,7 +361,8 @@ TEST_F(DimensionRecipeTest, MergeRefusals) {
     EXPECT_EQ(a->fungibleConstraints().size(), 2U);
 }
 
-TEST_F(DimensionRecipeTest, MergeOfTwoDominantRequirementsIsRefused) {
+TEST_F(DimensionRecipeTest, MergeOfTwoDominantRequirementsIsRefused)
+{
     const auto a = recipe.addDimension(inZone(dim(0, 1), DimensionZone::Dominant), nullptr);
     const auto b = recipe.addDimension(inZone(dim(2, 3), DimensionZone::Dominant), nullptr);
     const auto plain = recipe.addDimension(dim(4, 5), nullptr);
@@ -353,7 +374,8 @@ TEST_F(DimensionRecipeTest, MergeOfTwoDominantRequirementsIsRefused) {
     EXPECT_FALSE(recipe.merge(a, plain));
 }
 
-TEST_F(DimensionRecipeTest, SortPutsTheBestRequirementsFirst) {
+TEST_F(DimensionRecipeTest, SortPutsTheBestRequirementsFirst)
+{
     // Zone order 1, 2, 4, 8; within a zone the higher priority; ties keep insertion order; empty last.
     const auto red = recipe.addDimension(inZone(dim(0, 1, 50), DimensionZone::Red), nullptr);
     const auto greenLow = recipe.addDimension(dim(1, 2, 1), nullptr);
@@ -376,7 +398,8 @@ TEST_F(DimensionRecipeTest, SortPutsTheBestRequirementsFirst) {
     EXPECT_EQ(recipe.getDimensions(), expected);
 }
 
-TEST_F(DimensionRecipeTest, DatumAndInitialDatum) {
+TEST_F(DimensionRecipeTest, DatumAndInitialDatum)
+{
     const auto d1 = dimensionPoint(0);
     const auto d2 = dimensionPoint(1);
     std::shared_ptr<NonFungibleDimensionPoint> out = d2;
@@ -420,7 +443,8 @@ TEST_F(DimensionRecipeTest, DatumAndInitialDatum) {
     EXPECT_TRUE(recipe.datum(otherView, out));
 }
 
-TEST_F(DimensionRecipeTest, OrdinateOriginKeepsANullEntry) {
+TEST_F(DimensionRecipeTest, OrdinateOriginKeepsANullEntry)
+{
     const auto origin = dimensionPoint(0);
     EXPECT_EQ(recipe.ordinateOrigin(view), nullptr);
     recipe.setOrdinateOrigin(view, origin);
@@ -429,7 +453,8 @@ TEST_F(DimensionRecipeTest, OrdinateOriginKeepsANullEntry) {
     EXPECT_EQ(recipe.ordinateOrigin(view), nullptr);
 }
 
-TEST_F(DimensionRecipeTest, RegionsAreCopiedInAndOut) {
+TEST_F(DimensionRecipeTest, RegionsAreCopiedInAndOut)
+{
     EXPECT_FALSE(recipe.inclusionExclusionRegions(view).has_value());
     recipe.setInclusionExclusionRegions(view, InclusionExclusionRegion(Trell::Resolution(0.5)));
     auto stored = recipe.inclusionExclusionRegions(view);
@@ -443,7 +468,8 @@ TEST_F(DimensionRecipeTest, RegionsAreCopiedInAndOut) {
     EXPECT_FALSE(recipe.inclusionExclusionRegions(view).has_value());
 }
 
-TEST_F(DimensionRecipeTest, DeletedRecordsMatchLiveProposalsUntilCleared) {
+TEST_F(DimensionRecipeTest, DeletedRecordsMatchLiveProposalsUntilCleared)
+{
     const auto live = dim(0, 1, 4);
     recipe.addDimension(live, nullptr);
     recipe.recordUserDeletedConstraint(live);
@@ -465,13 +491,15 @@ TEST_F(DimensionRecipeTest, DeletedRecordsMatchLiveProposalsUntilCleared) {
     }
 }
 
-TEST_F(DimensionRecipeTest, EditedRecordsShareTheProposal) {
+TEST_F(DimensionRecipeTest, EditedRecordsShareTheProposal)
+{
     const auto d = dim(0, 1);
     recipe.recordUserEditedConstraint(d);
     EXPECT_EQ(recipe.userEditedConstraints(), ConstraintList{d});
 }
 
-TEST_F(DimensionRecipeTest, ClearConstraintsKeepsDatumsAndSettings) {
+TEST_F(DimensionRecipeTest, ClearConstraintsKeepsDatumsAndSettings)
+{
     const auto datum = dimensionPoint(0);
     recipe.setDatum(view, datum);
     recipe.settings().strategy = 7;
@@ -488,7 +516,8 @@ TEST_F(DimensionRecipeTest, ClearConstraintsKeepsDatumsAndSettings) {
     EXPECT_EQ(recipe.settings().strategy, 7U);
 }
 
-TEST_F(DimensionRecipeTest, Validity) {
+TEST_F(DimensionRecipeTest, Validity)
+{
     EXPECT_TRUE(recipe.isValid());
     recipe.addDimension(dim(0, 1), nullptr);
     EXPECT_TRUE(recipe.isValid());
@@ -496,11 +525,13 @@ TEST_F(DimensionRecipeTest, Validity) {
     EXPECT_FALSE(recipe.isValid());
 }
 
-TEST_F(DimensionRecipeTest, SettingOfAMissingDefinitionIsEmpty) {
+TEST_F(DimensionRecipeTest, SettingOfAMissingDefinitionIsEmpty)
+{
     EXPECT_EQ(recipe.getSetting(nullptr), nullptr);
 }
 
-TEST_F(DimensionRecipeTest, MoveConstructionRepointsTheRequirements) {
+TEST_F(DimensionRecipeTest, MoveConstructionRepointsTheRequirements)
+{
     const auto d = dim(0, 1);
     const auto requirement = recipe.addDimension(d, nullptr);
     const auto table = recipe.parameterTable();
@@ -518,7 +549,8 @@ TEST_F(DimensionRecipeTest, MoveConstructionRepointsTheRequirements) {
     EXPECT_NE(recipe.addDimension(dim(2, 3), nullptr), nullptr);
 }
 
-TEST_F(DimensionRecipeTest, RequirementsOutlivingTheirRecipeAnswerNoRecipe) {
+TEST_F(DimensionRecipeTest, RequirementsOutlivingTheirRecipeAnswerNoRecipe)
+{
     struct Case {
         const char* name;
         // Fills the recipe and gives the requirement the host keeps.
@@ -563,7 +595,8 @@ TEST_F(DimensionRecipeTest, RequirementsOutlivingTheirRecipeAnswerNoRecipe) {
     }
 }
 
-TEST_F(DimensionRecipeTest, BackLinksFollowAMoveAndExpireWithTheRecipeMovedInto) {
+TEST_F(DimensionRecipeTest, BackLinksFollowAMoveAndExpireWithTheRecipeMovedInto)
+{
     const auto requirement = recipe.addDimension(dim(0, 1), nullptr);
     auto moved = std::make_unique<DimensionRecipe>(std::move(recipe));
     // The moved-from recipe links what it takes in afterwards to itself.
@@ -576,5 +609,5 @@ TEST_F(DimensionRecipeTest, BackLinksFollowAMoveAndExpireWithTheRecipeMovedInto)
     EXPECT_EQ(later->recipe(), &recipe);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,13 +2,13 @@
 // its copies.
 #include "vemo/engine/model/EqualConstraint.h"
 
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -27,7 +27,8 @@ struct Sketch {
     std::shared_ptr<ViewCircArc> circle2 = SketchFixtures::addCircle(view, p4, 1);
 };
 
-TEST(EqualConstraintTest, TypeEqualityValidityAndView) {
+TEST(EqualConstraintTest, TypeEqualityValidityAndView)
+{
     Sketch s;
     const EqualConstraint constraint(s.bottom, s.top);
     EXPECT_EQ(constraint.type(), ConstraintType::EqualConstraint);
@@ -40,7 +41,8 @@ TEST(EqualConstraintTest, TypeEqualityValidityAndView) {
     EXPECT_FALSE(constraint.isLessThan(&constraint));
 }
 
-TEST(EqualConstraintTest, GeometriesForFCA) {
+TEST(EqualConstraintTest, GeometriesForFCA)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -63,12 +65,13 @@ TEST(EqualConstraintTest, GeometriesForFCA) {
     }
 }
 
-TEST(EqualConstraintTest, Copies) {
+TEST(EqualConstraintTest, Copies)
+{
     Sketch s;
     const auto constraint = std::make_shared<EqualConstraint>(s.circle1, s.circle2);
     proposal_test::expectConstraintCopies(constraint);
     EXPECT_EQ(constraint->clone()->getGeometriesForFCA(), constraint->getGeometriesForFCA());
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

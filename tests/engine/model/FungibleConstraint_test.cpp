@@ -2,15 +2,16 @@
 // proposals and the default equivalent search.
 #include "vemo/engine/model/FungibleConstraint.h"
 
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/LinearDimension.h"
-#include "vemo/engine/model/NonFungibleConstraint.h"
-#include "support/SketchFixtures.h"
+#include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <memory>
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -22,7 +23,10 @@ constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 class StubProposal : public FungibleConstraint {
 public:
     StubProposal(ConstraintType type, std::shared_ptr<IView> view, bool lessThanAnything = false)
-        : mType(type), mView(std::move(view)), mLessThan(lessThanAnything) {}
+        : mType(type),
+          mView(std::move(view)),
+          mLessThan(lessThanAnything)
+    {}
 
     bool isEqual(const FungibleConstraint& other) const override { return &other == this; }
     ConstraintType type() const override { return mType; }
@@ -39,11 +43,13 @@ private:
 };
 
 std::shared_ptr<StubProposal> stub(ConstraintType type = ConstraintType::LinearDimension,
-                                   std::shared_ptr<IView> view = nullptr, bool lessThan = false) {
+                                   std::shared_ptr<IView> view = nullptr, bool lessThan = false)
+{
     return std::make_shared<StubProposal>(type, std::move(view), lessThan);
 }
 
-TEST(FungibleConstraintTest, NewProposalDefaults) {
+TEST(FungibleConstraintTest, NewProposalDefaults)
+{
     const auto p = stub();
     EXPECT_EQ(p->priority(), 1);
     EXPECT_EQ(p->zone(), zoneBits(DimensionZone::Green));
@@ -52,7 +58,8 @@ TEST(FungibleConstraintTest, NewProposalDefaults) {
     EXPECT_EQ(p->nonFungibleConstraint(), nullptr);
 }
 
-TEST(FungibleConstraintTest, ZoneTransitions) {
+TEST(FungibleConstraintTest, ZoneTransitions)
+{
     // Each step applies one operation and checks the raw set and its most significant zone.
     struct Step {
         bool set;
@@ -86,7 +93,8 @@ TEST(FungibleConstraintTest, ZoneTransitions) {
     EXPECT_FALSE(p->isInZone(DimensionZone::Green | DimensionZone::Red));
 }
 
-TEST(FungibleConstraintTest, PrioritiesSaturateAtTheLimits) {
+TEST(FungibleConstraintTest, PrioritiesSaturateAtTheLimits)
+{
     struct Case {
         std::int64_t start;
         bool increase;
@@ -94,16 +102,9 @@ TEST(FungibleConstraintTest, PrioritiesSaturateAtTheLimits) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {kMax, true, 1, kMax},
-        {kMax - 1, true, 5, kMax},
-        {kMin, false, 1, kMin},
-        {kMin + 1, false, 5, kMin},
-        {0, true, kMin, kMin},
-        {-1, false, kMin, kMax},
-        {0, false, kMin, kMax},
-        {10, true, -20, -10},
-        {10, false, -20, 30},
-        {kMin, true, kMax, -1},
+        {kMax, true, 1, kMax}, {kMax - 1, true, 5, kMax}, {kMin, false, 1, kMin}, {kMin + 1, false, 5, kMin},
+        {0, true, kMin, kMin}, {-1, false, kMin, kMax},   {0, false, kMin, kMax}, {10, true, -20, -10},
+        {10, false, -20, 30},  {kMin, true, kMax, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << (c.increase ? " + " : " - ") << c.amount);
@@ -118,7 +119,8 @@ TEST(FungibleConstraintTest, PrioritiesSaturateAtTheLimits) {
     }
 }
 
-TEST(FungibleConstraintTest, FootprintsAccumulateAcrossBothWords) {
+TEST(FungibleConstraintTest, FootprintsAccumulateAcrossBothWords)
+{
     const auto p = stub();
     p->setFootPrint(BitSet<2>::single(3));
     p->setFootPrint(BitSet<2>::single(70));
@@ -132,7 +134,8 @@ TEST(FungibleConstraintTest, FootprintsAccumulateAcrossBothWords) {
     EXPECT_EQ(p->footPrintValue(), BitSet<2>::single(3));
 }
 
-TEST(FungibleConstraintTest, CopyTakesTheProposalStateAndTheOwner) {
+TEST(FungibleConstraintTest, CopyTakesTheProposalStateAndTheOwner)
+{
     const auto owner = std::make_shared<NonFungibleConstraint>();
     StubProposal original(ConstraintType::AngularDimension, nullptr);
     original.setPriority(42);
@@ -152,7 +155,8 @@ TEST(FungibleConstraintTest, CopyTakesTheProposalStateAndTheOwner) {
     EXPECT_EQ(assigned.nonFungibleConstraint(), owner);
 }
 
-TEST(FungibleConstraintTest, OwnerLinkIsWeak) {
+TEST(FungibleConstraintTest, OwnerLinkIsWeak)
+{
     const auto p = stub();
     {
         const auto owner = std::make_shared<NonFungibleConstraint>();
@@ -162,7 +166,8 @@ TEST(FungibleConstraintTest, OwnerLinkIsWeak) {
     EXPECT_EQ(p->nonFungibleConstraint(), nullptr);
 }
 
-TEST(FungibleConstraintTest, RankingRules) {
+TEST(FungibleConstraintTest, RankingRules)
+{
     const auto base = SketchFixtures::makeView();
     const auto childA = SketchFixtures::makeView();
     const auto childB = SketchFixtures::makeView();
@@ -187,8 +192,8 @@ TEST(FungibleConstraintTest, RankingRules) {
          inZone(stub(), DimensionZone::Green, 1), true, false},
         {"red below yellow", inZone(stub(), DimensionZone::Red, 100), inZone(stub(), DimensionZone::Yellow, 1), true,
          false},
-        {"green below dominant", inZone(stub(), DimensionZone::Green, 100),
-         inZone(stub(), DimensionZone::Dominant, 1), true, false},
+        {"green below dominant", inZone(stub(), DimensionZone::Green, 100), inZone(stub(), DimensionZone::Dominant, 1),
+         true, false},
         {"within a zone the lower priority ranks below", inZone(stub(), DimensionZone::Green, 4),
          inZone(stub(), DimensionZone::Green, 5), true, false},
         {"equal zone and priority: the lower type ranks below", stub(ConstraintType::LinearDimension),
@@ -208,7 +213,8 @@ TEST(FungibleConstraintTest, RankingRules) {
     }
 }
 
-TEST(FungibleConstraintTest, RankingOfNullAndIdenticalProposals) {
+TEST(FungibleConstraintTest, RankingOfNullAndIdenticalProposals)
+{
     const auto p = stub(ConstraintType::LinearDimension, nullptr, true);
     EXPECT_FALSE(isRankedBelow(nullptr, p.get()));
     EXPECT_TRUE(isRankedBelow(p.get(), nullptr));
@@ -216,7 +222,8 @@ TEST(FungibleConstraintTest, RankingOfNullAndIdenticalProposals) {
     EXPECT_FALSE(isRankedBelow(p.get(), p.get()));
 }
 
-TEST(FungibleConstraintTest, EqualityOperatorsUseIsEqual) {
+TEST(FungibleConstraintTest, EqualityOperatorsUseIsEqual)
+{
     const auto p = stub();
     const auto q = stub();
     EXPECT_TRUE(*p == *p);
@@ -224,7 +231,8 @@ TEST(FungibleConstraintTest, EqualityOperatorsUseIsEqual) {
     EXPECT_TRUE(*p != *q);
 }
 
-TEST(FungibleConstraintTest, EquivalentSearchUsesTheRecipeIndex) {
+TEST(FungibleConstraintTest, EquivalentSearchUsesTheRecipeIndex)
+{
     const auto view = SketchFixtures::makeView();
     const auto a = SketchFixtures::addPoint(view, 0, 0);
     const auto b = SketchFixtures::addPoint(view, 5, 0);
@@ -243,7 +251,8 @@ TEST(FungibleConstraintTest, EquivalentSearchUsesTheRecipeIndex) {
     EXPECT_EQ(vertical->findEquivalentConstraint(recipe), nullptr);
 }
 
-TEST(FungibleConstraintTest, GeometriesForConstraintAnalysisDefaultToTheGeometries) {
+TEST(FungibleConstraintTest, GeometriesForConstraintAnalysisDefaultToTheGeometries)
+{
     const auto view = SketchFixtures::makeView();
     const auto a = SketchFixtures::addPoint(view, 0, 0);
     const auto b = SketchFixtures::addPoint(view, 5, 0);
@@ -251,5 +260,5 @@ TEST(FungibleConstraintTest, GeometriesForConstraintAnalysisDefaultToTheGeometri
     EXPECT_EQ(d.getGeometriesForFCA(), d.getGeometries());
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,21 +1,23 @@
 // Tests of the dimension base: parameter link, text position and driven flag, and which copies carry them.
 #include "vemo/engine/model/FungibleDimension.h"
 
-#include "vemo/engine/model/LinearDimension.h"
-#include "vemo/engine/model/Parameter.h"
-#include "support/SketchFixtures.h"
+#include <initializer_list>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <memory>
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/Parameter.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
 
 class FungibleDimensionTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         view = SketchFixtures::makeView();
         start = SketchFixtures::addPoint(view, 0, 0);
         end = SketchFixtures::addPoint(view, 4, 0);
@@ -23,7 +25,8 @@ protected:
         parameter = Parameter::make(table);
     }
 
-    std::shared_ptr<LinearDimension> decorated() const {
+    std::shared_ptr<LinearDimension> decorated() const
+    {
         auto d = std::make_shared<LinearDimension>(start, end, LinearDimension::Horizontal);
         d->setParameter(parameter);
         d->textPosition(KrGePoint3d(2, 1, 0));
@@ -40,14 +43,16 @@ protected:
     std::shared_ptr<Parameter> parameter;
 };
 
-TEST_F(FungibleDimensionTest, NewDimensionHasNoParameterTextPositionOrDrivenFlag) {
+TEST_F(FungibleDimensionTest, NewDimensionHasNoParameterTextPositionOrDrivenFlag)
+{
     const LinearDimension d(start, end, LinearDimension::Horizontal);
     EXPECT_EQ(d.parameter(), nullptr);
     EXPECT_FALSE(d.textPosition().has_value());
     EXPECT_FALSE(d.driven());
 }
 
-TEST_F(FungibleDimensionTest, AccessorsSetAndReset) {
+TEST_F(FungibleDimensionTest, AccessorsSetAndReset)
+{
     const auto d = decorated();
     EXPECT_EQ(d->parameter(), parameter);
     ASSERT_TRUE(d->textPosition().has_value());
@@ -62,14 +67,16 @@ TEST_F(FungibleDimensionTest, AccessorsSetAndReset) {
     EXPECT_EQ(d->parameter(), nullptr);
 }
 
-TEST_F(FungibleDimensionTest, ParameterLinkIsWeak) {
+TEST_F(FungibleDimensionTest, ParameterLinkIsWeak)
+{
     const auto d = decorated();
     table->clear();
     parameter.reset();
     EXPECT_EQ(d->parameter(), nullptr);
 }
 
-TEST_F(FungibleDimensionTest, CloneAndCopyConstructionDropTheDimensionFields) {
+TEST_F(FungibleDimensionTest, CloneAndCopyConstructionDropTheDimensionFields)
+{
     const auto source = decorated();
     const auto clone = std::static_pointer_cast<LinearDimension>(source->clone());
     const LinearDimension copy(*source);
@@ -83,7 +90,8 @@ TEST_F(FungibleDimensionTest, CloneAndCopyConstructionDropTheDimensionFields) {
     }
 }
 
-TEST_F(FungibleDimensionTest, CopyAssignmentCarriesTheDimensionFields) {
+TEST_F(FungibleDimensionTest, CopyAssignmentCarriesTheDimensionFields)
+{
     const auto source = decorated();
     LinearDimension target(end, start, LinearDimension::Vertical);
     target = *source;
@@ -107,5 +115,5 @@ TEST_F(FungibleDimensionTest, CopyAssignmentCarriesTheDimensionFields) {
     EXPECT_EQ(OffsetDimension(offsetSource).parameter(), nullptr);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,15 +2,16 @@
 // and type, and clearing.
 #include "vemo/engine/model/GeomToConstraintsMap.h"
 
-#include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/LinearDimension.h"
-#include "support/SketchFixtures.h"
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -20,7 +21,8 @@ using GeometryList = GeomToConstraintsMap::GeometryList;
 
 class GeomToConstraintsMapTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         view = SketchFixtures::makeView();
         a = SketchFixtures::addPoint(view, 0, 0);
         b = SketchFixtures::addPoint(view, 10, 0);
@@ -30,7 +32,8 @@ protected:
     }
 
     std::shared_ptr<LinearDimension> dim(const std::shared_ptr<ViewPoint>& s, const std::shared_ptr<ViewPoint>& e,
-                                         LinearDimension::Direction direction = LinearDimension::Horizontal) const {
+                                         LinearDimension::Direction direction = LinearDimension::Horizontal) const
+    {
         return std::make_shared<LinearDimension>(s, e, direction);
     }
 
@@ -39,7 +42,8 @@ protected:
     std::shared_ptr<ViewLine> line;
 };
 
-TEST_F(GeomToConstraintsMapTest, ValidProposalsAreListedUnderEachOfTheirGeometries) {
+TEST_F(GeomToConstraintsMapTest, ValidProposalsAreListedUnderEachOfTheirGeometries)
+{
     const auto ab = dim(a, b);
     const auto bc = dim(b, c, LinearDimension::Vertical);
     const auto offset = std::make_shared<OffsetDimension>(line, c);
@@ -53,7 +57,8 @@ TEST_F(GeomToConstraintsMapTest, ValidProposalsAreListedUnderEachOfTheirGeometri
     EXPECT_TRUE(index.getConstraints(nullptr).empty());
 }
 
-TEST_F(GeomToConstraintsMapTest, InvalidAndNullProposalsAreNeverListed) {
+TEST_F(GeomToConstraintsMapTest, InvalidAndNullProposalsAreNeverListed)
+{
     const auto invalid = dim(a, a, LinearDimension::Aligned);
     ASSERT_FALSE(invalid->isValid());
     GeomToConstraintsMap index(ConstraintList{invalid, nullptr});
@@ -61,7 +66,8 @@ TEST_F(GeomToConstraintsMapTest, InvalidAndNullProposalsAreNeverListed) {
     EXPECT_TRUE(index.getConstraints(a).empty());
 }
 
-TEST_F(GeomToConstraintsMapTest, AddingTwiceListsTwice) {
+TEST_F(GeomToConstraintsMapTest, AddingTwiceListsTwice)
+{
     const auto ab = dim(a, b);
     GeomToConstraintsMap index(ConstraintList{});
     index.addConstraint(ab);
@@ -71,7 +77,8 @@ TEST_F(GeomToConstraintsMapTest, AddingTwiceListsTwice) {
     EXPECT_EQ(index.getCommonConstraints({a}), ConstraintList{ab});
 }
 
-TEST_F(GeomToConstraintsMapTest, ListingUsesTheDimensionPointsOfBothEnds) {
+TEST_F(GeomToConstraintsMapTest, ListingUsesTheDimensionPointsOfBothEnds)
+{
     const auto aTwin = SketchFixtures::addPoint(view, 0, 0);
     const auto dimA = std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{a, aTwin});
     const auto dimB = std::make_shared<NonFungibleDimensionPoint>(b);
@@ -84,7 +91,8 @@ TEST_F(GeomToConstraintsMapTest, ListingUsesTheDimensionPointsOfBothEnds) {
     EXPECT_EQ(index.getConstraints(aTwin), ConstraintList{ab});
 }
 
-TEST_F(GeomToConstraintsMapTest, CommonConstraints) {
+TEST_F(GeomToConstraintsMapTest, CommonConstraints)
+{
     const auto ab = dim(a, b);
     const auto abVertical = dim(b, a, LinearDimension::Vertical);
     const auto bc = dim(b, c, LinearDimension::Vertical);
@@ -112,7 +120,8 @@ TEST_F(GeomToConstraintsMapTest, CommonConstraints) {
     }
 }
 
-TEST_F(GeomToConstraintsMapTest, CommonConstraintsOfLongLists) {
+TEST_F(GeomToConstraintsMapTest, CommonConstraintsOfLongLists)
+{
     // A hub point with many dimensions to its spokes, each listed twice under the hub.
     const auto hub = SketchFixtures::addPoint(view, -100, -100);
     std::vector<std::shared_ptr<ViewPoint>> spokes;
@@ -139,7 +148,8 @@ TEST_F(GeomToConstraintsMapTest, CommonConstraintsOfLongLists) {
     EXPECT_TRUE(index.getCommonConstraints({hub, lonely}).empty());
 }
 
-TEST_F(GeomToConstraintsMapTest, ZoneAndTypeFiltersReadTheCurrentZone) {
+TEST_F(GeomToConstraintsMapTest, ZoneAndTypeFiltersReadTheCurrentZone)
+{
     const auto ab = dim(a, b);
     const auto offset = std::make_shared<OffsetDimension>(line, a);
     GeomToConstraintsMap index(ConstraintList{ab, offset});
@@ -156,8 +166,7 @@ TEST_F(GeomToConstraintsMapTest, ZoneAndTypeFiltersReadTheCurrentZone) {
     EXPECT_EQ(index.getConstraintsFromZone(a, DimensionZone::Green, ConstraintType::OffsetDimension),
               ConstraintList{offset});
     EXPECT_TRUE(index.getConstraintsFromZone(a, DimensionZone::Green, ConstraintType::LinearDimension).empty());
-    EXPECT_EQ(index.getConstraintsFromZone(a, DimensionZone::Red, ConstraintType::LinearDimension),
-              ConstraintList{ab});
+    EXPECT_EQ(index.getConstraintsFromZone(a, DimensionZone::Red, ConstraintType::LinearDimension), ConstraintList{ab});
 
     EXPECT_EQ(index.getCommonConstraintsFromZone({a, b}, DimensionZone::Red), ConstraintList{ab});
     EXPECT_TRUE(index.getCommonConstraintsFromZone({a, b}, DimensionZone::Green).empty());
@@ -167,7 +176,8 @@ TEST_F(GeomToConstraintsMapTest, ZoneAndTypeFiltersReadTheCurrentZone) {
         index.getCommonConstraintsFromZone({a, line}, DimensionZone::Green, ConstraintType::LinearDimension).empty());
 }
 
-TEST_F(GeomToConstraintsMapTest, ClearEmptiesEveryQuery) {
+TEST_F(GeomToConstraintsMapTest, ClearEmptiesEveryQuery)
+{
     const auto ab = dim(a, b);
     GeomToConstraintsMap index(ConstraintList{ab});
     index.clear();
@@ -176,7 +186,8 @@ TEST_F(GeomToConstraintsMapTest, ClearEmptiesEveryQuery) {
     EXPECT_TRUE(index.getCommonConstraints({a, b}).empty());
 }
 
-TEST_F(GeomToConstraintsMapTest, BuiltFromARecipeListsEveryProposalOfEveryRequirement) {
+TEST_F(GeomToConstraintsMapTest, BuiltFromARecipeListsEveryProposalOfEveryRequirement)
+{
     DimensionRecipe recipe("r", false, false, false);
     const auto ab = dim(a, b);
     const auto bc = dim(b, c, LinearDimension::Vertical);
@@ -188,5 +199,5 @@ TEST_F(GeomToConstraintsMapTest, BuiltFromARecipeListsEveryProposalOfEveryRequir
     EXPECT_EQ(index.getCommonConstraints({b, c}), ConstraintList{bc});
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

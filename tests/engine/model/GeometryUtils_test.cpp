@@ -1,5 +1,7 @@
 // Tests of the geometric predicates and comparators: tolerant orderings, curve kind tests, tangents,
 // tangency at dimension points, extents and their cache, the chain of views and coordinate grouping.
+#include "vemo/engine/model/GeometryUtils.h"
+
 #include <cmath>
 #include <limits>
 #include <list>
@@ -11,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeKnotVector.h"
 #include "vemo/krge/KrGeLine3d.h"
+
 #include "support/GeometryExpectations.h"
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
@@ -56,16 +58,13 @@ TEST(DoubleComparator, PrecedesOnlyBeyondTheTolerance)
         double b;
         bool precedes;
     };
-    const std::vector<Case> cases{
-        {1e-6, 0.0, 1e-6, false},    // the bound itself is equivalent
-        {1e-6, 0.0, 1.5e-6, true},
-        {1e-6, 1.5e-6, 0.0, false},
-        {1e-6, 3.0, 3.0, false},
-        {1e-6, -5.0, 5.0, true},
-        {0.1, 0.0, 0.05, false},
-        {0.1, 0.0, 0.2, true},
-        {0.0, 1.0, 1.0 + 1e-15, true},  // zero tolerance: the plain order
-    };
+    const std::vector<Case>
+        cases{
+            {1e-6, 0.0, 1e-6, false},  // the bound itself is equivalent
+            {1e-6, 0.0, 1.5e-6, true},     {1e-6, 1.5e-6, 0.0, false}, {1e-6, 3.0, 3.0, false},
+            {1e-6, -5.0, 5.0, true},       {0.1, 0.0, 0.05, false},    {0.1, 0.0, 0.2, true},
+            {0.0, 1.0, 1.0 + 1e-15, true},  // zero tolerance: the plain order
+        };
     for (const auto& c : cases) {
         EXPECT_EQ(DoubleComparator(c.tolerance)(c.a, c.b), c.precedes) << c.a << " < " << c.b << " tol " << c.tolerance;
     }
@@ -161,10 +160,14 @@ TEST(Comparators, ChainOfNeighboursWithinTheToleranceIsNotOneClass)
         std::vector<std::vector<int>> groups;
     };
     const std::vector<Case> cases{
-        {"ascending: the middle joins the first, the last stands apart", {0, 1, 2}, {chain[0], chain[2]},
+        {"ascending: the middle joins the first, the last stands apart",
+         {0, 1, 2},
+         {chain[0], chain[2]},
          {{0, 1}, {2}}},
         {"middle first: one group of three under the middle's key", {1, 0, 2}, {chain[1]}, {{1, 0, 2}}},
-        {"descending: the middle joins the last, the first stands apart", {2, 1, 0}, {chain[0], chain[2]},
+        {"descending: the middle joins the last, the first stands apart",
+         {2, 1, 0},
+         {chain[0], chain[2]},
          {{0}, {2, 1}}},
     };
     for (int axis = 0; axis < 3; ++axis) {
@@ -218,9 +221,9 @@ TEST(CurveKinds, KindTestsFollowTheGeometryLibrary)
         bool circleOrArc;
     };
     const std::vector<Case> cases{
-        {"segment", &segment, true, false}, {"unbounded line", &line, false, false},
+        {"segment", &segment, true, false},    {"unbounded line", &line, false, false},
         {"full circle", &circle, false, true}, {"arc", &arc, false, true},
-        {"ellipse", &ellipse, false, false}, {"spline", &spline, false, false},
+        {"ellipse", &ellipse, false, false},   {"spline", &spline, false, false},
         {"null", nullptr, false, false},
     };
     for (const auto& c : cases) {
@@ -257,8 +260,8 @@ TEST(CurveKinds, HorizontalAndVerticalSegments)
         EXPECT_EQ(isVerticalLineSeg(&segment), c.vertical);
 
         auto view = SketchFixtures::makeView();
-        auto line = SketchFixtures::addLine(view, View::makePoint(view, c.start, 100),
-                                            View::makePoint(view, c.end, 101));
+        auto line =
+            SketchFixtures::addLine(view, View::makePoint(view, c.start, 100), View::makePoint(view, c.end, 101));
         EXPECT_EQ(isHorizontalCurve(line), c.horizontal);
         EXPECT_EQ(isVerticalCurve(line), c.vertical);
     }
@@ -292,7 +295,7 @@ TEST(CurveKinds, LinesIntersect)
 
     EXPECT_TRUE(doLinesIntersect(&horizontal, &crossing, tol));
     EXPECT_FALSE(doLinesIntersect(&horizontal, &shortOf, tol));  // the segments stop short
-    EXPECT_FALSE(doLinesIntersect(&horizontal, &carrier, tol));   // the segment stops short of the line
+    EXPECT_FALSE(doLinesIntersect(&horizontal, &carrier, tol));  // the segment stops short of the line
     EXPECT_FALSE(doLinesIntersect(&horizontal, &parallel, tol));
     EXPECT_FALSE(doLinesIntersect(nullptr, &crossing, tol));
     EXPECT_FALSE(doLinesIntersect(&horizontal, nullptr, tol));
@@ -364,8 +367,8 @@ TEST(CurveQueries, UnboundedCurveOfEachKind)
 {
     const KrGeCircArc3d circle(KrGePoint3d(1, 2, 0), KrGeVector3d::kZAxis, 3.0);
     const KrGeCircArc3d arc(KrGePoint3d(1, 2, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 3.0, 0.0, 1.0);
-    const KrGeEllipArc3d ellipticalArc(KrGePoint3d(0, 0, 0), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 4.0, 2.0,
-                                       0.0, 1.0);
+    const KrGeEllipArc3d ellipticalArc(KrGePoint3d(0, 0, 0), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 4.0, 2.0, 0.0,
+                                       1.0);
     const KrGeLineSeg3d segment(KrGePoint3d(1, 1, 0), KrGePoint3d(3, 1, 0));
 
     auto fromCircle = getUnboundedCurve(&circle);
@@ -429,7 +432,8 @@ TEST(CurveQueries, EdgeDirectionPointsFromEndToStart)
     auto line = SketchFixtures::addLine(view, a, b);
     expectVector(edgeDirection(*line), -2, 0, 0, kTol);
 
-    auto slanted = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 1, 1), SketchFixtures::addPoint(view, 4, 5));
+    auto slanted =
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 1, 1), SketchFixtures::addPoint(view, 4, 5));
     expectVector(edgeDirection(*slanted), -3, -4, 0, kTol);
 
     SketchFixtures::setEndPoints(*line, a, nullptr);
@@ -559,8 +563,8 @@ TEST(TolCompare, OneOnlyStrictlyInsideTheTolerance)
         int expected;
     };
     const std::vector<Case> cases{
-        {0.5e-6, 1e-6, 1}, {1e-6, 1e-6, 0},  {-0.5e-6, 1e-6, 1}, {-1e-6, 1e-6, 0}, {0.0, 0.0, 0},
-        {0.0, 1e-6, 1},    {-2.0, 1.0, 0},   {std::numeric_limits<double>::quiet_NaN(), 1.0, 0},
+        {0.5e-6, 1e-6, 1}, {1e-6, 1e-6, 0}, {-0.5e-6, 1e-6, 1}, {-1e-6, 1e-6, 0},
+        {0.0, 0.0, 0},     {0.0, 1e-6, 1},  {-2.0, 1.0, 0},     {std::numeric_limits<double>::quiet_NaN(), 1.0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(tolCompare(c.value, c.tolerance), c.expected) << c.value << " tol " << c.tolerance;

@@ -2,12 +2,12 @@
 // what copies and moves do with them.
 #include "vemo/engine/model/InclusionExclusionRegion.h"
 
-#include "vemo/trell/CellmapUtils.h"
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Vemo {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 using AddFunction = bool (InclusionExclusionRegion::*)(const std::vector<Trell::AliveCell>&);
 using ListFunction = const InclusionExclusionRegion::CellmapList& (InclusionExclusionRegion::*)() const;
 
-std::vector<Trell::AliveCell> cellsAt(std::initializer_list<std::pair<double, double>> positions) {
+std::vector<Trell::AliveCell> cellsAt(std::initializer_list<std::pair<double, double>> positions)
+{
     std::vector<Trell::AliveCell> cells;
     for (const auto& [x, y] : positions) {
         Trell::CellmapUtils::addAliveCell(cells, x, y, Trell::Cell(1));
@@ -23,7 +24,8 @@ std::vector<Trell::AliveCell> cellsAt(std::initializer_list<std::pair<double, do
     return cells;
 }
 
-TEST(InclusionExclusionRegionTest, NewRegionIsEmptyAtItsResolution) {
+TEST(InclusionExclusionRegionTest, NewRegionIsEmptyAtItsResolution)
+{
     const InclusionExclusionRegion region(Trell::Resolution(0.5));
     EXPECT_EQ(region.resolution(), 0.5);
     EXPECT_FALSE(region.anyRegionPresent());
@@ -33,7 +35,8 @@ TEST(InclusionExclusionRegionTest, NewRegionIsEmptyAtItsResolution) {
     EXPECT_TRUE(region.hardExclusionRegion().empty());
 }
 
-TEST(InclusionExclusionRegionTest, EachAddAppendsOneMapToItsOwnList) {
+TEST(InclusionExclusionRegionTest, EachAddAppendsOneMapToItsOwnList)
+{
     struct Case {
         const char* name;
         AddFunction add;
@@ -49,10 +52,9 @@ TEST(InclusionExclusionRegionTest, EachAddAppendsOneMapToItsOwnList) {
         {"hard exclusion", &InclusionExclusionRegion::addHardExclusionRegion,
          &InclusionExclusionRegion::hardExclusionRegion},
     };
-    const ListFunction allLists[] = {&InclusionExclusionRegion::softInclusionRegion,
-                                     &InclusionExclusionRegion::hardInclusionRegion,
-                                     &InclusionExclusionRegion::softExclusionRegion,
-                                     &InclusionExclusionRegion::hardExclusionRegion};
+    const ListFunction allLists[] = {
+        &InclusionExclusionRegion::softInclusionRegion, &InclusionExclusionRegion::hardInclusionRegion,
+        &InclusionExclusionRegion::softExclusionRegion, &InclusionExclusionRegion::hardExclusionRegion};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InclusionExclusionRegion region(Trell::Resolution(2.0));
@@ -76,7 +78,8 @@ TEST(InclusionExclusionRegionTest, EachAddAppendsOneMapToItsOwnList) {
     }
 }
 
-TEST(InclusionExclusionRegionTest, CopiesShareTheMapsAndMovesEmptyTheSource) {
+TEST(InclusionExclusionRegionTest, CopiesShareTheMapsAndMovesEmptyTheSource)
+{
     InclusionExclusionRegion region(Trell::Resolution(1.0));
     region.addSoftExclusionRegion(cellsAt({{1, 1}}));
     region.addHardInclusionRegion(cellsAt({{2, 2}}));
@@ -104,5 +107,5 @@ TEST(InclusionExclusionRegionTest, CopiesShareTheMapsAndMovesEmptyTheSource) {
     EXPECT_FALSE(moved.anyRegionPresent());  // NOLINT(bugprone-use-after-move)
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

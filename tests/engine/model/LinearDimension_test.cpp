@@ -3,21 +3,21 @@
 // linear dimensions.
 #include "vemo/engine/model/LinearDimension.h"
 
-#include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/NonFungibleConstraint.h"
-#include "vemo/engine/model/RecipeSettings.h"
-#include "support/HostViewStubs.h"
-#include "support/SketchFixtures.h"
-
-#include "vemo/krge/KrGeCircArc3d.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/krge/KrGeCircArc3d.h"
+
+#include "support/HostViewStubs.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -40,7 +40,8 @@ protected:
     std::shared_ptr<ViewPoint> point(double x, double y) { return SketchFixtures::addPoint(view, x, y); }
 
     // A dimension point over the view points, linked back from each of them.
-    static std::shared_ptr<NonFungibleDimensionPoint> link(const std::vector<std::shared_ptr<IViewPoint>>& points) {
+    static std::shared_ptr<NonFungibleDimensionPoint> link(const std::vector<std::shared_ptr<IViewPoint>>& points)
+    {
         auto dimensionPoint = std::make_shared<NonFungibleDimensionPoint>(points);
         for (const auto& p : points) {
             NonFungibleDimensionPoint::set(p, dimensionPoint);
@@ -51,7 +52,8 @@ protected:
     std::shared_ptr<View> view;
 };
 
-TEST_F(LinearDimensionTest, DirectionAndMeasuringDistance) {
+TEST_F(LinearDimensionTest, DirectionAndMeasuringDistance)
+{
     const auto a = point(1, 2);
     const auto b = point(4, 6);
     struct Case {
@@ -76,7 +78,8 @@ TEST_F(LinearDimensionTest, DirectionAndMeasuringDistance) {
     }
 }
 
-TEST_F(LinearDimensionTest, AxisClassification) {
+TEST_F(LinearDimensionTest, AxisClassification)
+{
     struct Case {
         const char* name;
         KrGePoint3d start;
@@ -101,7 +104,8 @@ TEST_F(LinearDimensionTest, AxisClassification) {
     }
 }
 
-TEST_F(LinearDimensionTest, EqualityByDimensionPointsOrViewPoints) {
+TEST_F(LinearDimensionTest, EqualityByDimensionPointsOrViewPoints)
+{
     const auto a = point(0, 0);
     const auto aTwin = point(0, 0);
     const auto b = point(5, 0);
@@ -121,18 +125,25 @@ TEST_F(LinearDimensionTest, EqualityByDimensionPointsOrViewPoints) {
     const Case cases[] = {
         {"same points", {a, b, LinearDimension::Horizontal}, {a, b, LinearDimension::Horizontal}, true},
         {"swapped points", {a, b, LinearDimension::Horizontal}, {b, a, LinearDimension::Horizontal}, true},
-        {"other view point of the same dimension point", {a, b, LinearDimension::Horizontal},
-         {b, aTwin, LinearDimension::Horizontal}, true},
-        {"horizontal and vertical", {a, b, LinearDimension::Horizontal}, {a, b, LinearDimension::Vertical}, false},
-        {"aligned along x and horizontal", {a, b, LinearDimension::Aligned}, {a, b, LinearDimension::Horizontal},
+        {"other view point of the same dimension point",
+         {a, b, LinearDimension::Horizontal},
+         {b, aTwin, LinearDimension::Horizontal},
          true},
+        {"horizontal and vertical", {a, b, LinearDimension::Horizontal}, {a, b, LinearDimension::Vertical}, false},
+        {"aligned along x and horizontal", {a, b, LinearDimension::Aligned}, {a, b, LinearDimension::Horizontal}, true},
         {"different end", {a, b, LinearDimension::Horizontal}, {a, c, LinearDimension::Horizontal}, false},
-        {"unlinked view points decide by identity", {unlinkedA, unlinkedB, LinearDimension::Horizontal},
-         {unlinkedB, unlinkedA, LinearDimension::Horizontal}, true},
-        {"unlinked coincident points are not the same", {unlinkedA, unlinkedB, LinearDimension::Horizontal},
-         {a, b, LinearDimension::Horizontal}, false},
-        {"one end unlinked: view points decide", {a, unlinkedB, LinearDimension::Horizontal},
-         {aTwin, unlinkedB, LinearDimension::Horizontal}, false},
+        {"unlinked view points decide by identity",
+         {unlinkedA, unlinkedB, LinearDimension::Horizontal},
+         {unlinkedB, unlinkedA, LinearDimension::Horizontal},
+         true},
+        {"unlinked coincident points are not the same",
+         {unlinkedA, unlinkedB, LinearDimension::Horizontal},
+         {a, b, LinearDimension::Horizontal},
+         false},
+        {"one end unlinked: view points decide",
+         {a, unlinkedB, LinearDimension::Horizontal},
+         {aTwin, unlinkedB, LinearDimension::Horizontal},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +155,8 @@ TEST_F(LinearDimensionTest, EqualityByDimensionPointsOrViewPoints) {
     EXPECT_FALSE(LinearDimension(a, b, LinearDimension::Horizontal).isEqual(other));
 }
 
-TEST_F(LinearDimensionTest, LengthDecidesOrderingBeyondTheTolerance) {
+TEST_F(LinearDimensionTest, LengthDecidesOrderingBeyondTheTolerance)
+{
     struct Case {
         double secondLength;
         bool firstIsLess;
@@ -164,7 +176,8 @@ TEST_F(LinearDimensionTest, LengthDecidesOrderingBeyondTheTolerance) {
     }
 }
 
-TEST_F(LinearDimensionTest, EqualLengthsFallBackToPositions) {
+TEST_F(LinearDimensionTest, EqualLengthsFallBackToPositions)
+{
     struct Case {
         const char* name;
         KrGePoint3d s1, e1, s2, e2;
@@ -186,7 +199,8 @@ TEST_F(LinearDimensionTest, EqualLengthsFallBackToPositions) {
     }
 }
 
-TEST_F(LinearDimensionTest, AxisAlignedEqualSpansFallBackToTheDatumSide) {
+TEST_F(LinearDimensionTest, AxisAlignedEqualSpansFallBackToTheDatumSide)
+{
     // A view 100 high: the dimension nearer the bottom edge is the greater one.
     SketchFixtures::addRectangle(view, 0, 0, 10, 100);
     const LinearDimension nearBottom(point(0, 1), point(10, 1), LinearDimension::Horizontal);
@@ -195,7 +209,8 @@ TEST_F(LinearDimensionTest, AxisAlignedEqualSpansFallBackToTheDatumSide) {
     EXPECT_TRUE(higher.isLessThan(&nearBottom));
 }
 
-TEST_F(LinearDimensionTest, OrderingAgainstOtherTypesIsFalse) {
+TEST_F(LinearDimensionTest, OrderingAgainstOtherTypesIsFalse)
+{
     const auto a = point(0, 0);
     const LinearDimension d(a, point(1, 0), LinearDimension::Horizontal);
     const OffsetDimension o(SketchFixtures::addLine(view, point(0, 2), point(1, 2)), a);
@@ -204,7 +219,8 @@ TEST_F(LinearDimensionTest, OrderingAgainstOtherTypesIsFalse) {
     EXPECT_FALSE(o.isLessThan(&d));
 }
 
-TEST_F(LinearDimensionTest, GeometriesComeFromDimensionPointsWhenBothEndsHaveOne) {
+TEST_F(LinearDimensionTest, GeometriesComeFromDimensionPointsWhenBothEndsHaveOne)
+{
     const auto a = point(0, 0);
     const auto aTwin = point(0, 0);
     const auto b = point(5, 0);
@@ -225,7 +241,8 @@ TEST_F(LinearDimensionTest, GeometriesComeFromDimensionPointsWhenBothEndsHaveOne
     EXPECT_EQ(halfLinked.nonFungEndPoint(), nullptr);
 }
 
-TEST_F(LinearDimensionTest, ConstructionFromDimensionPointsUsesTheirFirstViewPoints) {
+TEST_F(LinearDimensionTest, ConstructionFromDimensionPointsUsesTheirFirstViewPoints)
+{
     const auto a = point(0, 0);
     const auto b = point(5, 0);
     const auto dimA = link({a, point(0, 0)});
@@ -236,7 +253,8 @@ TEST_F(LinearDimensionTest, ConstructionFromDimensionPointsUsesTheirFirstViewPoi
     EXPECT_EQ(d.directionType(), LinearDimension::Vertical);
 }
 
-TEST_F(LinearDimensionTest, Validity) {
+TEST_F(LinearDimensionTest, Validity)
+{
     const auto a = point(0, 0);
     const auto b = point(5, 0);
     const auto coincident = point(0, 0);
@@ -253,7 +271,8 @@ TEST_F(LinearDimensionTest, Validity) {
     EXPECT_EQ(empty.direction(), KrGeVector3d::kIdentity);
 }
 
-TEST_F(LinearDimensionTest, CloneIsAnEqualNewObject) {
+TEST_F(LinearDimensionTest, CloneIsAnEqualNewObject)
+{
     const auto d = std::make_shared<LinearDimension>(point(0, 0), point(5, 0), LinearDimension::Vertical);
     d->setPriority(9);
     const auto copy = d->clone();
@@ -263,7 +282,8 @@ TEST_F(LinearDimensionTest, CloneIsAnEqualNewObject) {
     EXPECT_EQ(copy->priority(), 9);
 }
 
-TEST_F(LinearDimensionTest, OffsetAndDiameterEquality) {
+TEST_F(LinearDimensionTest, OffsetAndDiameterEquality)
+{
     const auto l1 = SketchFixtures::addLine(view, point(0, 0), point(10, 0));
     const auto l2 = SketchFixtures::addLine(view, point(0, 4), point(10, 4));
     const auto l3 = SketchFixtures::addLine(view, point(0, 8), point(10, 8));
@@ -295,7 +315,8 @@ TEST_F(LinearDimensionTest, OffsetAndDiameterEquality) {
     EXPECT_EQ(OffsetDimension(l1, p).type(), ConstraintType::OffsetDimension);
 }
 
-TEST_F(LinearDimensionTest, OffsetAndDiameterGeometriesViewAndValidity) {
+TEST_F(LinearDimensionTest, OffsetAndDiameterGeometriesViewAndValidity)
+{
     const auto l1 = SketchFixtures::addLine(view, point(0, 0), point(10, 0));
     const auto p = point(3, 7);
     const OffsetDimension offset(l1, p);
@@ -314,7 +335,8 @@ TEST_F(LinearDimensionTest, OffsetAndDiameterGeometriesViewAndValidity) {
     EXPECT_FALSE(diameter.isLessThan(&offset));
 }
 
-TEST_F(LinearDimensionTest, OffsetMeasuringDistance) {
+TEST_F(LinearDimensionTest, OffsetMeasuringDistance)
+{
     const auto bottom = SketchFixtures::addLine(view, point(0, 0), point(10, 0));
     const auto top = SketchFixtures::addLine(view, point(20, 4), point(30, 4));
     const auto arcLine = arcShapedLine();
@@ -339,7 +361,8 @@ TEST_F(LinearDimensionTest, OffsetMeasuringDistance) {
     }
 }
 
-TEST_F(LinearDimensionTest, OffsetCopiesAndMoves) {
+TEST_F(LinearDimensionTest, OffsetCopiesAndMoves)
+{
     const auto l1 = SketchFixtures::addLine(view, point(0, 0), point(10, 0));
     const auto p = point(3, 7);
     OffsetDimension source(l1, p);
@@ -367,14 +390,16 @@ TEST_F(LinearDimensionTest, OffsetCopiesAndMoves) {
 
 class LinearDimensionDatumOrderTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         view = SketchFixtures::makeView();
         // The view spans x 0..50 and y 0..100.
         SketchFixtures::addRectangle(view, 0, 0, 50, 100);
     }
 
     std::shared_ptr<LinearDimension> dim(double x1, double y1, double x2, double y2, LinearDimension::Direction d,
-                                         const std::shared_ptr<View>& in = nullptr) {
+                                         const std::shared_ptr<View>& in = nullptr)
+    {
         const auto& target = in ? in : view;
         return std::make_shared<LinearDimension>(SketchFixtures::addPoint(target, x1, y1),
                                                  SketchFixtures::addPoint(target, x2, y2), d);
@@ -385,7 +410,8 @@ protected:
     std::shared_ptr<View> view;
 };
 
-TEST_F(LinearDimensionDatumOrderTest, CloserToDatumNeedsComparableDimensions) {
+TEST_F(LinearDimensionDatumOrderTest, CloserToDatumNeedsComparableDimensions)
+{
     const auto otherView = SketchFixtures::makeView();
     SketchFixtures::addRectangle(otherView, 0, 0, 50, 100);
     const auto h = horizontalAt(1);
@@ -399,7 +425,8 @@ TEST_F(LinearDimensionDatumOrderTest, CloserToDatumNeedsComparableDimensions) {
     EXPECT_EQ(findLinearDimensionCloserToDatum(h.get(), nullptr), 0);
 }
 
-TEST_F(LinearDimensionDatumOrderTest, NearestSideDecidesFirst) {
+TEST_F(LinearDimensionDatumOrderTest, NearestSideDecidesFirst)
+{
     struct Case {
         const char* name;
         std::shared_ptr<LinearDimension> first;
@@ -421,7 +448,8 @@ TEST_F(LinearDimensionDatumOrderTest, NearestSideDecidesFirst) {
     }
 }
 
-TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsFollowTheRecipesDatumSetting) {
+TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsFollowTheRecipesDatumSetting)
+{
     struct Case {
         const char* name;
         std::int32_t datum;
@@ -449,8 +477,8 @@ TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsFollowTheRecipesDatum
         DimensionRecipe recipe("r", false, false, false);
         recipe.settings().datum = static_cast<Datum>(c.datum);
         if (c.datumPointY >= 0) {
-            recipe.setDatum(view, std::make_shared<NonFungibleDimensionPoint>(
-                                      SketchFixtures::addPoint(view, 25, c.datumPointY)));
+            recipe.setDatum(
+                view, std::make_shared<NonFungibleDimensionPoint>(SketchFixtures::addPoint(view, 25, c.datumPointY)));
         }
         const auto low = c.vertical ? verticalAt(5) : horizontalAt(10);
         const auto high = c.vertical ? verticalAt(45) : horizontalAt(90);
@@ -461,7 +489,8 @@ TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsFollowTheRecipesDatum
     }
 }
 
-TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsOfDifferentRecipesAreNotCompared) {
+TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsOfDifferentRecipesAreNotCompared)
+{
     DimensionRecipe first("a", false, false, false);
     DimensionRecipe second("b", false, false, false);
     const auto low = horizontalAt(10);
@@ -471,7 +500,8 @@ TEST_F(LinearDimensionDatumOrderTest, EquallyNearDimensionsOfDifferentRecipesAre
     EXPECT_EQ(findLinearDimensionCloserToDatum(low.get(), high.get()), 0);
 }
 
-TEST_F(LinearDimensionDatumOrderTest, EqualDistancesToThePickedSideGiveZero) {
+TEST_F(LinearDimensionDatumOrderTest, EqualDistancesToThePickedSideGiveZero)
+{
     DimensionRecipe recipe("r", false, false, false);
     const auto a = horizontalAt(10);
     const auto b = dim(0, 10, 50, 10, LinearDimension::Horizontal);
@@ -480,7 +510,8 @@ TEST_F(LinearDimensionDatumOrderTest, EqualDistancesToThePickedSideGiveZero) {
     EXPECT_EQ(findLinearDimensionCloserToDatum(a.get(), b.get()), 0);
 }
 
-TEST_F(LinearDimensionDatumOrderTest, AxisAlignedDimensions) {
+TEST_F(LinearDimensionDatumOrderTest, AxisAlignedDimensions)
+{
     const auto otherView = SketchFixtures::makeView();
     struct Case {
         const char* name;
@@ -501,8 +532,8 @@ TEST_F(LinearDimensionDatumOrderTest, AxisAlignedDimensions) {
          dim(8, 0, 9, 10, LinearDimension::Vertical), true},
         {"vertical spans that differ", dim(0, 0, 3, 10, LinearDimension::Vertical),
          dim(8, 1, 9, 10, LinearDimension::Vertical), false},
-        {"perpendicular", dim(0, 0, 10, 10, LinearDimension::Horizontal),
-         dim(0, 0, 10, 10, LinearDimension::Vertical), false},
+        {"perpendicular", dim(0, 0, 10, 10, LinearDimension::Horizontal), dim(0, 0, 10, 10, LinearDimension::Vertical),
+         false},
         {"both inclined", dim(0, 0, 10, 10, LinearDimension::Aligned), dim(0, 5, 10, 15, LinearDimension::Aligned),
          false},
         {"different views", dim(0, 0, 10, 0, LinearDimension::Horizontal),
@@ -516,5 +547,5 @@ TEST_F(LinearDimensionDatumOrderTest, AxisAlignedDimensions) {
     EXPECT_FALSE(areAxisAlignedDimensions(nullptr, cases[0].first.get()));
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,6 +1,8 @@
 // Tests of loops: the curves they gather, the canonical shape of small sketches (and of near misses), the
 // guards of the shape tests against missing points and foreign curves, the shape names, and the
 // single-contour test.
+#include "vemo/engine/model/Loop.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -10,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/Contour.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
 
@@ -197,7 +199,9 @@ TEST(Loop, NearMissesAreUnknown)
          S::Circle},  // one point and one circular arc count as a circle
         {"a point alone", [](const auto& v) { return Points{SketchFixtures::addPoint(v, 1, 1)}; }, S::Unknown},
         {"trapezoid with two right angles",
-         [](const auto& v) { return AnalysisFixtures::addPolyline(v, {{0, 0, 0}, {10, 0, 0}, {6, 5, 0}, {0, 5, 0}}); },
+         [](const auto& v) {
+             return AnalysisFixtures::addPolyline(v, {{0, 0, 0}, {10, 0, 0}, {6, 5, 0}, {0, 5, 0}});
+         },
          S::Unknown},
         {"two lines and two arcs that are no half circles", addCam, S::Unknown},
         {"regular hexagon without a centre point",
@@ -315,7 +319,8 @@ TEST(Loop, SingleContourLoop)
     AutoDimensionViewData data(view);
     const DimensionPoints p = loopPointsOf(rectangle.corners, data);
     const auto& s = rectangle.sides;
-    const std::vector<ContourEdge> closed{{s[0], p[0], p[1]}, {s[1], p[1], p[2]}, {s[2], p[2], p[3]}, {s[3], p[3], p[0]}};
+    const std::vector<ContourEdge> closed{
+        {s[0], p[0], p[1]}, {s[1], p[1], p[2]}, {s[2], p[2], p[3]}, {s[3], p[3], p[0]}};
     const std::vector<ContourEdge> open{{s[0], p[0], p[1]}, {s[1], p[1], p[2]}, {s[2], p[2], p[3]}};
 
     struct Case {
@@ -351,11 +356,20 @@ TEST(Loop, ShapeNames)
         const char* text;
     };
     const std::vector<Case> cases{
-        {0, "Unknown"},           {1, "SinglePoint"},           {2, "Circle"},
-        {3, "TwoPointRectangle"}, {4, "ThreePointRectangle"},   {5, "CenterRectangle"},
-        {6, "CenterCenterLinearSlot"}, {7, "OverallLinearSlot"}, {8, "MidpointLinearSlot"},
-        {9, "CircularSlot"},      {10, "Ellipse"},              {11, "Polygon"},
-        {12, "Unknown"},          {-1, "Unknown"},
+        {0, "Unknown"},
+        {1, "SinglePoint"},
+        {2, "Circle"},
+        {3, "TwoPointRectangle"},
+        {4, "ThreePointRectangle"},
+        {5, "CenterRectangle"},
+        {6, "CenterCenterLinearSlot"},
+        {7, "OverallLinearSlot"},
+        {8, "MidpointLinearSlot"},
+        {9, "CircularSlot"},
+        {10, "Ellipse"},
+        {11, "Polygon"},
+        {12, "Unknown"},
+        {-1, "Unknown"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(getLoopTypeString(static_cast<VemoCanonicalShapeType>(c.value)), c.text) << c.value;

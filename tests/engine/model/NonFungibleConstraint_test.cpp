@@ -1,22 +1,24 @@
 // Tests of requirements: the preferred proposal, merging, copies and clones, and validity of lists.
 #include "vemo/engine/model/NonFungibleConstraint.h"
 
-#include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/LinearDimension.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <typeinfo>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/LinearDimension.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
 
 class NonFungibleConstraintTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         view = SketchFixtures::makeView();
         for (int i = 0; i < 6; ++i) {
             points.push_back(SketchFixtures::addPoint(view, 10.0 * i, 3.0 * i));
@@ -24,7 +26,8 @@ protected:
     }
 
     // A horizontal dimension between points i and j.
-    std::shared_ptr<LinearDimension> dim(int i, int j, std::int64_t priority = 1) const {
+    std::shared_ptr<LinearDimension> dim(int i, int j, std::int64_t priority = 1) const
+    {
         auto d = std::make_shared<LinearDimension>(points[i], points[j], LinearDimension::Horizontal);
         d->setPriority(priority);
         return d;
@@ -34,7 +37,8 @@ protected:
     std::vector<std::shared_ptr<ViewPoint>> points;
 };
 
-TEST_F(NonFungibleConstraintTest, RequirementFromOneProposalLeavesItsOwnerLinkEmpty) {
+TEST_F(NonFungibleConstraintTest, RequirementFromOneProposalLeavesItsOwnerLinkEmpty)
+{
     const auto d = dim(0, 1);
     NonFungibleConstraint requirement(d);
     ASSERT_EQ(requirement.fungibleConstraints().size(), 1U);
@@ -43,7 +47,8 @@ TEST_F(NonFungibleConstraintTest, RequirementFromOneProposalLeavesItsOwnerLinkEm
     EXPECT_EQ(requirement.recipe(), nullptr);
 }
 
-TEST_F(NonFungibleConstraintTest, HighPriorityDimPicksTheHighestRankedAndTheFirstOfEquals) {
+TEST_F(NonFungibleConstraintTest, HighPriorityDimPicksTheHighestRankedAndTheFirstOfEquals)
+{
     struct Case {
         const char* name;
         std::vector<std::int64_t> priorities;
@@ -71,7 +76,8 @@ TEST_F(NonFungibleConstraintTest, HighPriorityDimPicksTheHighestRankedAndTheFirs
     EXPECT_EQ(NonFungibleConstraint().getHighPriorityDim(), nullptr);
 }
 
-TEST_F(NonFungibleConstraintTest, ZoneOutranksPriorityInThePreferredProposal) {
+TEST_F(NonFungibleConstraintTest, ZoneOutranksPriorityInThePreferredProposal)
+{
     const auto red = dim(0, 1, 100);
     red->setZone(DimensionZone::Red);
     const auto green = dim(0, 1, 1);
@@ -80,7 +86,8 @@ TEST_F(NonFungibleConstraintTest, ZoneOutranksPriorityInThePreferredProposal) {
     EXPECT_EQ(requirement.getHighPriorityDim(), green);
 }
 
-TEST_F(NonFungibleConstraintTest, MergeAppendsTheOthersProposalsAndEmptiesIt) {
+TEST_F(NonFungibleConstraintTest, MergeAppendsTheOthersProposalsAndEmptiesIt)
+{
     const auto a1 = dim(0, 1);
     const auto a2 = dim(1, 2);
     const auto b1 = dim(2, 3);
@@ -99,7 +106,8 @@ TEST_F(NonFungibleConstraintTest, MergeAppendsTheOthersProposalsAndEmptiesIt) {
     EXPECT_TRUE(aExtra->fungibleConstraints().empty());
 }
 
-TEST_F(NonFungibleConstraintTest, MergeWithItselfOrNullChangesNothing) {
+TEST_F(NonFungibleConstraintTest, MergeWithItselfOrNullChangesNothing)
+{
     auto a = std::make_shared<NonFungibleConstraint>(dim(0, 1));
     a->merge(a);
     EXPECT_EQ(a->fungibleConstraints().size(), 1U);
@@ -107,7 +115,8 @@ TEST_F(NonFungibleConstraintTest, MergeWithItselfOrNullChangesNothing) {
     EXPECT_EQ(a->fungibleConstraints().size(), 1U);
 }
 
-TEST_F(NonFungibleConstraintTest, CopyAndMoveShareTheProposals) {
+TEST_F(NonFungibleConstraintTest, CopyAndMoveShareTheProposals)
+{
     const auto d = dim(0, 1);
     NonFungibleConstraint source(d);
 
@@ -127,7 +136,8 @@ TEST_F(NonFungibleConstraintTest, CopyAndMoveShareTheProposals) {
     EXPECT_TRUE(copy.fungibleConstraints().empty());  // NOLINT(bugprone-use-after-move)
 }
 
-TEST_F(NonFungibleConstraintTest, CloneOfADimensionRequirementMakesNewLinkedProposals) {
+TEST_F(NonFungibleConstraintTest, CloneOfADimensionRequirementMakesNewLinkedProposals)
+{
     const auto d1 = dim(0, 1, 4);
     d1->setZone(DimensionZone::Yellow);
     const auto d2 = dim(2, 3, 6);
@@ -154,7 +164,8 @@ TEST_F(NonFungibleConstraintTest, CloneOfADimensionRequirementMakesNewLinkedProp
     }
 }
 
-TEST_F(NonFungibleConstraintTest, CloningTwoRequirementsSharingAProposalKeepsTheFirstCloneInTheMap) {
+TEST_F(NonFungibleConstraintTest, CloningTwoRequirementsSharingAProposalKeepsTheFirstCloneInTheMap)
+{
     const auto shared = dim(0, 1);
     const auto first = std::make_shared<NonFungibleConstraint>(shared);
     const auto second = std::make_shared<NonFungibleConstraint>(shared);
@@ -168,14 +179,16 @@ TEST_F(NonFungibleConstraintTest, CloningTwoRequirementsSharingAProposalKeepsThe
     EXPECT_NE(secondCopy->fungibleConstraints().front(), firstCopy->fungibleConstraints().front());
 }
 
-TEST_F(NonFungibleConstraintTest, CloneWithoutAMapAlsoLinksTheClones) {
+TEST_F(NonFungibleConstraintTest, CloneWithoutAMapAlsoLinksTheClones)
+{
     const auto source = std::make_shared<NonFungibleConstraint>(dim(0, 1));
     const auto copy = source->clone();
     ASSERT_EQ(copy->fungibleConstraints().size(), 1U);
     EXPECT_EQ(copy->fungibleConstraints().front()->nonFungibleConstraint(), copy);
 }
 
-TEST_F(NonFungibleConstraintTest, Validity) {
+TEST_F(NonFungibleConstraintTest, Validity)
+{
     const auto valid = std::make_shared<NonFungibleConstraint>(dim(0, 1));
     const auto empty = std::make_shared<NonFungibleConstraint>();
     const auto holdsNull = std::make_shared<NonFungibleConstraint>(nullptr);
@@ -207,5 +220,5 @@ TEST_F(NonFungibleConstraintTest, Validity) {
     }
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

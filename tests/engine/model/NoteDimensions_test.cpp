@@ -2,17 +2,18 @@
 // ordering by centre, validity and the equivalent search that walks the recipe.
 #include "vemo/engine/model/NoteDimensions.h"
 
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/LinearDimension.h"
-#include "vemo/engine/model/NonFungibleConstraint.h"
-#include "support/HostViewStubs.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -29,11 +30,13 @@ struct Holes {
     std::shared_ptr<Feature> holeA = std::make_shared<HoleFeature>();
     std::shared_ptr<Feature> threadB = std::make_shared<ThreadFeature>();
 
-    std::shared_ptr<IViewCircArc> circle(double x, double y, double radius, std::shared_ptr<Feature> feature) {
+    std::shared_ptr<IViewCircArc> circle(double x, double y, double radius, std::shared_ptr<Feature> feature)
+    {
         return featureCircle(SketchFixtures::addPoint(view, x, y), radius, std::move(feature));
     }
     // A line of the feature, from (x0, y0) to (x1, y1).
-    std::shared_ptr<IViewCurve> line(double x0, double y0, double x1, double y1, std::shared_ptr<Feature> feature) {
+    std::shared_ptr<IViewCurve> line(double x0, double y0, double x1, double y1, std::shared_ptr<Feature> feature)
+    {
         CurveParts parts;
         parts.start = SketchFixtures::addPoint(view, x0, y0);
         parts.end = SketchFixtures::addPoint(view, x1, y1);
@@ -44,7 +47,8 @@ struct Holes {
     }
 };
 
-TEST(HoleAndThreadNoteTest, EqualityByTheFirstEdgesFeature) {
+TEST(HoleAndThreadNoteTest, EqualityByTheFirstEdgesFeature)
+{
     Holes h;
     const auto innerA = h.circle(0, 0, 2, h.holeA);
     const auto outerA = h.circle(0, 0, 3, h.holeA);
@@ -80,7 +84,8 @@ TEST(HoleAndThreadNoteTest, EqualityByTheFirstEdgesFeature) {
     EXPECT_FALSE(HoleAndThreadNote({innerA}).isEqual(StubProposal(ConstraintType::HoleAndThreadNote)));
 }
 
-TEST(HoleAndThreadNoteTest, FeatureAndViewComeFromTheFirstEdge) {
+TEST(HoleAndThreadNoteTest, FeatureAndViewComeFromTheFirstEdge)
+{
     Holes h;
     const auto inner = h.circle(0, 0, 2, h.holeA);
     const auto thread = h.circle(0, 0, 3, h.threadB);
@@ -98,7 +103,8 @@ TEST(HoleAndThreadNoteTest, FeatureAndViewComeFromTheFirstEdge) {
     }
 }
 
-TEST(HoleAndThreadNoteTest, Validity) {
+TEST(HoleAndThreadNoteTest, Validity)
+{
     Holes h;
     const auto inner = h.circle(0, 0, 2, h.holeA);
     const auto outer = h.circle(0, 0, 3, h.holeA);
@@ -120,7 +126,8 @@ TEST(HoleAndThreadNoteTest, Validity) {
     }
 }
 
-TEST(HoleAndThreadNoteTest, OrderingByTheFirstArcsCentre) {
+TEST(HoleAndThreadNoteTest, OrderingByTheFirstArcsCentre)
+{
     Holes h;
     const HoleAndThreadNote left({h.circle(-3, 4, 2, h.holeA)});
     const HoleAndThreadNote right({h.circle(3, 0, 1, h.threadB)});
@@ -149,7 +156,8 @@ TEST(HoleAndThreadNoteTest, OrderingByTheFirstArcsCentre) {
     EXPECT_FALSE(left.isLessThan(nullptr));
 }
 
-TEST(HoleAndThreadNoteTest, EquivalentSearchWalksTheRecipe) {
+TEST(HoleAndThreadNoteTest, EquivalentSearchWalksTheRecipe)
+{
     Holes h;
     DimensionRecipe recipe("recipe", false, false, false);
     const auto p1 = SketchFixtures::addPoint(h.view, 0, 0);
@@ -178,7 +186,8 @@ TEST(HoleAndThreadNoteTest, EquivalentSearchWalksTheRecipe) {
     EXPECT_EQ(recipe.getDimensions().size(), 3U);
 }
 
-TEST(HoleAndThreadNoteTest, EquivalentSearchTakesTheFirstMatchInListOrder) {
+TEST(HoleAndThreadNoteTest, EquivalentSearchTakesTheFirstMatchInListOrder)
+{
     Holes h;
     DimensionRecipe recipe("recipe", false, false, false);
     const auto first = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 2, h.holeA)});
@@ -191,11 +200,12 @@ TEST(HoleAndThreadNoteTest, EquivalentSearchTakesTheFirstMatchInListOrder) {
     EXPECT_EQ(probe.findEquivalentConstraint(recipe), first);
 }
 
-TEST(HoleAndThreadNoteTest, Copies) {
+TEST(HoleAndThreadNoteTest, Copies)
+{
     Holes h;
     proposal_test::expectDimensionCopies(
         std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 2, h.holeA), h.circle(0, 0, 3, h.holeA)}));
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,10 +1,10 @@
 // Tests of the host-data rules of Object: which copy or assignment clones, assigns, shares or drops.
 #include "vemo/engine/model/Object.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace Vemo {
 namespace {
@@ -14,12 +14,14 @@ class TextData : public AppData {
 public:
     explicit TextData(std::string text) : text(std::move(text)) {}
 
-    std::shared_ptr<AppData> clone() const override {
+    std::shared_ptr<AppData> clone() const override
+    {
         auto copy = std::make_shared<TextData>(text);
         copy->lastOperation = "cloned";
         return copy;
     }
-    void assign(const std::shared_ptr<AppData>& other) override {
+    void assign(const std::shared_ptr<AppData>& other) override
+    {
         text = std::static_pointer_cast<TextData>(other)->text;
         lastOperation = "assigned";
     }
@@ -31,16 +33,19 @@ public:
     std::string lastOperation;
 };
 
-std::shared_ptr<TextData> dataOf(const Object& object) {
+std::shared_ptr<TextData> dataOf(const Object& object)
+{
     return std::static_pointer_cast<TextData>(object.appData());
 }
 
-TEST(ObjectTest, NewObjectCarriesNoHostData) {
+TEST(ObjectTest, NewObjectCarriesNoHostData)
+{
     Object object;
     EXPECT_EQ(object.appData(), nullptr);
 }
 
-TEST(ObjectTest, CopyConstructionClonesTheHostData) {
+TEST(ObjectTest, CopyConstructionClonesTheHostData)
+{
     Object source;
     source.appData() = std::make_shared<TextData>("a");
 
@@ -52,7 +57,8 @@ TEST(ObjectTest, CopyConstructionClonesTheHostData) {
     EXPECT_EQ(dataOf(copy)->lastOperation, "cloned");
 }
 
-TEST(ObjectTest, CopyConstructionOfAnObjectWithoutDataGivesNone) {
+TEST(ObjectTest, CopyConstructionOfAnObjectWithoutDataGivesNone)
+{
     Object source;
     Object copy(source);
     EXPECT_EQ(copy.appData(), nullptr);
@@ -69,7 +75,8 @@ struct AssignmentCase {
     const char* expectOperation;
 };
 
-TEST(ObjectTest, CopyAssignmentFollowsTheHostDataOfBothSides) {
+TEST(ObjectTest, CopyAssignmentFollowsTheHostDataOfBothSides)
+{
     const AssignmentCase cases[] = {
         {"both carry data: assign into the target's object", true, true, true, true, "source", "assigned"},
         {"only the source: clone", true, false, true, false, "source", "cloned"},
@@ -101,7 +108,8 @@ TEST(ObjectTest, CopyAssignmentFollowsTheHostDataOfBothSides) {
     }
 }
 
-TEST(ObjectTest, SelfAssignmentChangesNothing) {
+TEST(ObjectTest, SelfAssignmentChangesNothing)
+{
     Object object;
     object.appData() = std::make_shared<TextData>("a");
     const auto before = object.appData();
@@ -113,7 +121,8 @@ TEST(ObjectTest, SelfAssignmentChangesNothing) {
     EXPECT_EQ(dataOf(object)->lastOperation, "");
 }
 
-TEST(ObjectTest, AssignmentBetweenObjectsSharingOneDataObjectLeavesItAlone) {
+TEST(ObjectTest, AssignmentBetweenObjectsSharingOneDataObjectLeavesItAlone)
+{
     Object source;
     source.appData() = std::make_shared<TextData>("shared");
     Object target;
@@ -125,7 +134,8 @@ TEST(ObjectTest, AssignmentBetweenObjectsSharingOneDataObjectLeavesItAlone) {
     EXPECT_EQ(dataOf(target)->lastOperation, "");
 }
 
-TEST(ObjectTest, MovesTakeThePointerAndLeaveTheSourceEmpty) {
+TEST(ObjectTest, MovesTakeThePointerAndLeaveTheSourceEmpty)
+{
     Object source;
     source.appData() = std::make_shared<TextData>("a");
     const auto data = source.appData();
@@ -140,5 +150,5 @@ TEST(ObjectTest, MovesTakeThePointerAndLeaveTheSourceEmpty) {
     EXPECT_EQ(moved.appData(), nullptr);  // NOLINT(bugprone-use-after-move)
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,15 +2,16 @@
 // empty answers once it is gone, equality by the constraint object and the copy and move rules.
 #include "vemo/engine/model/OffsetCurveDimension.h"
 
-#include "vemo/engine/model/PatternConstraints.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/PatternConstraints.h"
+
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -20,17 +21,20 @@ using proposal_test::StubProposal;
 struct Offsets {
     std::shared_ptr<View> view = SketchFixtures::makeView();
 
-    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1) {
+    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1)
+    {
         return SketchFixtures::addLine(view, SketchFixtures::addPoint(view, x0, y0),
                                        SketchFixtures::addPoint(view, x1, y1));
     }
-    std::shared_ptr<OffsetConstraint> constraint() {
+    std::shared_ptr<OffsetConstraint> constraint()
+    {
         return std::make_shared<OffsetConstraint>(std::vector<std::shared_ptr<IViewCurve>>{line(0, 0, 10, 0)},
                                                   std::vector<std::shared_ptr<IViewCurve>>{line(0, 2, 10, 2)});
     }
 };
 
-TEST(OffsetCurveDimensionTest, AnswersThroughTheConstraint) {
+TEST(OffsetCurveDimensionTest, AnswersThroughTheConstraint)
+{
     Offsets o;
     const auto constraint = o.constraint();
     const OffsetCurveDimension dimension(constraint);
@@ -43,7 +47,8 @@ TEST(OffsetCurveDimensionTest, AnswersThroughTheConstraint) {
     EXPECT_FALSE(dimension.isLessThan(&dimension));
 }
 
-TEST(OffsetCurveDimensionTest, EmptyOnceTheConstraintIsGone) {
+TEST(OffsetCurveDimensionTest, EmptyOnceTheConstraintIsGone)
+{
     Offsets o;
     auto constraint = o.constraint();
     const OffsetCurveDimension dimension(constraint);
@@ -54,7 +59,8 @@ TEST(OffsetCurveDimensionTest, EmptyOnceTheConstraintIsGone) {
     EXPECT_FALSE(OffsetCurveDimension(std::weak_ptr<OffsetConstraint>()).isValid());
 }
 
-TEST(OffsetCurveDimensionTest, EqualityByTheConstraintObject) {
+TEST(OffsetCurveDimensionTest, EqualityByTheConstraintObject)
+{
     Offsets o;
     const auto first = o.constraint();
     const auto second = o.constraint();
@@ -84,7 +90,8 @@ TEST(OffsetCurveDimensionTest, EqualityByTheConstraintObject) {
     EXPECT_FALSE(OffsetCurveDimension(first).isEqual(StubProposal(ConstraintType::OffsetCurveDimension)));
 }
 
-TEST(OffsetCurveDimensionTest, CopiesAndMoves) {
+TEST(OffsetCurveDimensionTest, CopiesAndMoves)
+{
     Offsets o;
     const auto constraint = o.constraint();
     proposal_test::expectDimensionCopies(std::make_shared<OffsetCurveDimension>(constraint));
@@ -103,5 +110,5 @@ TEST(OffsetCurveDimensionTest, CopiesAndMoves) {
     EXPECT_TRUE(target.driven());
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

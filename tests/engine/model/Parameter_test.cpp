@@ -1,8 +1,6 @@
 // Tests of parameters and tables: making, flags, dependents, cloning between tables and the text dump.
 #include "vemo/engine/model/Parameter.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,19 +8,24 @@
 #include <string>
 #include <type_traits>
 
+#include <gtest/gtest.h>
+
 namespace Vemo {
 namespace {
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string tempPath(const char* name) {
+std::string tempPath(const char* name)
+{
     return testing::TempDir() + name;
 }
 
-TEST(ParameterTest, MakeAppendsToTheTableInCreationOrder) {
+TEST(ParameterTest, MakeAppendsToTheTableInCreationOrder)
+{
     const auto table = ParameterTable::make();
     EXPECT_TRUE(table->parameters().empty());
     const auto first = Parameter::make(table);
@@ -40,7 +43,8 @@ TEST(ParameterTest, MakeAppendsToTheTableInCreationOrder) {
     EXPECT_TRUE(first->dependentParameters().empty());
 }
 
-TEST(ParameterTest, ParametersAndTablesAreMadeOnlyThroughMake) {
+TEST(ParameterTest, ParametersAndTablesAreMadeOnlyThroughMake)
+{
     static_assert(!std::is_default_constructible_v<Parameter>);
     static_assert(!std::is_copy_constructible_v<Parameter>);
     static_assert(!std::is_constructible_v<Parameter, std::shared_ptr<ParameterTable>>);
@@ -48,18 +52,21 @@ TEST(ParameterTest, ParametersAndTablesAreMadeOnlyThroughMake) {
     SUCCEED();
 }
 
-TEST(ParameterTest, MakeOnANullTableGivesNothing) {
+TEST(ParameterTest, MakeOnANullTableGivesNothing)
+{
     EXPECT_EQ(Parameter::make(nullptr), nullptr);
 }
 
-TEST(ParameterTest, TableLinkIsWeak) {
+TEST(ParameterTest, TableLinkIsWeak)
+{
     auto table = ParameterTable::make();
     const auto parameter = Parameter::make(table);
     table.reset();
     EXPECT_EQ(parameter->parameterTable(), nullptr);
 }
 
-TEST(ParameterTest, FlagsStartAsModelAndExisting) {
+TEST(ParameterTest, FlagsStartAsModelAndExisting)
+{
     const auto table = ParameterTable::make();
     const auto p = Parameter::make(table);
     EXPECT_TRUE(p->isModelParameter());
@@ -80,7 +87,8 @@ TEST(ParameterTest, FlagsStartAsModelAndExisting) {
     EXPECT_TRUE(p->isExistingParameter());
 }
 
-TEST(ParameterTest, ValuesAndNames) {
+TEST(ParameterTest, ValuesAndNames)
+{
     const auto table = ParameterTable::make();
     const auto p = Parameter::make(table);
     p->setName(L"width");
@@ -93,7 +101,8 @@ TEST(ParameterTest, ValuesAndNames) {
     EXPECT_EQ(p->value(), 12.5);
 }
 
-TEST(ParameterTest, DependentsAreWeakAndRemovedByIdentity) {
+TEST(ParameterTest, DependentsAreWeakAndRemovedByIdentity)
+{
     const auto table = ParameterTable::make();
     const auto a = Parameter::make(table);
     const auto b = Parameter::make(table);
@@ -116,7 +125,8 @@ TEST(ParameterTest, DependentsAreWeakAndRemovedByIdentity) {
     EXPECT_EQ(a->dependentParameters(), std::vector<std::shared_ptr<Parameter>>{b});
 }
 
-TEST(ParameterTest, RemoveParameterKeepsTheOrderOfTheOthers) {
+TEST(ParameterTest, RemoveParameterKeepsTheOrderOfTheOthers)
+{
     const auto table = ParameterTable::make();
     const auto a = Parameter::make(table);
     const auto b = Parameter::make(table);
@@ -130,7 +140,8 @@ TEST(ParameterTest, RemoveParameterKeepsTheOrderOfTheOthers) {
     EXPECT_TRUE(table->parameters().empty());
 }
 
-TEST(ParameterTest, CloneOntoTheSameTableDoesNothing) {
+TEST(ParameterTest, CloneOntoTheSameTableDoesNothing)
+{
     const auto table = ParameterTable::make();
     Parameter::make(table);
     const auto copies = Parameter::cloneParameters(table, table);
@@ -140,7 +151,8 @@ TEST(ParameterTest, CloneOntoTheSameTableDoesNothing) {
     EXPECT_TRUE(Parameter::cloneParameters(table, nullptr).empty());
 }
 
-TEST(ParameterTest, CloneCopiesValuesAndOnlyTheDependentsOfTheSourceTable) {
+TEST(ParameterTest, CloneCopiesValuesAndOnlyTheDependentsOfTheSourceTable)
+{
     const auto source = ParameterTable::make();
     const auto other = ParameterTable::make();
     const auto destination = ParameterTable::make();
@@ -181,14 +193,16 @@ TEST(ParameterTest, CloneCopiesValuesAndOnlyTheDependentsOfTheSourceTable) {
     EXPECT_EQ(a->dependentParameters(), (std::vector<std::shared_ptr<Parameter>>{b, outsider}));
 }
 
-TEST(ParameterTest, DebugDumpOfAnEmptyTable) {
+TEST(ParameterTest, DebugDumpOfAnEmptyTable)
+{
     const auto path = tempPath("vemo_parameters_empty.txt");
     ParameterTable::make()->debugDump(path);
     EXPECT_EQ(readFile(path), "Number of parameters: 0\n");
     std::remove(path.c_str());
 }
 
-TEST(ParameterTest, DebugDumpWritesOneLinePerParameter) {
+TEST(ParameterTest, DebugDumpWritesOneLinePerParameter)
+{
     const auto path = tempPath("vemo_parameters.txt");
     {
         // Truncated when it exists.
@@ -208,14 +222,14 @@ TEST(ParameterTest, DebugDumpWritesOneLinePerParameter) {
 
     table->debugDump(path);
 
-    EXPECT_EQ(readFile(path),
-              "Number of parameters: 2\n"
-              "Name: x\t\tExpression: \t\tValue: 2.5\t\tDependentParameters: 1\t\t\n"
-              "Name: y\t\tExpression: x*2\t\tValue: 0.333333\t\tDependentParameters: 0\t\t\n");
+    EXPECT_EQ(readFile(path), "Number of parameters: 2\n"
+                              "Name: x\t\tExpression: \t\tValue: 2.5\t\tDependentParameters: 1\t\t\n"
+                              "Name: y\t\tExpression: x*2\t\tValue: 0.333333\t\tDependentParameters: 0\t\t\n");
     std::remove(path.c_str());
 }
 
-TEST(ParameterTest, DebugDumpToAnUnopenablePathWritesNothing) {
+TEST(ParameterTest, DebugDumpToAnUnopenablePathWritesNothing)
+{
     const auto table = ParameterTable::make();
     Parameter::make(table);
     table->debugDump(tempPath("no_such_directory/sub/params.txt"));
@@ -223,7 +237,8 @@ TEST(ParameterTest, DebugDumpToAnUnopenablePathWritesNothing) {
     EXPECT_FALSE(in.is_open());
 }
 
-TEST(ParameterTest, CloneCarriesTheHostData) {
+TEST(ParameterTest, CloneCarriesTheHostData)
+{
     struct Tag : AppData {
         std::shared_ptr<AppData> clone() const override { return std::make_shared<Tag>(); }
         void assign(const std::shared_ptr<AppData>&) override {}
@@ -240,5 +255,5 @@ TEST(ParameterTest, CloneCarriesTheHostData) {
     EXPECT_NE(copies.at(a)->appData(), a->appData());
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,16 +2,17 @@
 // (the rectangular pattern's instance count without wrap-around), geometry, view and the copy rules.
 #include "vemo/engine/model/PatternConstraints.h"
 
-#include "vemo/engine/model/Parameter.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/Parameter.h"
+
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -30,7 +31,8 @@ struct Sketch {
     std::vector<std::shared_ptr<ViewPoint>> points;
     std::vector<std::shared_ptr<ViewLine>> lines;
 
-    Sketch() {
+    Sketch()
+    {
         for (int i = 0; i < 8; ++i) {
             points.push_back(SketchFixtures::addPoint(view, i, i % 2));
         }
@@ -39,7 +41,8 @@ struct Sketch {
         }
     }
     // The first n lines as geometry, starting at line `from`.
-    GeometryList geometries(int from, int n) const {
+    GeometryList geometries(int from, int n) const
+    {
         return GeometryList(lines.begin() + from, lines.begin() + from + n);
     }
 };
@@ -47,7 +50,8 @@ struct Sketch {
 // ---------------------------------------------------------------------------------------------
 // OffsetConstraint
 
-TEST(OffsetConstraintTest, EqualityBySetsOfBothChains) {
+TEST(OffsetConstraintTest, EqualityBySetsOfBothChains)
+{
     Sketch s;
     const auto& l = s.lines;
     struct Case {
@@ -79,7 +83,8 @@ TEST(OffsetConstraintTest, EqualityBySetsOfBothChains) {
     EXPECT_FALSE(reference.isEqual(StubProposal(ConstraintType::OffsetConstraint)));
 }
 
-TEST(OffsetConstraintTest, DistanceValidityGeometryAndView) {
+TEST(OffsetConstraintTest, DistanceValidityGeometryAndView)
+{
     Sketch s;
     const auto& l = s.lines;
     OffsetConstraint constraint({l[0], l[1]}, {l[2]});
@@ -110,7 +115,8 @@ TEST(OffsetConstraintTest, DistanceValidityGeometryAndView) {
 // ---------------------------------------------------------------------------------------------
 // PolygonConstraint
 
-TEST(PolygonConstraintTest, EqualityByTheSetOfSides) {
+TEST(PolygonConstraintTest, EqualityByTheSetOfSides)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto& p = s.points;
@@ -135,7 +141,8 @@ TEST(PolygonConstraintTest, EqualityByTheSetOfSides) {
     EXPECT_FALSE(reference.isEqual(StubProposal(ConstraintType::PolygonConstraint)));
 }
 
-TEST(PolygonConstraintTest, ValidityGeometryViewAndCopies) {
+TEST(PolygonConstraintTest, ValidityGeometryViewAndCopies)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto& p = s.points;
@@ -172,12 +179,14 @@ TEST(PolygonConstraintTest, ValidityGeometryViewAndCopies) {
 // RectangularPatternConstraint
 
 RectangularPatternConstraint rectangular(const GeometryList& parents, const GeometryList& children, unsigned uCount,
-                                         unsigned vCount, std::vector<int> suppressed = {}) {
+                                         unsigned vCount, std::vector<int> suppressed = {})
+{
     return RectangularPatternConstraint(parents, children, uCount, vCount, 1.0, 2.0, false, false, false,
                                         std::move(suppressed));
 }
 
-TEST(RectangularPatternConstraintTest, Validity) {
+TEST(RectangularPatternConstraintTest, Validity)
+{
     Sketch s;
     const auto one = s.geometries(0, 1);
     struct Case {
@@ -214,7 +223,8 @@ TEST(RectangularPatternConstraintTest, Validity) {
     }
 }
 
-TEST(RectangularPatternConstraintTest, EqualityByCountsAndTheUnionOfGeometry) {
+TEST(RectangularPatternConstraintTest, EqualityByCountsAndTheUnionOfGeometry)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto reference = rectangular({l[0]}, {l[1], l[2], l[3], l[4], l[5]}, 2, 3);
@@ -240,7 +250,8 @@ TEST(RectangularPatternConstraintTest, EqualityByCountsAndTheUnionOfGeometry) {
     EXPECT_FALSE(reference.isEqual(StubProposal(ConstraintType::RectangularPatternConstraint)));
 }
 
-TEST(RectangularPatternConstraintTest, FieldsGeometryViewAndCopiesShareParameters) {
+TEST(RectangularPatternConstraintTest, FieldsGeometryViewAndCopiesShareParameters)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto pattern = std::make_shared<RectangularPatternConstraint>(
@@ -287,11 +298,13 @@ TEST(RectangularPatternConstraintTest, FieldsGeometryViewAndCopiesShareParameter
 // CircularPatternConstraint
 
 CircularPatternConstraint circular(std::shared_ptr<IViewPoint> centre, const GeometryList& parents,
-                                   const GeometryList& children, unsigned count, double angle = 360.0) {
+                                   const GeometryList& children, unsigned count, double angle = 360.0)
+{
     return CircularPatternConstraint(std::move(centre), parents, children, count, angle, false, {});
 }
 
-TEST(CircularPatternConstraintTest, Validity) {
+TEST(CircularPatternConstraintTest, Validity)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto& centre = s.points[7];
@@ -319,7 +332,8 @@ TEST(CircularPatternConstraintTest, Validity) {
     }
 }
 
-TEST(CircularPatternConstraintTest, EqualityByCentreCountAndTheUnionOfGeometry) {
+TEST(CircularPatternConstraintTest, EqualityByCentreCountAndTheUnionOfGeometry)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto& p = s.points;
@@ -331,8 +345,8 @@ TEST(CircularPatternConstraintTest, EqualityByCentreCountAndTheUnionOfGeometry) 
     };
     const Case cases[] = {
         {"differs only in angle", circular(p[7], {l[0]}, {l[1], l[2]}, 3, 90.0), true},
-        {"symmetry and suppression ignored",
-         CircularPatternConstraint(p[7], {l[0]}, {l[1], l[2]}, 3, 360.0, true, {2}), true},
+        {"symmetry and suppression ignored", CircularPatternConstraint(p[7], {l[0]}, {l[1], l[2]}, 3, 360.0, true, {2}),
+         true},
         {"regrouped", circular(p[7], {l[2], l[1]}, {l[0]}, 3), true},
         {"other centre", circular(p[6], {l[0]}, {l[1], l[2]}, 3), false},
         {"other count", circular(p[7], {l[0]}, {l[1], l[2]}, 4), false},
@@ -346,13 +360,13 @@ TEST(CircularPatternConstraintTest, EqualityByCentreCountAndTheUnionOfGeometry) 
     EXPECT_FALSE(reference.isEqual(StubProposal(ConstraintType::CircularPatternConstraint)));
 }
 
-TEST(CircularPatternConstraintTest, FieldsGeometryViewAndCopiesShareParameters) {
+TEST(CircularPatternConstraintTest, FieldsGeometryViewAndCopiesShareParameters)
+{
     Sketch s;
     const auto& l = s.lines;
     const auto& centre = s.points[7];
-    const auto pattern = std::make_shared<CircularPatternConstraint>(centre, GeometryList{l[0]},
-                                                                     GeometryList{l[1], l[2]}, 3, 120.0, true,
-                                                                     std::vector<int>{1});
+    const auto pattern = std::make_shared<CircularPatternConstraint>(
+        centre, GeometryList{l[0]}, GeometryList{l[1], l[2]}, 3, 120.0, true, std::vector<int>{1});
     EXPECT_EQ(pattern->type(), ConstraintType::CircularPatternConstraint);
     EXPECT_EQ(pattern->center(), centre);
     EXPECT_EQ(pattern->count(), 3U);
@@ -376,5 +390,5 @@ TEST(CircularPatternConstraintTest, FieldsGeometryViewAndCopiesShareParameters) 
     EXPECT_EQ(clone->angleParameter(), angle);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

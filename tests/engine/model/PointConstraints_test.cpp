@@ -2,14 +2,14 @@
 // unordered pairs), validity, geometry, view and the copy rules.
 #include "vemo/engine/model/PointConstraints.h"
 
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -32,7 +32,8 @@ struct Sketch {
 // ---------------------------------------------------------------------------------------------
 // CollinearConstraint
 
-TEST(CollinearConstraintTest, EqualityAsSets) {
+TEST(CollinearConstraintTest, EqualityAsSets)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -58,7 +59,8 @@ TEST(CollinearConstraintTest, EqualityAsSets) {
     EXPECT_FALSE(CollinearConstraint(s.a, s.b).isEqual(StubProposal(ConstraintType::CollinearConstraint)));
 }
 
-TEST(CollinearConstraintTest, Validity) {
+TEST(CollinearConstraintTest, Validity)
+{
     // The public constructors make two lines or three points; only a null entry makes them invalid.
     Sketch s;
     struct Case {
@@ -80,7 +82,8 @@ TEST(CollinearConstraintTest, Validity) {
     }
 }
 
-TEST(CollinearConstraintTest, GeometryViewAndCopies) {
+TEST(CollinearConstraintTest, GeometryViewAndCopies)
+{
     Sketch s;
     const auto constraint = std::make_shared<CollinearConstraint>(s.p3, s.p1, s.p2);
     EXPECT_EQ(constraint->type(), ConstraintType::CollinearConstraint);
@@ -96,7 +99,8 @@ TEST(CollinearConstraintTest, GeometryViewAndCopies) {
 // ---------------------------------------------------------------------------------------------
 // CoincidentConstraint and MidPointConstraint
 
-TEST(CoincidentConstraintTest, EqualityAsAnUnorderedPair) {
+TEST(CoincidentConstraintTest, EqualityAsAnUnorderedPair)
+{
     Sketch s;
     const CoincidentConstraint onCurve(s.p1, std::shared_ptr<IViewCurve>(s.a));
     EXPECT_TRUE(onCurve.isEqual(CoincidentConstraint(s.p1, std::shared_ptr<IViewCurve>(s.a))));
@@ -113,7 +117,8 @@ TEST(CoincidentConstraintTest, EqualityAsAnUnorderedPair) {
     EXPECT_FALSE(onCurve.isEqual(StubProposal(ConstraintType::CoincidentConstraint)));
 }
 
-TEST(CoincidentConstraintTest, GeometryViewValidityAndCopies) {
+TEST(CoincidentConstraintTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto constraint = std::make_shared<CoincidentConstraint>(s.p2, std::shared_ptr<IViewCurve>(s.b));
     EXPECT_EQ(constraint->type(), ConstraintType::CoincidentConstraint);
@@ -131,7 +136,8 @@ TEST(CoincidentConstraintTest, GeometryViewValidityAndCopies) {
     proposal_test::expectConstraintCopies(constraint);
 }
 
-TEST(MidPointConstraintTest, EqualityGeometryViewValidityAndCopies) {
+TEST(MidPointConstraintTest, EqualityGeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto constraint = std::make_shared<MidPointConstraint>(s.p2, s.c);
     EXPECT_EQ(constraint->type(), ConstraintType::MidPointConstraint);
@@ -153,7 +159,8 @@ TEST(MidPointConstraintTest, EqualityGeometryViewValidityAndCopies) {
 // ---------------------------------------------------------------------------------------------
 // SymmetryConstraint
 
-TEST(SymmetryConstraintTest, EqualityNeedsTheSameLine) {
+TEST(SymmetryConstraintTest, EqualityNeedsTheSameLine)
+{
     Sketch s;
     const SymmetryConstraint reference(s.p1, s.p3, s.a);
     struct Case {
@@ -174,7 +181,8 @@ TEST(SymmetryConstraintTest, EqualityNeedsTheSameLine) {
     }
 }
 
-TEST(SymmetryConstraintTest, GeometryViewValidityAndCopies) {
+TEST(SymmetryConstraintTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto constraint = std::make_shared<SymmetryConstraint>(s.a, s.b, s.c);
     EXPECT_EQ(constraint->type(), ConstraintType::SymmetryConstraint);
@@ -189,5 +197,5 @@ TEST(SymmetryConstraintTest, GeometryViewValidityAndCopies) {
     proposal_test::expectConstraintCopies(constraint);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,15 +2,15 @@
 // size and centre, and the copy rules.
 #include "vemo/engine/model/RadialDimensions.h"
 
-#include "support/HostViewStubs.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include "vemo/krge/KrGeLineSeg3d.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "vemo/krge/KrGeLineSeg3d.h"
+
+#include "support/HostViewStubs.h"
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -23,20 +23,24 @@ struct Sketch {
     std::shared_ptr<View> view = SketchFixtures::makeView();
 
     std::shared_ptr<ViewPoint> point(double x, double y) { return SketchFixtures::addPoint(view, x, y); }
-    std::shared_ptr<ViewCircArc> circle(double x, double y, double radius) {
+    std::shared_ptr<ViewCircArc> circle(double x, double y, double radius)
+    {
         return SketchFixtures::addCircle(view, point(x, y), radius);
     }
     // A quarter arc of the radius about (x, y).
-    std::shared_ptr<ViewCircArc> arc(double x, double y, double radius) {
+    std::shared_ptr<ViewCircArc> arc(double x, double y, double radius)
+    {
         return SketchFixtures::addArc(view, point(x, y), point(x + radius, y), point(x, y + radius));
     }
-    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1) {
+    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1)
+    {
         return SketchFixtures::addLine(view, point(x0, y0), point(x1, y1));
     }
 };
 
 // An arc interface whose geometry is the given curve (or none).
-std::shared_ptr<StubArc> arcWithCurve(std::unique_ptr<KrGeCurve3d> curve) {
+std::shared_ptr<StubArc> arcWithCurve(std::unique_ptr<KrGeCurve3d> curve)
+{
     CurveParts parts;
     parts.curve = std::move(curve);
     return std::make_shared<StubArc>(std::move(parts), nullptr);
@@ -45,7 +49,8 @@ std::shared_ptr<StubArc> arcWithCurve(std::unique_ptr<KrGeCurve3d> curve) {
 // ---------------------------------------------------------------------------------------------
 // CircularDimension
 
-TEST(CircularDimensionTest, RadialRuleFollowsTheCurve) {
+TEST(CircularDimensionTest, RadialRuleFollowsTheCurve)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -55,9 +60,8 @@ TEST(CircularDimensionTest, RadialRuleFollowsTheCurve) {
     const Case cases[] = {
         {"closed circle gets a diameter", s.circle(0, 0, 5), false},
         {"open arc gets a radius", s.arc(0, 0, 5), true},
-        {"line geometry leaves the flag", arcWithCurve(std::make_unique<KrGeLineSeg3d>(KrGePoint3d(0, 0, 0),
-                                                                                       KrGePoint3d(1, 0, 0))),
-         true},
+        {"line geometry leaves the flag",
+         arcWithCurve(std::make_unique<KrGeLineSeg3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0))), true},
         {"no geometry leaves the flag", arcWithCurve(nullptr), true},
         {"no edge leaves the flag", nullptr, true},
     };
@@ -70,7 +74,8 @@ TEST(CircularDimensionTest, RadialRuleFollowsTheCurve) {
     }
 }
 
-TEST(CircularDimensionTest, SetIsRadialOverridesTheRule) {
+TEST(CircularDimensionTest, SetIsRadialOverridesTheRule)
+{
     Sketch s;
     CircularDimension dimension(s.circle(0, 0, 5));
     ASSERT_FALSE(dimension.isRadial());
@@ -78,7 +83,8 @@ TEST(CircularDimensionTest, SetIsRadialOverridesTheRule) {
     EXPECT_TRUE(dimension.isRadial());
 }
 
-TEST(CircularDimensionTest, RadiusOfArcsOnly) {
+TEST(CircularDimensionTest, RadiusOfArcsOnly)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -99,7 +105,8 @@ TEST(CircularDimensionTest, RadiusOfArcsOnly) {
     }
 }
 
-TEST(CircularDimensionTest, EqualityIsIdentityOfTheEdgeAndClass) {
+TEST(CircularDimensionTest, EqualityIsIdentityOfTheEdgeAndClass)
+{
     Sketch s;
     const auto a = s.circle(0, 0, 5);
     const auto b = s.circle(0, 0, 5);
@@ -114,7 +121,8 @@ TEST(CircularDimensionTest, EqualityIsIdentityOfTheEdgeAndClass) {
     EXPECT_FALSE(radial.isEqual(StubProposal(ConstraintType::CircularDimension)));
 }
 
-TEST(CircularDimensionTest, OrderingBySizeThenCentre) {
+TEST(CircularDimensionTest, OrderingBySizeThenCentre)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -129,10 +137,9 @@ TEST(CircularDimensionTest, OrderingBySizeThenCentre) {
         {"x within 1e-6 falls to y", s.circle(1, 3, 5), s.circle(1 + 5e-7, 2, 5), false, true},
         {"same size and place", s.circle(1, 1, 5), s.circle(1, 1, 5), false, false},
         {"arc and circle compare by radius", s.arc(0, 0, 2), s.circle(0, 0, 3), true, false},
-        {"without centre points no order", arcWithCurve(std::make_unique<KrGeCircArc3d>(
-                                               KrGePoint3d(0, 0, 0), KrGeVector3d::kZAxis, 4.0)),
-         arcWithCurve(std::make_unique<KrGeCircArc3d>(KrGePoint3d(1, 0, 0), KrGeVector3d::kZAxis, 4.0)), false,
-         false},
+        {"without centre points no order",
+         arcWithCurve(std::make_unique<KrGeCircArc3d>(KrGePoint3d(0, 0, 0), KrGeVector3d::kZAxis, 4.0)),
+         arcWithCurve(std::make_unique<KrGeCircArc3d>(KrGePoint3d(1, 0, 0), KrGeVector3d::kZAxis, 4.0)), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +150,8 @@ TEST(CircularDimensionTest, OrderingBySizeThenCentre) {
     }
 }
 
-TEST(CircularDimensionTest, OrderingAgainstOtherKindsIsFalse) {
+TEST(CircularDimensionTest, OrderingAgainstOtherKindsIsFalse)
+{
     Sketch s;
     const CircularDimension dimension(s.circle(0, 0, 1));
     const StubProposal stub(ConstraintType::LinearDimension);
@@ -151,7 +159,8 @@ TEST(CircularDimensionTest, OrderingAgainstOtherKindsIsFalse) {
     EXPECT_FALSE(dimension.isLessThan(nullptr));
 }
 
-TEST(CircularDimensionTest, GeometryViewValidityAndCopies) {
+TEST(CircularDimensionTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto edge = s.circle(0, 0, 5);
     const auto dimension = std::make_shared<CircularDimension>(edge);
@@ -167,7 +176,8 @@ TEST(CircularDimensionTest, GeometryViewValidityAndCopies) {
 // ---------------------------------------------------------------------------------------------
 // EllipticalDimension
 
-TEST(EllipticalDimensionTest, EqualityNeedsTheSameEllipseAndMeasure) {
+TEST(EllipticalDimensionTest, EqualityNeedsTheSameEllipseAndMeasure)
+{
     Sketch s;
     const auto e1 = SketchFixtures::addEllipse(s.view, s.point(0, 0), 4, 2);
     const auto e2 = SketchFixtures::addEllipse(s.view, s.point(0, 0), 4, 2);
@@ -192,7 +202,8 @@ TEST(EllipticalDimensionTest, EqualityNeedsTheSameEllipseAndMeasure) {
     EXPECT_FALSE(reference.isEqual(StubProposal(ConstraintType::CircularDimension)));
 }
 
-TEST(EllipticalDimensionTest, OrderingByCentre) {
+TEST(EllipticalDimensionTest, OrderingByCentre)
+{
     Sketch s;
     const auto left = SketchFixtures::addEllipse(s.view, s.point(-1, 5), 4, 2);
     const auto right = SketchFixtures::addEllipse(s.view, s.point(1, 0), 1, 0.5);
@@ -206,7 +217,8 @@ TEST(EllipticalDimensionTest, OrderingByCentre) {
     EXPECT_FALSE(empty.isLessThan(&a));
 }
 
-TEST(EllipticalDimensionTest, GeometryViewValidityAndCopies) {
+TEST(EllipticalDimensionTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto ellipse = SketchFixtures::addEllipse(s.view, s.point(0, 0), 4, 2);
     const auto dimension = std::make_shared<EllipticalDimension>(ellipse, EllipticalDimension::MajorDiameter);
@@ -222,7 +234,8 @@ TEST(EllipticalDimensionTest, GeometryViewValidityAndCopies) {
 // ---------------------------------------------------------------------------------------------
 // ConcentricCirclesDimension
 
-TEST(ConcentricCirclesDimensionTest, EqualityIsAnUnorderedPair) {
+TEST(ConcentricCirclesDimensionTest, EqualityIsAnUnorderedPair)
+{
     Sketch s;
     const auto a = s.circle(0, 0, 2);
     const auto b = s.circle(0, 0, 4);
@@ -235,7 +248,8 @@ TEST(ConcentricCirclesDimensionTest, EqualityIsAnUnorderedPair) {
     EXPECT_FALSE(reference.isLessThan(&reference));
 }
 
-TEST(ConcentricCirclesDimensionTest, GeometryViewValidityAndCopies) {
+TEST(ConcentricCirclesDimensionTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto a = s.circle(0, 0, 2);
     const auto b = s.circle(0, 0, 4);
@@ -253,7 +267,8 @@ TEST(ConcentricCirclesDimensionTest, GeometryViewValidityAndCopies) {
 // ---------------------------------------------------------------------------------------------
 // TangentDistanceDimension
 
-TEST(TangentDistanceDimensionTest, EqualityOfRolesAndOfArcPairs) {
+TEST(TangentDistanceDimensionTest, EqualityOfRolesAndOfArcPairs)
+{
     Sketch s;
     const auto arc1 = s.circle(0, 0, 2);
     const auto arc2 = s.circle(5, 0, 2);
@@ -287,7 +302,8 @@ TEST(TangentDistanceDimensionTest, EqualityOfRolesAndOfArcPairs) {
     EXPECT_FALSE(dimension.isLessThan(&dimension));
 }
 
-TEST(TangentDistanceDimensionTest, GeometryViewValidityAndCopies) {
+TEST(TangentDistanceDimensionTest, GeometryViewValidityAndCopies)
+{
     Sketch s;
     const auto arc = s.circle(0, 0, 2);
     const auto line = s.line(0, 2, 5, 2);
@@ -302,5 +318,5 @@ TEST(TangentDistanceDimensionTest, GeometryViewValidityAndCopies) {
     proposal_test::expectDimensionCopies(dimension);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,20 +1,20 @@
 // Tests of recipe settings overrides that need a registered definition (a program of its own, since
 // registrations last for the whole process): copies clone the overrides, and recipes and snapshots
 // answer and carry them.
-#include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/RecipeSettings.h"
-#include "vemo/engine/model/RecipeState.h"
 
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/RecipeState.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 #include "support/HostDefinitions.h"
 #include "support/TestHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 
 namespace Vemo {
 namespace {
@@ -34,14 +34,16 @@ struct ForeignDef {
 
 class RecipeSettingsIsolatedTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         AutoDimensionAlgoManager::getManager().registerAlgoDef(std::make_unique<RegisteredDefinition>());
     }
 
     const std::unique_ptr<IAutoDimensionAlgorithmDef> def = std::make_unique<RegisteredDefinition>();
 };
 
-TEST_F(RecipeSettingsIsolatedTest, CopyClonesTheOverridesOfRegisteredDefinitions) {
+TEST_F(RecipeSettingsIsolatedTest, CopyClonesTheOverridesOfRegisteredDefinitions)
+{
     RecipeSettings source;
     const auto entry = std::make_shared<AlgoSettings<RegisteredTestDef>>(std::int64_t{7}, 0.5, 0.25);
     source.algoSettings.setAlgoSetting(entry);
@@ -66,7 +68,8 @@ TEST_F(RecipeSettingsIsolatedTest, CopyClonesTheOverridesOfRegisteredDefinitions
     EXPECT_NE(assigned.getAlgoSetting(def), entry);
 }
 
-TEST_F(RecipeSettingsIsolatedTest, CopyConvertsEntriesToTheRegisteredSettingsType) {
+TEST_F(RecipeSettingsIsolatedTest, CopyConvertsEntriesToTheRegisteredSettingsType)
+{
     RecipeSettings source;
     source.algoSettings.setAlgoSetting(std::make_shared<AlgoSettings<ForeignDef>>(TurnOff{}));
     const RecipeSettings copy(source);
@@ -76,7 +79,8 @@ TEST_F(RecipeSettingsIsolatedTest, CopyConvertsEntriesToTheRegisteredSettingsTyp
     EXPECT_FALSE(converted->isEnabled());
 }
 
-TEST_F(RecipeSettingsIsolatedTest, RecipeAnswersItsOwnOverrideOnly) {
+TEST_F(RecipeSettingsIsolatedTest, RecipeAnswersItsOwnOverrideOnly)
+{
     DimensionRecipe recipe("r", false, false, false);
     EXPECT_EQ(recipe.getSetting(def), nullptr);
     const auto entry = std::make_shared<AlgoSettings<RegisteredTestDef>>(TurnOn{});
@@ -85,7 +89,8 @@ TEST_F(RecipeSettingsIsolatedTest, RecipeAnswersItsOwnOverrideOnly) {
     EXPECT_EQ(recipe.settings().getAlgoSetting(def), entry);
 }
 
-TEST_F(RecipeSettingsIsolatedTest, SnapshotsCarryClonedOverrides) {
+TEST_F(RecipeSettingsIsolatedTest, SnapshotsCarryClonedOverrides)
+{
     DimensionRecipe recipe("r", false, false, false);
     const auto entry = std::make_shared<AlgoSettings<RegisteredTestDef>>(std::int64_t{3}, 1e-6, 1e-4);
     recipe.settings().algoSettings.setAlgoSetting(entry);
@@ -100,5 +105,5 @@ TEST_F(RecipeSettingsIsolatedTest, SnapshotsCarryClonedOverrides) {
     EXPECT_EQ(restored->priorityValue(), 3);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,12 +2,12 @@
 // were never registered (a store copy drops them).
 #include "vemo/engine/model/RecipeSettings.h"
 
-#include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 namespace Vemo {
 namespace {
@@ -17,7 +17,8 @@ struct NeverRegisteredDef {
     static std::string description() { return "NeverRegisteredRecipeSettingsDef"; }
 };
 
-TEST(RecipeSettingsTest, DefaultsMatchTheTable) {
+TEST(RecipeSettingsTest, DefaultsMatchTheTable)
+{
     const RecipeSettings s;
     EXPECT_EQ(s.maxNoOfDims, 20U);
     EXPECT_EQ(s.defaultSliderValue, 10U);
@@ -32,14 +33,15 @@ TEST(RecipeSettingsTest, DefaultsMatchTheTable) {
     EXPECT_TRUE(s.preferHoleAndThreadNoteOverDimension);
     EXPECT_TRUE(s.removeDisassociated);
     EXPECT_EQ(s.maxNumberOfConstraintsAndDimensionsToBeGenerated, 1000U);
-    for (bool flag : {s.extraFlag1, s.createOffsetDimensions, s.useActualOverall, s.sketchDatumIdentified,
-                      s.extraFlag5, s.geometryCorrectionMode}) {
+    for (bool flag : {s.extraFlag1, s.createOffsetDimensions, s.useActualOverall, s.sketchDatumIdentified, s.extraFlag5,
+                      s.geometryCorrectionMode}) {
         EXPECT_FALSE(flag);
     }
     EXPECT_TRUE(s.algoSettingsMap().empty());
 }
 
-RecipeSettings changedSettings() {
+RecipeSettings changedSettings()
+{
     RecipeSettings s;
     s.maxNoOfDims = 3;
     s.defaultSliderValue = 4;
@@ -63,7 +65,8 @@ RecipeSettings changedSettings() {
     return s;
 }
 
-void expectChangedValues(const RecipeSettings& s) {
+void expectChangedValues(const RecipeSettings& s)
+{
     EXPECT_EQ(s.maxNoOfDims, 3U);
     EXPECT_EQ(s.defaultSliderValue, 4U);
     EXPECT_EQ(s.datum, kDatumPoint);
@@ -77,13 +80,14 @@ void expectChangedValues(const RecipeSettings& s) {
     EXPECT_FALSE(s.preferHoleAndThreadNoteOverDimension);
     EXPECT_FALSE(s.removeDisassociated);
     EXPECT_EQ(s.maxNumberOfConstraintsAndDimensionsToBeGenerated, 12U);
-    for (bool flag : {s.extraFlag1, s.createOffsetDimensions, s.useActualOverall, s.sketchDatumIdentified,
-                      s.extraFlag5, s.geometryCorrectionMode}) {
+    for (bool flag : {s.extraFlag1, s.createOffsetDimensions, s.useActualOverall, s.sketchDatumIdentified, s.extraFlag5,
+                      s.geometryCorrectionMode}) {
         EXPECT_TRUE(flag);
     }
 }
 
-TEST(RecipeSettingsTest, CopiesAndMovesCarryEveryValue) {
+TEST(RecipeSettingsTest, CopiesAndMovesCarryEveryValue)
+{
     const RecipeSettings source = changedSettings();
     expectChangedValues(RecipeSettings(source));
 
@@ -100,7 +104,8 @@ TEST(RecipeSettingsTest, CopiesAndMovesCarryEveryValue) {
     expectChangedValues(moveAssigned);
 }
 
-TEST(RecipeSettingsTest, CopyDropsOverridesOfUnregisteredDefinitions) {
+TEST(RecipeSettingsTest, CopyDropsOverridesOfUnregisteredDefinitions)
+{
     RecipeSettings source;
     source.algoSettings.setAlgoSetting(std::make_shared<AlgoSettings<NeverRegisteredDef>>(TurnOff{}));
     ASSERT_EQ(source.algoSettingsMap().size(), 1U);
@@ -114,7 +119,8 @@ TEST(RecipeSettingsTest, CopyDropsOverridesOfUnregisteredDefinitions) {
     EXPECT_TRUE(assigned.algoSettingsMap().empty());
 }
 
-TEST(RecipeSettingsTest, MoveTakesTheStoreAndLeavesTheSourceEmpty) {
+TEST(RecipeSettingsTest, MoveTakesTheStoreAndLeavesTheSourceEmpty)
+{
     RecipeSettings source;
     const auto entry = std::make_shared<AlgoSettings<NeverRegisteredDef>>(TurnOn{});
     source.algoSettings.setAlgoSetting(entry);
@@ -129,10 +135,11 @@ TEST(RecipeSettingsTest, MoveTakesTheStoreAndLeavesTheSourceEmpty) {
     EXPECT_TRUE(moved.algoSettingsMap().empty());  // NOLINT(bugprone-use-after-move)
 }
 
-TEST(RecipeSettingsTest, MissingDefinitionHasNoOverride) {
+TEST(RecipeSettingsTest, MissingDefinitionHasNoOverride)
+{
     const RecipeSettings s;
     EXPECT_EQ(s.getAlgoSetting(nullptr), nullptr);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -2,19 +2,19 @@
 // parameters, rebuilt links and index, shared view data, and host data told of the copies.
 #include "vemo/engine/model/RecipeState.h"
 
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/Parameter.h"
+
 #include "support/SketchFixtures.h"
-
 #include "support/TestHost.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
 
 namespace Vemo {
 namespace {
@@ -29,7 +29,8 @@ public:
     explicit RemapRecorder(const std::shared_ptr<Log>& clones = nullptr) : clones(clones) {}
 
     // Clones share the log and enter themselves in it, so a test can reach the data of copies it cannot see.
-    std::shared_ptr<AppData> clone() const override {
+    std::shared_ptr<AppData> clone() const override
+    {
         const auto log = clones.lock();
         auto copy = std::make_shared<RemapRecorder>(log);
         if (log) {
@@ -38,7 +39,8 @@ public:
         return copy;
     }
     void assign(const std::shared_ptr<AppData>& /*other*/) override { ++assignments; }
-    void remapReferences(const ObjectMap& copies) override {
+    void remapReferences(const ObjectMap& copies) override
+    {
         ++remaps;
         for (const auto& [source, copy] : copies) {
             if (copy && copy->appData().get() == this) {
@@ -60,21 +62,24 @@ public:
 
 class RecipeStateTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         view = SketchFixtures::makeView();
         for (int i = 0; i < 6; ++i) {
             points.push_back(SketchFixtures::addPoint(view, 10.0 * i, 2.0 * i));
         }
     }
 
-    std::shared_ptr<LinearDimension> dim(int i, int j, std::int64_t priority) const {
+    std::shared_ptr<LinearDimension> dim(int i, int j, std::int64_t priority) const
+    {
         auto d = std::make_shared<LinearDimension>(points[i], points[j], LinearDimension::Horizontal);
         d->setPriority(priority);
         return d;
     }
 
     // Three requirements, the second with two alternatives, zones and priorities of their own.
-    void fill(DimensionRecipe& recipe) const {
+    void fill(DimensionRecipe& recipe) const
+    {
         auto first = dim(0, 1, 5);
         first->setZone(DimensionZone::Yellow);
         recipe.addDimension(first, nullptr);
@@ -85,7 +90,8 @@ protected:
         recipe.addDimension(dim(3, 4, 1), nullptr);
     }
 
-    static std::vector<ConstraintList> proposalsOf(const DimensionRecipe& recipe) {
+    static std::vector<ConstraintList> proposalsOf(const DimensionRecipe& recipe)
+    {
         std::vector<ConstraintList> result;
         for (const auto& requirement : recipe.getDimensions()) {
             result.push_back(requirement->fungibleConstraints());
@@ -97,7 +103,8 @@ protected:
     std::vector<std::shared_ptr<ViewPoint>> points;
 };
 
-TEST_F(RecipeStateTest, RestoreAfterClearingBringsBackEqualNewProposals) {
+TEST_F(RecipeStateTest, RestoreAfterClearingBringsBackEqualNewProposals)
+{
     DimensionRecipe recipe("r", true, false, false);
     fill(recipe);
     const auto before = proposalsOf(recipe);
@@ -129,7 +136,8 @@ TEST_F(RecipeStateTest, RestoreAfterClearingBringsBackEqualNewProposals) {
     }
 }
 
-TEST_F(RecipeStateTest, EachRestoreMakesFreshCopies) {
+TEST_F(RecipeStateTest, EachRestoreMakesFreshCopies)
+{
     DimensionRecipe recipe("r", false, false, false);
     fill(recipe);
     const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
@@ -147,7 +155,8 @@ TEST_F(RecipeStateTest, EachRestoreMakesFreshCopies) {
     EXPECT_EQ(first.name(), "r");
 }
 
-TEST_F(RecipeStateTest, SnapshotTakesTheNameButNotTheFlags) {
+TEST_F(RecipeStateTest, SnapshotTakesTheNameButNotTheFlags)
+{
     DimensionRecipe recipe("flags", true, true, true);
     fill(recipe);
     const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
@@ -159,7 +168,8 @@ TEST_F(RecipeStateTest, SnapshotTakesTheNameButNotTheFlags) {
     EXPECT_TRUE(target.isConstraintGen());
 }
 
-TEST_F(RecipeStateTest, DimensionsFollowTheCopiedParameters) {
+TEST_F(RecipeStateTest, DimensionsFollowTheCopiedParameters)
+{
     DimensionRecipe recipe("r", false, false, false);
     const auto parameter = Parameter::make(recipe.parameterTable());
     parameter->setName(L"w");
@@ -194,7 +204,8 @@ TEST_F(RecipeStateTest, DimensionsFollowTheCopiedParameters) {
     EXPECT_EQ(std::dynamic_pointer_cast<LinearDimension>(records.front())->parameter(), copy);
 }
 
-TEST_F(RecipeStateTest, PerViewDataIsSharedAndTheInitialDatumStays) {
+TEST_F(RecipeStateTest, PerViewDataIsSharedAndTheInitialDatumStays)
+{
     DimensionRecipe recipe("r", false, false, false);
     const auto datum = std::make_shared<NonFungibleDimensionPoint>(points[0]);
     const auto origin = std::make_shared<NonFungibleDimensionPoint>(points[1]);
@@ -234,7 +245,8 @@ TEST_F(RecipeStateTest, PerViewDataIsSharedAndTheInitialDatumStays) {
     EXPECT_TRUE(*target.userEditedConstraints().front() == *edited);
 }
 
-TEST_F(RecipeStateTest, MissingStateOrSnapshotChangesNothing) {
+TEST_F(RecipeStateTest, MissingStateOrSnapshotChangesNothing)
+{
     DimensionRecipe recipe("r", false, false, false);
     fill(recipe);
     const auto before = recipe.getDimensions();
@@ -253,7 +265,8 @@ TEST_F(RecipeStateTest, MissingStateOrSnapshotChangesNothing) {
     EXPECT_NE(recipe.getDimensions().front(), before.front());
 }
 
-TEST_F(RecipeStateTest, RestoringIntoTheSnapshotsOwnSourceIsAFreshCopy) {
+TEST_F(RecipeStateTest, RestoringIntoTheSnapshotsOwnSourceIsAFreshCopy)
+{
     DimensionRecipe recipe("r", false, false, false);
     fill(recipe);
     const auto state = RecipeState::save(TestHost::engineOnEmptySketch(), recipe);
@@ -262,7 +275,8 @@ TEST_F(RecipeStateTest, RestoringIntoTheSnapshotsOwnSourceIsAFreshCopy) {
     EXPECT_EQ(recipe.getDimensions().size(), 3U);
 }
 
-TEST_F(RecipeStateTest, HostDataOfEveryCopyIsToldOfTheCopiesOncePerDeepCopy) {
+TEST_F(RecipeStateTest, HostDataOfEveryCopyIsToldOfTheCopiesOncePerDeepCopy)
+{
     DimensionRecipe recipe("r", false, false, false);
     recipe.appData() = std::make_shared<RemapRecorder>();
     const auto d = dim(0, 1, 1);
@@ -280,7 +294,8 @@ TEST_F(RecipeStateTest, HostDataOfEveryCopyIsToldOfTheCopiesOncePerDeepCopy) {
     const auto restoredRequirement = target.getDimensions().front();
     const auto restoredProposal = restoredRequirement->fungibleConstraints().front();
     const auto restoredParameter = target.parameterTable()->parameters().front();
-    for (const auto& object : std::vector<std::shared_ptr<Object>>{restoredRequirement, restoredProposal, restoredParameter}) {
+    for (const auto& object :
+         std::vector<std::shared_ptr<Object>>{restoredRequirement, restoredProposal, restoredParameter}) {
         const auto data = std::static_pointer_cast<RemapRecorder>(object->appData());
         ASSERT_NE(data, nullptr);
         // Each restored object's data was cloned during the restore and told of it once.
@@ -299,7 +314,8 @@ TEST_F(RecipeStateTest, HostDataOfEveryCopyIsToldOfTheCopiesOncePerDeepCopy) {
     EXPECT_EQ(std::static_pointer_cast<RemapRecorder>(recipe.appData())->remaps, 0);
 }
 
-TEST_F(RecipeStateTest, SavedProposalLeadsToItsCopyInTheMap) {
+TEST_F(RecipeStateTest, SavedProposalLeadsToItsCopyInTheMap)
+{
     DimensionRecipe recipe("r", false, false, false);
     const auto d = dim(0, 1, 1);
     const auto log = std::make_shared<RemapRecorder::Log>();
@@ -317,7 +333,8 @@ TEST_F(RecipeStateTest, SavedProposalLeadsToItsCopyInTheMap) {
     ASSERT_NE(state, nullptr);
 }
 
-TEST_F(RecipeStateTest, StatesMoveButDoNotCopy) {
+TEST_F(RecipeStateTest, StatesMoveButDoNotCopy)
+{
     static_assert(!std::is_copy_constructible_v<RecipeState>);
     static_assert(!std::is_copy_assignable_v<RecipeState>);
     static_assert(std::is_nothrow_move_constructible_v<RecipeState>);
@@ -331,5 +348,5 @@ TEST_F(RecipeStateTest, StatesMoveButDoNotCopy) {
     EXPECT_EQ(target.getDimensions().size(), 3U);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

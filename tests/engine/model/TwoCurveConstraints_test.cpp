@@ -2,17 +2,18 @@
 // objects within one type, validity, and the copy rules.
 #include "vemo/engine/model/TwoCurveConstraints.h"
 
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "support/ProposalTestSupport.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionRecipe.h"
+
+#include "support/ProposalTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -24,7 +25,8 @@ using GeometryList = std::vector<std::shared_ptr<IViewGeometry>>;
 using Maker = std::function<std::shared_ptr<TwoCurveConstraint>(CurvePtr, CurvePtr)>;
 
 template <class C>
-Maker maker() {
+Maker maker()
+{
     return [](CurvePtr a, CurvePtr b) { return std::make_shared<C>(std::move(a), std::move(b)); };
 }
 
@@ -47,13 +49,15 @@ struct Sketch {
     std::shared_ptr<ViewLine> b = line(0, 2, 10, 2);
     std::shared_ptr<ViewLine> c = line(0, 4, 10, 4);
 
-    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1) {
+    std::shared_ptr<ViewLine> line(double x0, double y0, double x1, double y1)
+    {
         return SketchFixtures::addLine(view, SketchFixtures::addPoint(view, x0, y0),
                                        SketchFixtures::addPoint(view, x1, y1));
     }
 };
 
-TEST(TwoCurveConstraintTest, EqualityWithinEachKind) {
+TEST(TwoCurveConstraintTest, EqualityWithinEachKind)
+{
     Sketch s;
     struct Case {
         const char* name;
@@ -80,7 +84,8 @@ TEST(TwoCurveConstraintTest, EqualityWithinEachKind) {
     }
 }
 
-TEST(TwoCurveConstraintTest, DifferentKindsOnTheSameCurvesAreNotEqual) {
+TEST(TwoCurveConstraintTest, DifferentKindsOnTheSameCurvesAreNotEqual)
+{
     Sketch s;
     for (const auto& first : kKinds) {
         for (const auto& second : kKinds) {
@@ -90,7 +95,8 @@ TEST(TwoCurveConstraintTest, DifferentKindsOnTheSameCurvesAreNotEqual) {
     }
 }
 
-TEST(TwoCurveConstraintTest, ValidityGeometryAndView) {
+TEST(TwoCurveConstraintTest, ValidityGeometryAndView)
+{
     Sketch s;
     for (const auto& kind : kKinds) {
         SCOPED_TRACE(kind.name);
@@ -108,7 +114,8 @@ TEST(TwoCurveConstraintTest, ValidityGeometryAndView) {
     }
 }
 
-TEST(TwoCurveConstraintTest, CopiesKeepEveryField) {
+TEST(TwoCurveConstraintTest, CopiesKeepEveryField)
+{
     Sketch s;
     proposal_test::expectConstraintCopies(std::make_shared<ParallelConstraint>(s.a, s.b));
     proposal_test::expectConstraintCopies(std::make_shared<PerpendicularConstraint>(s.a, s.c));
@@ -127,7 +134,8 @@ TEST(TwoCurveConstraintTest, CopiesKeepEveryField) {
     EXPECT_EQ(other.edge1(), s.c);
 }
 
-TEST(TwoCurveConstraintTest, RecipeAbsorbsTheSwappedPairOfTheSameKindOnly) {
+TEST(TwoCurveConstraintTest, RecipeAbsorbsTheSwappedPairOfTheSameKindOnly)
+{
     Sketch s;
     DimensionRecipe recipe("recipe", false, false, true);
     const auto parallel = std::make_shared<ParallelConstraint>(s.a, s.b);
@@ -140,5 +148,5 @@ TEST(TwoCurveConstraintTest, RecipeAbsorbsTheSwappedPairOfTheSameKindOnly) {
     EXPECT_EQ(recipe.getDimensions().size(), 2U);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

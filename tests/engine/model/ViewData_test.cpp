@@ -1,5 +1,7 @@
 // Tests of the per-view working data and the chain info: validity, the dimension point lists and their
 // back-links, removal by position, the appending and replacing writers, and the chain order.
+#include "vemo/engine/model/ViewData.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +11,7 @@
 
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/views/SketchView.h"
-#include "vemo/engine/model/ViewData.h"
+
 #include "support/SketchFixtures.h"
 
 namespace Vemo {

@@ -2,22 +2,23 @@
 // alternatives of one requirement, the swap of ends, the force flag, offset dimensions and zones.
 #include "vemo/engine/utils/AxisAlignedLinearDimensionCreateHelper.h"
 
-#include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/model/DimensionRecipe.h"
-#include "vemo/engine/model/NonFungibleConstraint.h"
-#include "vemo/engine/model/ViewData.h"
-#include "vemo/framework/AlgorithmFamilies.h"
-#include "support/AnalysisFixtures.h"
-#include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/ViewData.h"
+#include "vemo/framework/AlgorithmFamilies.h"
+
+#include "support/AnalysisFixtures.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -29,11 +30,13 @@ struct Span {
     double x1, y1, x2, y2;
     bool operator==(const Span& o) const { return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2; }
 };
-std::ostream& operator<<(std::ostream& out, const Span& s) {
+std::ostream& operator<<(std::ostream& out, const Span& s)
+{
     return out << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
 }
 
-BitSet<2> footPrintOf(std::size_t bit) {
+BitSet<2> footPrintOf(std::size_t bit)
+{
     BitSet<2> footPrint;
     footPrint.set(bit);
     return footPrint;
@@ -42,13 +45,15 @@ BitSet<2> footPrintOf(std::size_t bit) {
 class HelperTest : public testing::Test {
 protected:
     // Adds the points and one dimension point per position (in ascending x, then y), linked back.
-    void addPoints(const std::vector<std::pair<double, double>>& positions) {
+    void addPoints(const std::vector<std::pair<double, double>>& positions)
+    {
         for (const auto& p : positions) {
             SketchFixtures::addPoint(view, p.first, p.second);
         }
         AnalysisFixtures::addDimensionPoints(viewData);
     }
-    std::shared_ptr<NonFungibleDimensionPoint> at(double x, double y) const {
+    std::shared_ptr<NonFungibleDimensionPoint> at(double x, double y) const
+    {
         for (const auto& point : viewData.getDimensionPoints()) {
             const KrGePoint3d p = point->projectedPoint();
             if (p.x == x && p.y == y) {
@@ -65,7 +70,8 @@ protected:
     AutoDimensionViewDataDimGeneratorContext context{&viewData, &recipe};
 };
 
-std::vector<Span> spansOf(const std::shared_ptr<NonFungibleConstraint>& requirement) {
+std::vector<Span> spansOf(const std::shared_ptr<NonFungibleConstraint>& requirement)
+{
     std::vector<Span> spans;
     if (!requirement) {
         return spans;
@@ -83,7 +89,8 @@ std::vector<Span> spansOf(const std::shared_ptr<NonFungibleConstraint>& requirem
     return spans;
 }
 
-TEST_F(HelperTest, PairsEveryPointOfOnePlaceWithItsNearestOfTheOther) {
+TEST_F(HelperTest, PairsEveryPointOfOnePlaceWithItsNearestOfTheOther)
+{
     struct Case {
         const char* name;
         std::vector<std::pair<double, double>> points;
@@ -155,7 +162,8 @@ TEST_F(HelperTest, PairsEveryPointOfOnePlaceWithItsNearestOfTheOther) {
     }
 }
 
-TEST_F(HelperTest, PlacesWithinOneMillionthGiveNothing) {
+TEST_F(HelperTest, PlacesWithinOneMillionthGiveNothing)
+{
     addPoints({{10, 0}, {10.0000005, 5}, {10.000002, 9}});
     AxisAlignedLinearDimensionCreateHelper helper(context, 0, footPrintOf(1), 1);
     // The first two are one place of the view.
@@ -171,7 +179,8 @@ TEST_F(HelperTest, PlacesWithinOneMillionthGiveNothing) {
     EXPECT_EQ(recipe.getDimensions().size(), 1u);
 }
 
-TEST_F(HelperTest, TheListFormWidensTheFirstPointsUnlessForced) {
+TEST_F(HelperTest, TheListFormWidensTheFirstPointsUnlessForced)
+{
     addPoints({{0, 0}, {0, 5}, {20, 0}, {20, 5}});
     AxisAlignedLinearDimensionCreateHelper helper(context, 0, footPrintOf(1), 1);
     const DimensionPoints a = {at(0, 5), at(0, 0)};
@@ -187,7 +196,8 @@ TEST_F(HelperTest, TheListFormWidensTheFirstPointsUnlessForced) {
     EXPECT_EQ(recipe.getDimensions().size(), 1u);
 }
 
-TEST_F(HelperTest, OffsetDimensionsComeAsRequirementsOfTheirOwnOneHundredAbove) {
+TEST_F(HelperTest, OffsetDimensionsComeAsRequirementsOfTheirOwnOneHundredAbove)
+{
     const auto rectangle = SketchFixtures::addRectangle(view, 0, 0, 50, 100);
     AnalysisFixtures::addDimensionPoints(viewData);
     for (const bool flag : {true, false}) {
@@ -219,7 +229,8 @@ TEST_F(HelperTest, OffsetDimensionsComeAsRequirementsOfTheirOwnOneHundredAbove) 
     }
 }
 
-TEST_F(HelperTest, AnOffsetDimensionAtTheTopOfThePriorityRangeStaysThere) {
+TEST_F(HelperTest, AnOffsetDimensionAtTheTopOfThePriorityRangeStaysThere)
+{
     SketchFixtures::addRectangle(view, 0, 0, 50, 100);
     AnalysisFixtures::addDimensionPoints(viewData);
     recipe.settings().createOffsetDimensions = true;
@@ -230,7 +241,8 @@ TEST_F(HelperTest, AnOffsetDimensionAtTheTopOfThePriorityRangeStaysThere) {
     EXPECT_EQ(recipe.getDimensions()[0]->fungibleConstraints().front()->priority(), top);
 }
 
-TEST_F(HelperTest, TheHelpersZoneIsOredIntoEveryNewDimension) {
+TEST_F(HelperTest, TheHelpersZoneIsOredIntoEveryNewDimension)
+{
     addPoints({{0, 0}, {0, 5}, {20, 0}});
     struct Case {
         DimensionZone zone;
@@ -252,7 +264,8 @@ TEST_F(HelperTest, TheHelpersZoneIsOredIntoEveryNewDimension) {
     }
 }
 
-TEST_F(HelperTest, SettersReplaceWhatTheNextDimensionsReceive) {
+TEST_F(HelperTest, SettersReplaceWhatTheNextDimensionsReceive)
+{
     addPoints({{0, 0}, {20, 0}, {40, 0}});
     AxisAlignedLinearDimensionCreateHelper helper(context, 0, footPrintOf(1), 1);
     helper.setPriority(-7);
@@ -264,7 +277,8 @@ TEST_F(HelperTest, SettersReplaceWhatTheNextDimensionsReceive) {
     EXPECT_EQ(dimension->footPrintValue(), footPrintOf(100));
 }
 
-TEST_F(HelperTest, AccessorsCopiesAndMoves) {
+TEST_F(HelperTest, AccessorsCopiesAndMoves)
+{
     addPoints({{0, 0}, {0, 5}, {20, 0}});
     AxisAlignedLinearDimensionCreateHelper horizontal(context, 0, footPrintOf(1), 1);
     AxisAlignedLinearDimensionCreateHelper vertical(context, 1, footPrintOf(1), 1);
@@ -290,7 +304,8 @@ TEST_F(HelperTest, AccessorsCopiesAndMoves) {
     EXPECT_EQ(horizontal.getListNonFungiblePts(at(0, 5)), column);
 }
 
-TEST_F(HelperTest, BadInputAddsNothing) {
+TEST_F(HelperTest, BadInputAddsNothing)
+{
     addPoints({{0, 0}, {20, 0}});
     AxisAlignedLinearDimensionCreateHelper helper(context, 0, footPrintOf(1), 1);
     EXPECT_TRUE(helper.getListNonFungiblePts(nullptr).empty());
@@ -316,7 +331,8 @@ TEST_F(HelperTest, BadInputAddsNothing) {
     EXPECT_NE(withoutViewData.createAndAddLinearDimension(at(20, 0), at(0, 0)), nullptr);
 }
 
-TEST_F(HelperTest, AFullRecipeRefusesTheDimensions) {
+TEST_F(HelperTest, AFullRecipeRefusesTheDimensions)
+{
     addPoints({{0, 0}, {20, 0}, {40, 0}});
     AxisAlignedLinearDimensionCreateHelper helper(context, 0, footPrintOf(1), 1);
     recipe.settings().maxNumberOfConstraintsAndDimensionsToBeGenerated = 0;
@@ -325,5 +341,5 @@ TEST_F(HelperTest, AFullRecipeRefusesTheDimensions) {
     EXPECT_EQ(recipe.getDimensions().size(), 1u);
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,5 +1,7 @@
 // Tests of the rasteriser: the flags each curve kind gets, the strip of nearly axis-aligned lines, masking,
 // skipped curves, the cell size of a view and the point-in-cellmap test with its one-cell clamp.
+#include "vemo/engine/utils/CellmapRasterizer.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -9,20 +11,20 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeEllipArc3d.h"
-#include "support/SketchFixtures.h"
 #include "vemo/trell/CellmapUtils.h"
+
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
 
 using Curves = std::vector<std::shared_ptr<IViewCurve>>;
 
-constexpr uint64_t kKindFlags = CellFlags::kLine | CellFlags::kPolyline | CellFlags::kFullCircle | CellFlags::kArc |
-                                CellFlags::kSpline;
+constexpr uint64_t kKindFlags =
+    CellFlags::kLine | CellFlags::kPolyline | CellFlags::kFullCircle | CellFlags::kArc | CellFlags::kSpline;
 
 Trell::Resolution resolutionOf(double cellSize)
 {
@@ -67,9 +69,13 @@ TEST(CellmapRasterizer, EachCurveKindCarriesItsFlagOnEveryCell)
         uint64_t kindFlag;
     };
     const std::vector<Case> cases{
-        {"line", [](const auto& v) { return SketchFixtures::addLine(v, SketchFixtures::addPoint(v, 0, 0), SketchFixtures::addPoint(v, 7, 3)); },
+        {"line",
+         [](const auto& v) {
+             return SketchFixtures::addLine(v, SketchFixtures::addPoint(v, 0, 0), SketchFixtures::addPoint(v, 7, 3));
+         },
          CellFlags::kLine},
-        {"full circle", [](const auto& v) { return SketchFixtures::addCircle(v, SketchFixtures::addPoint(v, 0, 0), 4); },
+        {"full circle",
+         [](const auto& v) { return SketchFixtures::addCircle(v, SketchFixtures::addPoint(v, 0, 0), 4); },
          CellFlags::kFullCircle},
         {"half circle",
          [](const auto& v) {
@@ -77,8 +83,8 @@ TEST(CellmapRasterizer, EachCurveKindCarriesItsFlagOnEveryCell)
                                            SketchFixtures::addPoint(v, -4, 0));
          },
          CellFlags::kArc},
-        {"elliptical arc", [](const auto& v) { return SketchFixtures::addEllipse(v, SketchFixtures::addPoint(v, 0, 0), 6, 3); },
-         0},
+        {"elliptical arc",
+         [](const auto& v) { return SketchFixtures::addEllipse(v, SketchFixtures::addPoint(v, 0, 0), 6, 3); }, 0},
         {"spline",
          [](const auto& v) {
              return SketchFixtures::addSpline(v, {SketchFixtures::addPoint(v, 0, 0), SketchFixtures::addPoint(v, 3, 2),
@@ -164,7 +170,8 @@ TEST(CellmapRasterizer, NearlyAxisAlignedLinesFillTheirBox)
 TEST(CellmapRasterizer, HorizontalLineGivesOneRowOfCells)
 {
     auto view = SketchFixtures::makeView();
-    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0));
+    const auto line =
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0));
     const auto map = getCellmap(resolutionOf(1.0), {line});
     ASSERT_TRUE(map);
     EXPECT_EQ(map->rows, 1u);
@@ -175,7 +182,8 @@ TEST(CellmapRasterizer, HorizontalLineGivesOneRowOfCells)
 TEST(CellmapRasterizer, MaskKeepsOnlyCellsCarryingItsFlags)
 {
     auto view = SketchFixtures::makeView();
-    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0));
+    const auto line =
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0));
     SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 5), SketchFixtures::addPoint(view, 10, 5));
 
     // Only the end cells carry flag 2.
@@ -197,7 +205,8 @@ TEST(CellmapRasterizer, MaskKeepsOnlyCellsCarryingItsFlags)
 TEST(CellmapRasterizer, NullCurvesAndCurvesWithoutGeometryAreSkipped)
 {
     auto view = SketchFixtures::makeView();
-    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 4, 3));
+    const auto line =
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 4, 3));
     const std::shared_ptr<IViewCurve> withoutGeometry = View::makeLine(view, nullptr, 99);
 
     const auto reference = getCellmap(resolutionOf(0.5), {line});
@@ -221,7 +230,8 @@ TEST(CellmapRasterizer, NullCurvesAndCurvesWithoutGeometryAreSkipped)
 TEST(CellmapRasterizer, UnusableResolutionsGiveNoSamples)
 {
     auto view = SketchFixtures::makeView();
-    const auto line = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0.5));
+    const auto line =
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 10, 0.5));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // A cell size that would ask for billions of samples, and sizes that are no sizes: the end points
     // still make cells, the library decides what map they give, and nothing hangs or overflows.
@@ -278,8 +288,8 @@ TEST(CellmapRasterizer, PointTestClampsByOneCell)
     const std::vector<Case> cases{
         {1, 0, true},       {1.4, 0.3, true}, {-1, 0, true},  // one cell left: tested against column 0
         {-2, 0, false},     {3, 0, true},     {4, 0, false},  // one cell right: the last column
-        {1, 1, true},       {1, -1, true},    {1, 2, false},   {1, -2, false},
-        {1e300, 0, false},  {-1e300, 0, false}, {inf, 0, false}, {nan, 0, false}, {0, nan, false},
+        {1, 1, true},       {1, -1, true},    {1, 2, false},   {1, -2, false},  {1e300, 0, false},
+        {-1e300, 0, false}, {inf, 0, false},  {nan, 0, false}, {0, nan, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(checkIfPointLiesInCellMap(map, KrGePoint3d(c.x, c.y, 0), 1.0), c.inside) << c.x << ", " << c.y;

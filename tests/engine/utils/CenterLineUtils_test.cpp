@@ -1,5 +1,7 @@
 // Tests of the centre-line helpers (middle lines of point groups, centre construction lines, views worth
 // symmetry constraints), the start and end tests, and the questions about proposals' geometry.
+#include "vemo/engine/utils/CenterLineUtils.h"
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -10,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/AxisConstraints.h"
-#include "vemo/engine/utils/CenterLineUtils.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
@@ -18,11 +19,12 @@
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/PatternConstraints.h"
 #include "vemo/engine/model/PointConstraints.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/TwoCurveConstraints.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/krge/KrGeNurbCurve3d.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/HostViewStubs.h"
 #include "support/ProposalTestSupport.h"
@@ -138,8 +140,8 @@ TEST(CenterLineUtilsTest, IsCenterConstructionLineComparesMirroredGroups)
     auto c = sketch.point(0, 4);
     auto d = sketch.point(7, 7);
     sketch.makeDimensionPoints();
-    const auto three = sortDimensionPoints(kAxisY, DimensionPoints{dimensionPointOf(a), dimensionPointOf(b),
-                                                                   dimensionPointOf(c)});
+    const auto three =
+        sortDimensionPoints(kAxisY, DimensionPoints{dimensionPointOf(a), dimensionPointOf(b), dimensionPointOf(c)});
     const auto one = sortDimensionPoints(kAxisY, DimensionPoints{dimensionPointOf(d)});
 
     struct Case {
@@ -335,7 +337,8 @@ TEST(CenterLineUtilsTest, IsMatchWithinTheTolerance)
 
 // A derived line from start to end, linked to both points and kept by the sketch.
 std::shared_ptr<HostStubs::StubDerivedLine> derivedLine(Sketch& sketch, const std::shared_ptr<ViewPoint>& start,
-                                         const std::shared_ptr<ViewPoint>& end, std::shared_ptr<IViewGeometry> source)
+                                                        const std::shared_ptr<ViewPoint>& end,
+                                                        std::shared_ptr<IViewGeometry> source)
 {
     HostStubs::CurveParts parts;
     parts.curve = std::make_unique<KrGeLineSeg3d>(start->position(), end->position());
@@ -462,9 +465,8 @@ TEST(CenterLineUtilsTest, ConstraintsBetweenSameGeometriesIsOneSided)
     const std::shared_ptr<FungibleConstraint> onTwinQ = std::make_shared<VerticalConstraint>(pTwin, q);
     const std::shared_ptr<FungibleConstraint> onLooseQ = std::make_shared<VerticalConstraint>(loose, q);
     const std::shared_ptr<FungibleConstraint> onOtherLooseQ = std::make_shared<VerticalConstraint>(otherLoose, q);
-    const std::shared_ptr<FungibleConstraint> onNothing =
-        std::make_shared<OffsetConstraint>(std::vector<std::shared_ptr<IViewCurve>>{},
-                                           std::vector<std::shared_ptr<IViewCurve>>{});
+    const std::shared_ptr<FungibleConstraint> onNothing = std::make_shared<OffsetConstraint>(
+        std::vector<std::shared_ptr<IViewCurve>>{}, std::vector<std::shared_ptr<IViewCurve>>{});
 
     EXPECT_TRUE(areConstraintsBetweenSameGeometries(onPQ, onPQR));
     EXPECT_FALSE(areConstraintsBetweenSameGeometries(onPQR, onPQ));
@@ -491,8 +493,12 @@ TEST(CenterLineUtilsTest, OffsetConstraintsAndTheirChildPoints)
     auto other = std::make_shared<OffsetConstraint>(std::vector<std::shared_ptr<IViewCurve>>{childA},
                                                     std::vector<std::shared_ptr<IViewCurve>>{parent});
     const std::vector<std::shared_ptr<FungibleConstraint>> proposals{
-        nullptr, std::make_shared<HorizontalConstraint>(parent), valid, invalid,
-        std::make_shared<proposal_test::StubProposal>(ConstraintType::OffsetConstraint), other};
+        nullptr,
+        std::make_shared<HorizontalConstraint>(parent),
+        valid,
+        invalid,
+        std::make_shared<proposal_test::StubProposal>(ConstraintType::OffsetConstraint),
+        other};
 
     const auto offsets = extractOffsetConstraints(proposals);
     ASSERT_EQ(offsets.size(), 2u);
@@ -501,7 +507,7 @@ TEST(CenterLineUtilsTest, OffsetConstraintsAndTheirChildPoints)
 
     const auto points = extractOffsetChildPoints({valid, nullptr});
     const std::unordered_set<std::shared_ptr<IViewPoint>> expected{childA->startPoint(), childA->endPoint(),
-                                                                    childB->startPoint(), childB->endPoint()};
+                                                                   childB->startPoint(), childB->endPoint()};
     EXPECT_EQ(points, expected);
 }
 

@@ -1,5 +1,7 @@
 // Tests of chamfer recognition: the cut corner of a rectangle, the length rule, the choice among several
 // pairs of neighbours, the search through a point map, and the dimension points at a chamfer's ends.
+#include "vemo/engine/utils/ChamferUtils.h"
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -7,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "vemo/engine/utils/ChamferUtils.h"
 #include "vemo/engine/model/DimensionPoint.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/GeometryExpectations.h"
 #include "support/SketchFixtures.h"

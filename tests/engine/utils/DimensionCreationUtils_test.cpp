@@ -2,26 +2,28 @@
 // one axis constraint between two view points, and the search for that offset dimension.
 #include "vemo/engine/utils/DimensionCreationUtils.h"
 
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/AxisConstraints.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/framework/AlgorithmFamilies.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
 
 namespace Vemo {
 namespace {
 
 const KrGeTol kTol(1e-6, 1e-6);
 
-BitSet<2> footPrintOf(std::size_t bit) {
+BitSet<2> footPrintOf(std::size_t bit)
+{
     BitSet<2> footPrint;
     footPrint.set(bit);
     return footPrint;
@@ -41,7 +43,8 @@ protected:
 
 // The only proposal of requirement i.
 template <class T>
-std::shared_ptr<T> soleProposal(const DimensionRecipe& recipe, std::size_t i) {
+std::shared_ptr<T> soleProposal(const DimensionRecipe& recipe, std::size_t i)
+{
     const auto& requirements = recipe.getDimensions();
     if (i >= requirements.size() || requirements[i]->fungibleConstraints().size() != 1) {
         return nullptr;
@@ -49,7 +52,8 @@ std::shared_ptr<T> soleProposal(const DimensionRecipe& recipe, std::size_t i) {
     return std::dynamic_pointer_cast<T>(requirements[i]->fungibleConstraints().front());
 }
 
-TEST_F(CreationTest, CreateLinearDimensionAddsTheDimensionAndItsOffsetDimension) {
+TEST_F(CreationTest, CreateLinearDimensionAddsTheDimensionAndItsOffsetDimension)
+{
     const auto rectangle = SketchFixtures::addRectangle(view, 0, 0, 50, 100);
     const auto freeA = SketchFixtures::addPoint(view, 20, 200);
     const auto freeB = SketchFixtures::addPoint(view, 70, 260);
@@ -64,14 +68,14 @@ TEST_F(CreationTest, CreateLinearDimensionAddsTheDimensionAndItsOffsetDimension)
         std::shared_ptr<IViewPoint> start;
         std::shared_ptr<IViewPoint> end;
         bool createOffsetDimensionsFlag;
-        std::shared_ptr<IViewLine> offsetLine;          // empty: no offset dimension
+        std::shared_ptr<IViewLine> offsetLine;  // empty: no offset dimension
         std::shared_ptr<IViewGeometry> offsetGeometry;
     };
     const Case cases[] = {
         {"corners on two parallel vertical sides", LinearDimension::Horizontal, c[0], c[1], false, s[3], s[1]},
         {"the same with the recipe's offset flag set", LinearDimension::Horizontal, c[0], c[1], true, s[3], s[1]},
-        {"a corner to a free point: the side across the direction", LinearDimension::Vertical, c[0], freeA, false,
-         s[0], freeA},
+        {"a corner to a free point: the side across the direction", LinearDimension::Vertical, c[0], freeA, false, s[0],
+         freeA},
         {"two free points: no line, no offset", LinearDimension::Aligned, freeA, freeB, false, nullptr, nullptr},
         {"a point without dimension point: no offset", LinearDimension::Horizontal, c[0], unlinked, false, nullptr,
          nullptr},
@@ -102,7 +106,8 @@ TEST_F(CreationTest, CreateLinearDimensionAddsTheDimensionAndItsOffsetDimension)
     }
 }
 
-TEST_F(CreationTest, CreationHelpersAddNothingForMissingOrCoincidentPoints) {
+TEST_F(CreationTest, CreationHelpersAddNothingForMissingOrCoincidentPoints)
+{
     const auto a = SketchFixtures::addPoint(view, 0, 0);
     const auto b = SketchFixtures::addPoint(view, 10, 0);
     const auto nearA = SketchFixtures::addPoint(view, 1e-4, 0);
@@ -137,7 +142,8 @@ TEST_F(CreationTest, CreationHelpersAddNothingForMissingOrCoincidentPoints) {
     EXPECT_EQ(recipe.getDimensions().size(), 1u);
 }
 
-TEST_F(CreationTest, CreateHorizontalVerticalConstraintAddsOneConstraintOfTheAskedKind) {
+TEST_F(CreationTest, CreateHorizontalVerticalConstraintAddsOneConstraintOfTheAskedKind)
+{
     const auto a = SketchFixtures::addPoint(view, 0, 0);
     const auto b = SketchFixtures::addPoint(view, 10, 0.5);
     struct Case {
@@ -159,7 +165,8 @@ TEST_F(CreationTest, CreateHorizontalVerticalConstraintAddsOneConstraintOfTheAsk
     }
 }
 
-TEST_F(CreationTest, CreateFungibleOffsetDimensionFindsTheLinesThatCarryTheDistance) {
+TEST_F(CreationTest, CreateFungibleOffsetDimensionFindsTheLinesThatCarryTheDistance)
+{
     const auto line = [this](double x1, double y1, double x2, double y2) {
         return SketchFixtures::addLine(view, SketchFixtures::addPoint(view, x1, y1),
                                        SketchFixtures::addPoint(view, x2, y2));
@@ -222,5 +229,5 @@ TEST_F(CreationTest, CreateFungibleOffsetDimensionFindsTheLinesThatCarryTheDista
     }
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -3,6 +3,13 @@
 // tested with LinearDimension.
 #include "vemo/engine/utils/FinderUtils.h"
 
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/AxisConstraints.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -10,19 +17,12 @@
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/GeometryExpectations.h"
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
-
-#include "vemo/krge/KrGeLineSeg3d.h"
-
-#include <gtest/gtest.h>
-
-#include <cstddef>
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace Vemo {
 namespace {
@@ -38,14 +38,16 @@ class LinkedSketch {
 public:
     LinkedSketch() : view(SketchFixtures::makeView()) {}
 
-    std::shared_ptr<ViewPoint> point(double x, double y) {
+    std::shared_ptr<ViewPoint> point(double x, double y)
+    {
         auto p = SketchFixtures::addPoint(view, x, y);
         auto dimensionPoint = std::make_shared<NonFungibleDimensionPoint>(p);
         NonFungibleDimensionPoint::set(p, dimensionPoint);
         dimensionPoints.push_back(dimensionPoint);
         return p;
     }
-    static std::shared_ptr<NonFungibleDimensionPoint> of(const std::shared_ptr<IViewPoint>& p) {
+    static std::shared_ptr<NonFungibleDimensionPoint> of(const std::shared_ptr<IViewPoint>& p)
+    {
         return NonFungibleDimensionPoint::get(p);
     }
 
@@ -53,7 +55,8 @@ public:
     DimensionPoints dimensionPoints;  // keeps the back-links alive
 };
 
-Requirements oneRequirementEach(const std::vector<std::shared_ptr<FungibleConstraint>>& proposals) {
+Requirements oneRequirementEach(const std::vector<std::shared_ptr<FungibleConstraint>>& proposals)
+{
     Requirements requirements;
     for (const auto& proposal : proposals) {
         requirements.push_back(std::make_shared<NonFungibleConstraint>(proposal));
@@ -61,7 +64,8 @@ Requirements oneRequirementEach(const std::vector<std::shared_ptr<FungibleConstr
     return requirements;
 }
 
-TEST(FindNonFungibleDimension, FindsTheRequirementHoldingThatVeryProposal) {
+TEST(FindNonFungibleDimension, FindsTheRequirementHoldingThatVeryProposal)
+{
     LinkedSketch sketch;
     const auto a = sketch.point(0, 0);
     const auto b = sketch.point(10, 0);
@@ -80,7 +84,8 @@ TEST(FindNonFungibleDimension, FindsTheRequirementHoldingThatVeryProposal) {
     EXPECT_EQ(findNonFungibleDimension({}, first), nullptr);
 }
 
-TEST(FindDimension, FindsALinearDimensionAlongTheAskedAxisInEitherOrder) {
+TEST(FindDimension, FindsALinearDimensionAlongTheAskedAxisInEitherOrder)
+{
     LinkedSketch sketch;
     const auto p = sketch.point(0, 0);
     const auto q = sketch.point(10, 20);
@@ -119,7 +124,8 @@ TEST(FindDimension, FindsALinearDimensionAlongTheAskedAxisInEitherOrder) {
     EXPECT_EQ(findDimension(nullptr, nullptr, requirements, true), nullptr);
 }
 
-TEST(FindHzOrVlLinearDimensionCloserToInputDatum, PicksTheDimensionWithTheNearestEnd) {
+TEST(FindHzOrVlLinearDimensionCloserToInputDatum, PicksTheDimensionWithTheNearestEnd)
+{
     const auto view = SketchFixtures::makeView();
     const auto vertical = [&view](double x, double y1, double y2) {
         return std::make_shared<LinearDimension>(SketchFixtures::addPoint(view, x, y1),
@@ -129,9 +135,8 @@ TEST(FindHzOrVlLinearDimensionCloserToInputDatum, PicksTheDimensionWithTheNeares
     const auto low = vertical(5, 20, 30);
     const auto high = vertical(70, 60, 94);
     const auto alsoLow = vertical(9, 30, 20);
-    const auto pointless = std::make_shared<LinearDimension>(std::shared_ptr<IViewPoint>(),
-                                                             SketchFixtures::addPoint(view, 0, 50),
-                                                             LinearDimension::Vertical);
+    const auto pointless = std::make_shared<LinearDimension>(
+        std::shared_ptr<IViewPoint>(), SketchFixtures::addPoint(view, 0, 50), LinearDimension::Vertical);
     struct Case {
         const char* name;
         std::vector<std::shared_ptr<LinearDimension>> dimensions;
@@ -154,7 +159,8 @@ TEST(FindHzOrVlLinearDimensionCloserToInputDatum, PicksTheDimensionWithTheNeares
     }
 }
 
-TEST(GetAxisAlignedDimensions, ListsTheAlternativesThatMeasureTheSameSpan) {
+TEST(GetAxisAlignedDimensions, ListsTheAlternativesThatMeasureTheSameSpan)
+{
     const auto view = SketchFixtures::makeView();
     const auto dim = [&view](double x1, double y1, double x2, double y2, LinearDimension::Direction d) {
         return std::make_shared<LinearDimension>(SketchFixtures::addPoint(view, x1, y1),
@@ -191,19 +197,21 @@ TEST(GetAxisAlignedDimensions, ListsTheAlternativesThatMeasureTheSameSpan) {
 
 class DimensionPointFinders : public testing::Test {
 protected:
-    std::shared_ptr<NonFungibleDimensionPoint> at(double x, double y) {
+    std::shared_ptr<NonFungibleDimensionPoint> at(double x, double y)
+    {
         return std::make_shared<NonFungibleDimensionPoint>(SketchFixtures::addPoint(view, x, y));
     }
 
     std::shared_ptr<View> view = SketchFixtures::makeView();
 };
 
-TEST_F(DimensionPointFinders, FindNonFungibleDimensionPointMatchesTheViewPointObject) {
+TEST_F(DimensionPointFinders, FindNonFungibleDimensionPointMatchesTheViewPointObject)
+{
     const auto first = SketchFixtures::addPoint(view, 1, 1);
     const auto second = SketchFixtures::addPoint(view, 1, 1);
     const auto elsewhere = SketchFixtures::addPoint(view, 5, 5);
-    const auto holdsBoth = std::make_shared<NonFungibleDimensionPoint>(
-        std::vector<std::shared_ptr<IViewPoint>>{first, second});
+    const auto holdsBoth =
+        std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{first, second});
     const auto holdsSecond = std::make_shared<NonFungibleDimensionPoint>(second);
     const DimensionPoints points = {nullptr, holdsSecond, holdsBoth};
 
@@ -215,7 +223,8 @@ TEST_F(DimensionPointFinders, FindNonFungibleDimensionPointMatchesTheViewPointOb
     EXPECT_EQ(findNonFungibleDimensionPoint(points, nullptr), nullptr);
 }
 
-TEST_F(DimensionPointFinders, FindNonFungiblePointWithinOneMillionth) {
+TEST_F(DimensionPointFinders, FindNonFungiblePointWithinOneMillionth)
+{
     const auto near = at(10 + 0.9e-6, 0);
     const auto far = at(10 + 1.1e-6, 0);
     const auto other = at(10, 0);
@@ -225,7 +234,8 @@ TEST_F(DimensionPointFinders, FindNonFungiblePointWithinOneMillionth) {
     EXPECT_EQ(findNonFungiblePoint({}, KrGePoint3d(10, 0, 0)), nullptr);
 }
 
-TEST_F(DimensionPointFinders, GetClosestPointToKeepsTheEarlierWithinOneMillionth) {
+TEST_F(DimensionPointFinders, GetClosestPointToKeepsTheEarlierWithinOneMillionth)
+{
     const KrGePoint3d origin(0, 0, 0);
     const auto atOne = at(1.0, 0);
     const auto almostOne = at(0, 1.0000005);
@@ -250,12 +260,13 @@ TEST_F(DimensionPointFinders, GetClosestPointToKeepsTheEarlierWithinOneMillionth
     }
 }
 
-TEST_F(DimensionPointFinders, FindClosestPointsReturnsTheNearestPairOrTwoEmptyEntries) {
+TEST_F(DimensionPointFinders, FindClosestPointsReturnsTheNearestPairOrTwoEmptyEntries)
+{
     const auto a0 = at(0, 0);
     const auto a1 = at(10, 0);
-    const auto b0 = at(13, 4);   // 5 from a1
-    const auto b1 = at(0, 5);    // 5 from a0, found first
-    const auto b2 = at(10, 2);   // 2 from a1
+    const auto b0 = at(13, 4);  // 5 from a1
+    const auto b1 = at(0, 5);   // 5 from a0, found first
+    const auto b2 = at(10, 2);  // 2 from a1
     struct Case {
         const char* name;
         DimensionPoints first;
@@ -279,7 +290,8 @@ TEST_F(DimensionPointFinders, FindClosestPointsReturnsTheNearestPairOrTwoEmptyEn
     }
 }
 
-TEST_F(DimensionPointFinders, GetListNonFungiblePtsGathersThePointsOfOneCoordinate) {
+TEST_F(DimensionPointFinders, GetListNonFungiblePtsGathersThePointsOfOneCoordinate)
+{
     const auto reference = at(5, 5);
     const auto sameX = at(5 + 9e-7, 20);
     const auto sameY = at(30, 5 - 9e-7);
@@ -293,7 +305,8 @@ TEST_F(DimensionPointFinders, GetListNonFungiblePtsGathersThePointsOfOneCoordina
     EXPECT_TRUE(getListNonFungiblePts(points, nullptr, true).empty());
 }
 
-TEST_F(DimensionPointFinders, GetDatumTakesTheFirstPointOfTheExtremeGroup) {
+TEST_F(DimensionPointFinders, GetDatumTakesTheFirstPointOfTheExtremeGroup)
+{
     // Groups by x: 0 {p0, p3}, 10 {p1, p4}; by y: 0 {p0, p1}, 8 {p3, p4}.
     const auto p0 = at(0, 0);
     const auto p1 = at(10, 0);
@@ -306,10 +319,10 @@ TEST_F(DimensionPointFinders, GetDatumTakesTheFirstPointOfTheExtremeGroup) {
         std::shared_ptr<NonFungibleDimensionPoint> expected;
     };
     const Case cases[] = {
-        {true, kDatumMinXMinY, p3},  {true, kDatumMaxXMinY, p4}, {true, kDatumMinXMaxY, p3},
-        {true, kDatumMaxXMaxY, p4},  {true, kDatumPoint, p3},    {true, 5, p3},
+        {true, kDatumMinXMinY, p3},  {true, kDatumMaxXMinY, p4},  {true, kDatumMinXMaxY, p3},
+        {true, kDatumMaxXMaxY, p4},  {true, kDatumPoint, p3},     {true, 5, p3},
         {false, kDatumMinXMinY, p1}, {false, kDatumMaxXMinY, p1}, {false, kDatumMinXMaxY, p4},
-        {false, kDatumMaxXMaxY, p4}, {false, kDatumPoint, p1},   {false, 6, p1},
+        {false, kDatumMaxXMaxY, p4}, {false, kDatumPoint, p1},    {false, 6, p1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "horizontal " << c.horizontal << " datum " << c.datum);
@@ -319,7 +332,8 @@ TEST_F(DimensionPointFinders, GetDatumTakesTheFirstPointOfTheExtremeGroup) {
     EXPECT_EQ(getDatum(true, kDatumMaxXMaxY, {nullptr}), nullptr);
 }
 
-TEST_F(DimensionPointFinders, GetDatumPointTakesTheEarliestExtremeOrTheNearestToTheReference) {
+TEST_F(DimensionPointFinders, GetDatumPointTakesTheEarliestExtremeOrTheNearestToTheReference)
+{
     const auto minus5 = at(-5, 7);
     const auto minus2 = at(-2, -1);
     const auto minus2Again = at(-2, 3);
@@ -341,7 +355,10 @@ TEST_F(DimensionPointFinders, GetDatumPointTakesTheEarliestExtremeOrTheNearestTo
         {"1, y: bit 1 clear, the smallest y", points, kDatumMaxXMinY, false, minus2},
         {"2, y: the largest y", points, kDatumMinXMaxY, false, minus5},
         {"4, x: nearest to the reference's x", points, kDatumPoint, true, minus5},
-        {"4, y: nearest to the reference's y, the earliest of equals", {far, minus2Again, minus5}, kDatumPoint, false,
+        {"4, y: nearest to the reference's y, the earliest of equals",
+         {far, minus2Again, minus5},
+         kDatumPoint,
+         false,
          minus2Again},
         {"another value", points, 5, true, nullptr},
         {"a negative value", points, -1, true, nullptr},
@@ -353,7 +370,8 @@ TEST_F(DimensionPointFinders, GetDatumPointTakesTheEarliestExtremeOrTheNearestTo
     }
 }
 
-TEST_F(DimensionPointFinders, GetOriginTakesTheLastPointAtTheCorner) {
+TEST_F(DimensionPointFinders, GetOriginTakesTheLastPointAtTheCorner)
+{
     const auto first = at(0, 0);
     const auto middle = at(5, 5);
     const auto third = at(0, 0);
@@ -368,7 +386,9 @@ TEST_F(DimensionPointFinders, GetOriginTakesTheLastPointAtTheCorner) {
     };
     const Case cases[] = {
         {"0 over (0,0), (5,5), (0,0): the third", {first, middle, third}, kDatumMinXMinY, third},
-        {"0 over (0,5), (5,0): the first, the second is worse in x", {upperLeft, lowerRight}, kDatumMinXMinY,
+        {"0 over (0,5), (5,0): the first, the second is worse in x",
+         {upperLeft, lowerRight},
+         kDatumMinXMinY,
          upperLeft},
         {"3: the largest corner", {first, middle, upperLeft}, kDatumMaxXMaxY, middle},
         {"3: a later point level within 1e-6 replaces it", {middle, nearlyLevel}, kDatumMaxXMaxY, nearlyLevel},
@@ -390,7 +410,8 @@ TEST_F(DimensionPointFinders, GetOriginTakesTheLastPointAtTheCorner) {
 
 class CurveFinders : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // A rectangle and an isolated line, with one dimension point per position linked back.
         rectangle = SketchFixtures::addRectangle(view, 0, 0, 40, 20);
         isolated = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 100, 0),
@@ -401,7 +422,8 @@ protected:
         unlinkedEnd = SketchFixtures::addPoint(view, 200, 0);
         looseLine = SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 300, 0), unlinkedEnd);
     }
-    std::shared_ptr<NonFungibleDimensionPoint> corner(std::size_t i) const {
+    std::shared_ptr<NonFungibleDimensionPoint> corner(std::size_t i) const
+    {
         return NonFungibleDimensionPoint::get(rectangle.corners[i]);
     }
 
@@ -414,7 +436,8 @@ protected:
     std::shared_ptr<ViewLine> looseLine;
 };
 
-TEST_F(CurveFinders, GetEdgeSharedByThePointsFindsTheSideJoiningTwoCorners) {
+TEST_F(CurveFinders, GetEdgeSharedByThePointsFindsTheSideJoiningTwoCorners)
+{
     struct Case {
         const char* name;
         std::shared_ptr<NonFungibleDimensionPoint> first;
@@ -434,7 +457,8 @@ TEST_F(CurveFinders, GetEdgeSharedByThePointsFindsTheSideJoiningTwoCorners) {
     }
 }
 
-TEST_F(CurveFinders, GetConnectedEdgesListsTheOtherCurvesAtOneEnd) {
+TEST_F(CurveFinders, GetConnectedEdgesListsTheOtherCurvesAtOneEnd)
+{
     const FungibleToNonFungiblePointMap pointMap(viewData.getPoints());
     using Curves = std::vector<std::shared_ptr<IViewCurve>>;
     struct Case {
@@ -458,7 +482,8 @@ TEST_F(CurveFinders, GetConnectedEdgesListsTheOtherCurvesAtOneEnd) {
     }
 }
 
-TEST_F(CurveFinders, GetConnectedEdgesThroughTheMapIgnoresTheBackLink) {
+TEST_F(CurveFinders, GetConnectedEdgesThroughTheMapIgnoresTheBackLink)
+{
     // The map knows only corner 1; the back-links of all corners are in place.
     const DimensionPoints onlyCorner1 = {corner(1)};
     const FungibleToNonFungiblePointMap pointMap(onlyCorner1);
@@ -468,7 +493,8 @@ TEST_F(CurveFinders, GetConnectedEdgesThroughTheMapIgnoresTheBackLink) {
     EXPECT_EQ(getConnectedEdges(rectangle.sides[0], true), (Curves{rectangle.sides[3]}));
 }
 
-TEST(FindPointOnCurveFromProjectedPoint, MeetsTheCurveAlongZ) {
+TEST(FindPointOnCurveFromProjectedPoint, MeetsTheCurveAlongZ)
+{
     const KrGeLineSeg3d line(KrGePoint3d(0, 0, 0), KrGePoint3d(10, 10, 0));
     const KrGeCircArc3d circle(KrGePoint3d(0, 0, 0), KrGeVector3d::kZAxis, 5.0);
     struct Case {
@@ -500,15 +526,15 @@ TEST(FindPointOnCurveFromProjectedPoint, MeetsTheCurveAlongZ) {
 // test gives it.
 std::shared_ptr<HostStubs::StubSpline> controlPointSpline(HostStubs::CurveParts parts)
 {
-    return std::make_shared<HostStubs::StubSpline>(std::move(parts), std::vector<std::shared_ptr<IViewPoint>>{},
-                                                   true);
+    return std::make_shared<HostStubs::StubSpline>(std::move(parts), std::vector<std::shared_ptr<IViewPoint>>{}, true);
 }
 
-TEST(GetControlPoints, ReadsTheControlPointsOfASplineEntityOnly) {
+TEST(GetControlPoints, ReadsTheControlPointsOfASplineEntityOnly)
+{
     const auto view = SketchFixtures::makeView();
-    const auto spline = SketchFixtures::addSpline(
-        view, {SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 4, 3),
-               SketchFixtures::addPoint(view, 9, -1)});
+    const auto spline =
+        SketchFixtures::addSpline(view, {SketchFixtures::addPoint(view, 0, 0), SketchFixtures::addPoint(view, 4, 3),
+                                         SketchFixtures::addPoint(view, 9, -1)});
     const auto points = getControlPoints(spline);
     const std::vector<std::pair<double, double>> expected = {{0, 0}, {4, 3}, {9, -1}};
     ASSERT_EQ(points.size(), expected.size());
@@ -524,5 +550,5 @@ TEST(GetControlPoints, ReadsTheControlPointsOfASplineEntityOnly) {
     EXPECT_TRUE(getControlPoints(nullptr).empty());
 }
 
-} // namespace
-} // namespace Vemo
+}  // namespace
+}  // namespace Vemo

@@ -1,5 +1,7 @@
 // Tests of the loop helpers: linear dimensions and curves per loop, loops of a single line or point,
 // constraints between the lines of loop pairs, and the split of baseline dimensions.
+#include "vemo/engine/utils/LoopUtils.h"
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -9,20 +11,20 @@
 #include <gtest/gtest.h>
 
 #include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
-#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/AxisConstraints.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/LinearDimension.h"
-#include "vemo/engine/utils/LoopUtils.h"
+#include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/engine/model/TwoCurveConstraints.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
+
 #include "support/AnalysisFixtures.h"
 #include "support/HostViewStubs.h"
 #include "support/ProposalTestSupport.h"
@@ -194,8 +196,8 @@ TEST(LoopUtilsTest, LoopsOfOneElement)
     parts.curve = std::make_unique<KrGeCircArc3d>(KrGePoint3d(60, 0, 0), KrGeVector3d::kZAxis, 1.0);
     auto bentLine = std::make_shared<HostStubs::StubLine>(std::move(parts));
 
-    const auto lineLoop = std::make_shared<Loop>(Curves{line}, DimensionPoints{dimensionPointOf(lineStart),
-                                                                               dimensionPointOf(lineEnd)});
+    const auto lineLoop =
+        std::make_shared<Loop>(Curves{line}, DimensionPoints{dimensionPointOf(lineStart), dimensionPointOf(lineEnd)});
     const auto pointLoop = std::make_shared<Loop>(Curves{}, DimensionPoints{dimensionPointOf(lone)});
     const auto circleLoop = std::make_shared<Loop>(Curves{circle}, DimensionPoints{dimensionPointOf(centre)});
     const auto arcLoop = std::make_shared<Loop>(Curves{arc}, DimensionPoints{});
@@ -204,7 +206,7 @@ TEST(LoopUtilsTest, LoopsOfOneElement)
     const auto noViewPoints = std::make_shared<NonFungibleDimensionPoint>(std::vector<std::shared_ptr<IViewPoint>>{});
     const auto emptyPointLoop = std::make_shared<Loop>(Curves{}, DimensionPoints{noViewPoints});
     const auto nullPointLoop = std::make_shared<Loop>(Curves{}, DimensionPoints{nullptr});
-    const Loops loops{lineLoop,  nullptr,  pointLoop,      circleLoop,   arcLoop,
+    const Loops loops{lineLoop,   nullptr,  pointLoop,      circleLoop,   arcLoop,
                       squareLoop, bentLoop, emptyPointLoop, nullPointLoop};
 
     EXPECT_EQ(getDistinctLines(loops), (Curves{line, bentLine}));
@@ -216,8 +218,8 @@ TEST(LoopUtilsTest, LoopsOfOneElement)
         bool singleLine;
     };
     const Case cases[] = {
-        {"one line", lineLoop, true},       {"one point", pointLoop, false}, {"a circle", circleLoop, false},
-        {"an arc", arcLoop, false},         {"a square", squareLoop, false}, {"a line bent as an arc", bentLoop, false},
+        {"one line", lineLoop, true}, {"one point", pointLoop, false}, {"a circle", circleLoop, false},
+        {"an arc", arcLoop, false},   {"a square", squareLoop, false}, {"a line bent as an arc", bentLoop, false},
         {"no loop", nullptr, false},
     };
     for (const auto& c : cases) {
@@ -272,8 +274,8 @@ TEST(LoopUtilsTest, ConstraintsBetweenLoopLinesOfThreeSquares)
     SketchFixtures::addRectangle(view, 10, 0, 14, 4);
     SketchFixtures::addRectangle(view, 20, 0, 24, 4);
     auto chain = AnalysisFixtures::makeChain(view);
-    ASSERT_TRUE(AnalysisFixtures::run<CellMapBasedLoopGeneratorAlgorithmDef>(*chain,
-                                                                             AlgorithmType::DimensionLoopGenerator));
+    ASSERT_TRUE(
+        AnalysisFixtures::run<CellMapBasedLoopGeneratorAlgorithmDef>(*chain, AlgorithmType::DimensionLoopGenerator));
     AutoDimensionViewData& data = chain->viewData.front();
     ASSERT_EQ(data.loops().size(), 3u);
 
@@ -344,8 +346,8 @@ TEST(LoopUtilsTest, ConstraintsBetweenLoopLinesTakeTheFirstAcceptedPair)
     // Nothing accepted, nothing made, no recipe: nothing is added.
     DimensionRecipe untouched("u", false, false, false);
     AutoDimensionViewDataDimGeneratorContext second{&data, &untouched};
-    addConstraintsBetweenLoopLines(second, [](const KrGeLineSeg3d*, const KrGeLineSeg3d*) { return false; },
-                                   makeParallel, 1, footprintOf(1));
+    addConstraintsBetweenLoopLines(
+        second, [](const KrGeLineSeg3d*, const KrGeLineSeg3d*) { return false; }, makeParallel, 1, footprintOf(1));
     addConstraintsBetweenLoopLines(
         second, parallel, [](std::shared_ptr<IViewCurve>, std::shared_ptr<IViewCurve>) { return nullptr; }, 1,
         footprintOf(1));
@@ -390,14 +392,25 @@ TEST(LoopUtilsTest, SortBaselineDim)
         PerLoop above;
     };
     const Case cases[] = {
-        {"three from a common start", {to10.get(), to20.get(), to30.get()}, true, true, {},
+        {"three from a common start",
+         {to10.get(), to20.get(), to30.get()},
+         true,
+         true,
+         {},
          {{to10.get()}, {to20.get()}, {to30.get()}}},
-        {"one drawn backwards is left out", {to10.get(), to20.get(), from30.get()}, true, true, {},
+        {"one drawn backwards is left out",
+         {to10.get(), to20.get(), from30.get()},
+         true,
+         true,
+         {},
          {{to10.get()}, {to20.get()}}},
-        {"a common end", {to10.get(), from5.get(), from7.get()}, true, true,
-         {{to10.get()}, {from5.get()}, {from7.get()}}, {}},
-        {"start within the tolerance", {to10.get(), nearZero.get()}, true, true, {},
-         {{to10.get()}, {nearZero.get()}}},
+        {"a common end",
+         {to10.get(), from5.get(), from7.get()},
+         true,
+         true,
+         {{to10.get()}, {from5.get()}, {from7.get()}},
+         {}},
+        {"start within the tolerance", {to10.get(), nearZero.get()}, true, true, {}, {{to10.get()}, {nearZero.get()}}},
         {"along y", {up8.get(), up4.get()}, false, true, {}, {{up4.get()}, {up8.get()}}},
         {"no common coordinate", {to10.get(), from20.get()}, true, false, {}, {}},
         {"a single dimension", {to10.get()}, true, false, {}, {}},

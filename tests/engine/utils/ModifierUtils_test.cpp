@@ -1,5 +1,7 @@
 // Tests of the per-view proposal list: every proposal of the recipe in the given view, in requirement and
 // alternative order, whatever its kind or zone; nothing for other views, a null view or no recipe.
+#include "vemo/engine/utils/ModifierUtils.h"
+
 #include <memory>
 #include <vector>
 
@@ -13,7 +15,7 @@
 #include "vemo/engine/model/RadialDimensions.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgorithmFamilies.h"
-#include "vemo/engine/utils/ModifierUtils.h"
+
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -64,9 +66,9 @@ TEST(ModifierUtilsTest, ProposalsOfOneViewInRecipeOrder)
     EXPECT_EQ(getFungibleConstraintsForView(context, first.view), (Proposals{bottom, alternative, constraint, left}));
     EXPECT_EQ(getFungibleConstraintsForView(context, second.view), (Proposals{other}));
     // Every context family reads the same recipe.
-    EXPECT_EQ(getFungibleConstraintsForView(contextOf<AutoDimensionViewDataDimPriorityModifierContext>(&recipe),
-                                            second.view),
-              (Proposals{other}));
+    EXPECT_EQ(
+        getFungibleConstraintsForView(contextOf<AutoDimensionViewDataDimPriorityModifierContext>(&recipe), second.view),
+        (Proposals{other}));
     EXPECT_TRUE(getFungibleConstraintsForView(context, nullptr).empty());
 }
 

@@ -1,5 +1,7 @@
 // Tests of the sketch type names: the name of every proposal kind and geometry kind, the line sets of a
 // view, and agreement with the words the JSON sketch reader reads.
+#include "vemo/engine/utils/SketchTypeNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,11 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/RadialDimensions.h"
-#include "vemo/engine/utils/SketchTypeNames.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeEllipArc3d.h"
 #include "vemo/krge/KrGeMatrix3d.h"
 #include "vemo/sketchjson/JsonToViewConverter.h"
+
 #include "support/HostViewStubs.h"
 #include "support/ProposalTestSupport.h"
 #include "support/SketchFixtures.h"
@@ -43,9 +45,10 @@ std::shared_ptr<StubLine> stubLine()
 class StubEllipticalArc : public StubCurve<IViewEllipticalArc> {
 public:
     StubEllipticalArc(CurveParts parts, std::shared_ptr<IViewLine> major, std::shared_ptr<IViewLine> minor)
-        : StubCurve<IViewEllipticalArc>(std::move(parts)), mMajor(std::move(major)), mMinor(std::move(minor))
-    {
-    }
+        : StubCurve<IViewEllipticalArc>(std::move(parts)),
+          mMajor(std::move(major)),
+          mMinor(std::move(minor))
+    {}
 
     const std::shared_ptr<IViewPoint>& centerPoint() const override { return mCentre; }
     const std::shared_ptr<IViewLine>& majorAxisLine() const override { return mMajor; }
@@ -64,8 +67,7 @@ public:
     RecordingSpline(std::size_t fitPointCount, const std::vector<std::shared_ptr<IViewLine>>& controlEdges)
         : StubSpline(CurveParts{}, std::vector<std::shared_ptr<IViewPoint>>(fitPointCount), !controlEdges.empty(),
                      controlEdges)
-    {
-    }
+    {}
 
     std::shared_ptr<IViewLine> tangentHandle(uint64_t index) const override
     {
@@ -185,8 +187,8 @@ TEST(SketchTypeNamesTest, NameOfEveryGeometryKind)
         {"a full circle", SketchFixtures::addCircle(view, o, 1), "SketchCircle"},
         {"a half circle", SketchFixtures::addArc(view, o, a, b), "SketchArc"},
         {"a full ellipse", SketchFixtures::addEllipse(view, o, 4, 2), "SketchEllipse"},
-        {"a half ellipse",
-         std::make_shared<StubEllipticalArc>(std::move(halfEllipse), nullptr, nullptr), "SketchEllipticalArc"},
+        {"a half ellipse", std::make_shared<StubEllipticalArc>(std::move(halfEllipse), nullptr, nullptr),
+         "SketchEllipticalArc"},
         {"a spline through fit points", SketchFixtures::addSpline(view, {o, a, c}), "SketchFittedSpline"},
         {"a spline with fit points and control edges", fitAndControl, "SketchFittedSpline"},
         {"a spline with control edges only", controlOnly, "SketchControlPointSpline"},

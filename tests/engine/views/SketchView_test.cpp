@@ -1,5 +1,7 @@
 // Tests of the sketch view classes: a fresh view, the builders, how every class answers the view
 // interfaces, the weak links between points and curves, and the camera's geometry.
+#include "vemo/engine/views/SketchView.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -9,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/Parameter.h"
-#include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeKnotVector.h"
 #include "vemo/krge/KrGeMatrix3d.h"
+
 #include "support/GeometryExpectations.h"
 #include "support/SketchFixtures.h"
 
@@ -136,8 +138,8 @@ std::vector<CurveBuilderCase> curveBuilderCases()
          }},
         {"ellipse",
          [](const std::shared_ptr<View>& view, const KrGeCurve3d*& given) {
-             auto curve = std::make_unique<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis,
-                                                           KrGeVector3d::kYAxis, 2.0, 1.0);
+             auto curve =
+                 std::make_unique<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0);
              given = curve.get();
              return View::makeEllipticalArc(view, std::move(curve), 11);
          }},

@@ -1,5 +1,7 @@
 // Tests of the view interfaces: kind constants, the bookkeeping objects every view object creates,
 // point casts, defaults of the overridable operations and the host feature classes.
+#include "vemo/engine/views/ViewInterfaces.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -8,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/views/SketchView.h"
-#include "vemo/engine/views/ViewInterfaces.h"
+
 #include "support/HostViewStubs.h"
 #include "support/SketchFixtures.h"
 
@@ -49,8 +51,7 @@ std::vector<KindCase> makeKindCases(const std::shared_ptr<View>& view)
         {"arc", SketchFixtures::addArc(view, apex, start, end), GeometryType::CircArc, &implIs<IViewCircArcImpl>},
         {"ellipse", SketchFixtures::addEllipse(view, apex, 2, 1), GeometryType::EllipticalArc,
          &implIs<IViewEllipticalArcImpl>},
-        {"spline", SketchFixtures::addSpline(view, {start, apex, end}), GeometryType::Spline,
-         &implIs<IViewSplineImpl>},
+        {"spline", SketchFixtures::addSpline(view, {start, apex, end}), GeometryType::Spline, &implIs<IViewSplineImpl>},
         {"conic", SketchFixtures::addConic(view, start, apex, end), GeometryType::ConicCurve,
          &implIs<IViewConicCurveImpl>},
         {"generic", hostGenericCurve(), GeometryType::GenericCurve, &implIs<IViewGenericCurveImpl>},

@@ -1,8 +1,8 @@
 // Circular arcs: construction rules (reference, angle wrap, full turns),
 // orientation and derivatives, closest point, parameter and distance.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -13,16 +13,16 @@ using krgetest::vectorNear;
 namespace {
 
 // G6: a full circle starts on its arbitrary axis and closes exactly, at any radius.
-TEST(KrGeCircArcTest, FullCircleStartAndExactClosure) {
+TEST(KrGeCircArcTest, FullCircleStartAndExactClosure)
+{
     struct Case {
         KrGeVector3d normal;
         double radius;
         KrGeVector3d startOffset;  // start - centre, per unit radius
     };
     const Case cases[] = {
-        {{0, 0, 1}, 5.0, {1, 0, 0}},      {{0, 0, 1}, 1e7, {1, 0, 0}},
-        {{0, 0, 1}, 1e-6, {1, 0, 0}},     {{0, 0, -1}, 5.0, {-1, 0, 0}},
-        {{0, 0, -3}, 1e7, {-1, 0, 0}},    {{1, 0, 0}, 2.0, {0, 1, 0}},  // unit(Z x X) = Y
+        {{0, 0, 1}, 5.0, {1, 0, 0}},   {{0, 0, 1}, 1e7, {1, 0, 0}},   {{0, 0, 1}, 1e-6, {1, 0, 0}},
+        {{0, 0, -1}, 5.0, {-1, 0, 0}}, {{0, 0, -3}, 1e7, {-1, 0, 0}}, {{1, 0, 0}, 2.0, {0, 1, 0}},  // unit(Z x X) = Y
         {{0, 0, 0}, 2.0, {1, 0, 0}},  // a zero normal is taken as +Z
     };
     const KrGePoint3d c(1, 2, 3);
@@ -54,7 +54,8 @@ TEST(KrGeCircArcTest, FullCircleStartAndExactClosure) {
     EXPECT_GT(cw.evalPoint(0.1).y, 0.0);
 }
 
-TEST(KrGeCircArcTest, AngleWrapAndReferenceRules) {
+TEST(KrGeCircArcTest, AngleWrapAndReferenceRules)
+{
     struct Case {
         KrGeVector3d normal;
         KrGeVector3d ref;
@@ -66,13 +67,13 @@ TEST(KrGeCircArcTest, AngleWrapAndReferenceRules) {
     };
     const KrGeVector3d z(0, 0, 1);
     const Case cases[] = {
-        {z, {1, 0, 0}, kPi / 2, 0.0, kPi / 2, 2 * kPi, {1, 0, 0}},       // end below start: +2pi
-        {z, {1, 0, 0}, 1.0, 1.0, 1.0, 1.0 + 2 * kPi, {1, 0, 0}},          // equal: full turn
-        {z, {1, 0, 0}, 0.0, 7.0, 0.0, 2 * kPi, {1, 0, 0}},                // sweep cut to 2pi
+        {z, {1, 0, 0}, kPi / 2, 0.0, kPi / 2, 2 * kPi, {1, 0, 0}},  // end below start: +2pi
+        {z, {1, 0, 0}, 1.0, 1.0, 1.0, 1.0 + 2 * kPi, {1, 0, 0}},    // equal: full turn
+        {z, {1, 0, 0}, 0.0, 7.0, 0.0, 2 * kPi, {1, 0, 0}},          // sweep cut to 2pi
         {z, {1, 0, 0}, 0.0, -7.0, 0.0, -7.0 + 4 * kPi, {1, 0, 0}},
-        {z, {1, 0, 1}, 0.0, 1.0, 0.0, 1.0, {1, 0, 0}},                    // projected into the plane
-        {z, {0, 0, 5}, 0.0, 1.0, 0.0, 1.0, {1, 0, 0}},                    // along the normal: arbitrary axis
-        {z, {0, 3, 0}, 0.0, 1.0, 0.0, 1.0, {0, 1, 0}},                    // normalised
+        {z, {1, 0, 1}, 0.0, 1.0, 0.0, 1.0, {1, 0, 0}},  // projected into the plane
+        {z, {0, 0, 5}, 0.0, 1.0, 0.0, 1.0, {1, 0, 0}},  // along the normal: arbitrary axis
+        {z, {0, 3, 0}, 0.0, 1.0, 0.0, 1.0, {0, 1, 0}},  // normalised
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.start << " -> " << k.end);
@@ -90,7 +91,8 @@ TEST(KrGeCircArcTest, AngleWrapAndReferenceRules) {
 
 // Derivatives: first of length r along N x (p - c), second towards the
 // centre of length r; the middle parameter of a semicircle is its middle.
-TEST(KrGeCircArcTest, DerivativesAndMiddle) {
+TEST(KrGeCircArcTest, DerivativesAndMiddle)
+{
     const KrGePoint3d c(1, -2, 0.5);
     const KrGeVector3d n = KrGeVector3d(1, 2, 2) / 3.0;
     const KrGeCircArc3d arc(c, n, KrGeVector3d(0, 1, -1), 3.0, 0.3, 4.0);
@@ -119,7 +121,8 @@ TEST(KrGeCircArcTest, DerivativesAndMiddle) {
 }
 
 // G7: the arc is bounded; its centre gives the start point.
-TEST(KrGeCircArcTest, ClosestParamOnDistanceTable) {
+TEST(KrGeCircArcTest, ClosestParamOnDistanceTable)
+{
     const KrGeCircArc3d quarter(KrGePoint3d(), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 1.0, 0.0, kPi / 2);
     struct Case {
         KrGePoint3d point;
@@ -137,7 +140,7 @@ TEST(KrGeCircArcTest, ClosestParamOnDistanceTable) {
         {{0.5, 0.5, 0}, {std::sqrt(0.5), std::sqrt(0.5), 0}, false, 1 - std::sqrt(0.5)},
         {{0.6, 0.8, 5}, {0.6, 0.8, 0}, false, 5.0},
         {{0.1, -5, 0}, {1, 0, 0}, false, std::sqrt(25.81)},  // off the sweep, nearer the start
-        {{-1, -1e-9, 0}, {0, 1, 0}, false, std::sqrt(2.0)},   // off the sweep, nearer the end
+        {{-1, -1e-9, 0}, {0, 1, 0}, false, std::sqrt(2.0)},  // off the sweep, nearer the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.point.x << "," << c.point.y << "," << c.point.z);
@@ -158,13 +161,14 @@ TEST(KrGeCircArcTest, ClosestParamOnDistanceTable) {
     }
 }
 
-TEST(KrGeCircArcTest, IsInsideTheFullCircle) {
+TEST(KrGeCircArcTest, IsInsideTheFullCircle)
+{
     const KrGeCircArc3d arc(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.0, 0.5);
     struct Case {
         KrGePoint3d point;
         bool inside;
     };
-    const Case cases[] = {{{1, 1, 0}, true},  {{-0.9, 1, 0}, true}, {{1, 3, 7}, true},  // the rim counts
+    const Case cases[] = {{{1, 1, 0}, true},         {{-0.9, 1, 0}, true},      {{1, 3, 7}, true},  // the rim counts
                           {{1, 3 + 5e-11, 0}, true}, {{1, 3 + 1e-9, 0}, false}, {{4, 4, 0}, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(arc.isInside(c.point), c.inside) << c.point.x << "," << c.point.y;

@@ -1,12 +1,12 @@
 // The common curve queries over every curve class: lengths, intervals,
 // sampling at equal arc length, bounding blocks, kinds and copies, a host
 // curve that implements only the required hooks, and degenerate input.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -16,13 +16,15 @@ using krgetest::vectorNear;
 
 namespace {
 
-KrGeNurbCurve3d unevenStraightSpline() {
+KrGeNurbCurve3d unevenStraightSpline()
+{
     // Control points along X at uneven spacing: speed ratio 18 end to end.
     return KrGeNurbCurve3d(3, krgetest::knots({0, 0, 0, 0, 1, 1, 1, 1}),
                            krgetest::points({{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {10, 0, 0}}));
 }
 
-KrGeNurbCurve3d unevenCurvedSpline() {
+KrGeNurbCurve3d unevenCurvedSpline()
+{
     return KrGeNurbCurve3d(3, krgetest::knots({0, 0, 0, 0, 0.4, 1, 1, 1, 1}),
                            krgetest::points({{0, 0, 0}, {0.2, 0.4, 0}, {0.6, 0.6, 0.1}, {4, 1, 0}, {10, 2, 0}}));
 }
@@ -37,7 +39,8 @@ public:
 
 protected:
     void doGetInterval(KrGeInterval& interval) const override { interval.set(-1.0, 2.0); }
-    KrGePoint3d doEval(double t, int numDeriv, KrGeVector3dArray* d) const override {
+    KrGePoint3d doEval(double t, int numDeriv, KrGeVector3dArray* d) const override
+    {
         if (d && numDeriv >= 1) {
             d->append(KrGeVector3d(1.0, 2.0 * t, 0.0));
         }
@@ -48,11 +51,15 @@ protected:
     }
 };
 
-double parabolaArcLength(double t) { return 0.5 * t * std::sqrt(1 + 4 * t * t) + 0.25 * std::asinh(2 * t); }
+double parabolaArcLength(double t)
+{
+    return 0.5 * t * std::sqrt(1 + 4 * t * t) + 0.25 * std::asinh(2 * t);
+}
 
 // G11: exact lengths for lines and arcs, tight numeric ones otherwise,
 // independent of the order of the parameters.
-TEST(KrGeCurveLengthTest, LengthTable) {
+TEST(KrGeCurveLengthTest, LengthTable)
+{
     const KrGeLineSeg3d seg(KrGePoint3d(1, 2, 3), KrGePoint3d(4, 6, 3));
     const KrGeLine3d line(KrGePoint3d(0, 0, 0), KrGeVector3d(0, 3, 4));
     const KrGeCircArc3d arc(KrGePoint3d(), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 3.0, 0.2, 2.0);
@@ -93,7 +100,8 @@ TEST(KrGeCurveLengthTest, LengthTable) {
     }
 }
 
-TEST(KrGeCurveLengthTest, IntervalsKeepTheirTolerance) {
+TEST(KrGeCurveLengthTest, IntervalsKeepTheirTolerance)
+{
     const KrGeCircArc3d arc(KrGePoint3d(), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 3.0, 0.2, 2.0);
     KrGeInterval iv(0.25);
     arc.getInterval(iv);
@@ -118,7 +126,8 @@ TEST(KrGeCurveLengthTest, IntervalsKeepTheirTolerance) {
 
 // Sampling: count points from start to end at equal arc length, the array
 // replaced; parameter-uniform sampling would leave gaps on uneven splines.
-TEST(KrGeCurveSamplingTest, EqualArcLengthSamplesTable) {
+TEST(KrGeCurveSamplingTest, EqualArcLengthSamplesTable)
+{
     const KrGeLineSeg3d seg(KrGePoint3d(1, 2, 3), KrGePoint3d(4, 6, 3));
     const KrGeCircArc3d arc(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.3, 5.0);
     const KrGeCircArc3d circle(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, 1e7);
@@ -133,9 +142,13 @@ TEST(KrGeCurveSamplingTest, EqualArcLengthSamplesTable) {
         double chordSpread;  // allowed relative spread of consecutive chords
     };
     const Case cases[] = {
-        {"segment", &seg, 7, 1e-12},      {"arc", &arc, 9, 1e-12},          {"circle", &circle, 64, 1e-9},
-        {"ellipse", &ellipse, 1200, 1e-3}, {"straight spline", &straight, 50, 1e-9},
-        {"curved spline", &curved, 400, 1e-3}, {"host parabola", &host, 300, 1e-3},
+        {"segment", &seg, 7, 1e-12},
+        {"arc", &arc, 9, 1e-12},
+        {"circle", &circle, 64, 1e-9},
+        {"ellipse", &ellipse, 1200, 1e-3},
+        {"straight spline", &straight, 50, 1e-9},
+        {"curved spline", &curved, 400, 1e-3},
+        {"host parabola", &host, 300, 1e-3},
         {"two points", &curved, 2, 1.0},
     };
     for (const Case& c : cases) {
@@ -172,7 +185,8 @@ TEST(KrGeCurveSamplingTest, EqualArcLengthSamplesTable) {
     EXPECT_GT(hi / lo, 10.0);
 }
 
-TEST(KrGeCurveSamplingTest, HostSamplesAtEqualArcLength) {
+TEST(KrGeCurveSamplingTest, HostSamplesAtEqualArcLength)
+{
     const HostParabola host;
     KrGePoint3dArray pts;
     host.getSamplePoints(41, pts);
@@ -185,7 +199,8 @@ TEST(KrGeCurveSamplingTest, HostSamplesAtEqualArcLength) {
     }
 }
 
-TEST(KrGeCurveSamplingTest, CountsAndUnboundedCurves) {
+TEST(KrGeCurveSamplingTest, CountsAndUnboundedCurves)
+{
     const KrGeCircArc3d arc(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.3, 5.0);
     const KrGeLine3d line(KrGePoint3d(), KrGeVector3d(1, 0, 0));
     struct Case {
@@ -214,11 +229,11 @@ TEST(KrGeCurveSamplingTest, CountsAndUnboundedCurves) {
 
 // G12: tight boxes, with arc extremes inside the sweep and spline extremes
 // rather than the control hull.
-TEST(KrGeBoundBlockTest, CurveBoxesTable) {
+TEST(KrGeBoundBlockTest, CurveBoxesTable)
+{
     const double r2 = std::sqrt(2.0);
     const double h = std::sqrt(0.5);
-    const KrGeCircArc3d quarter(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.0,
-                                kPi / 2);
+    const KrGeCircArc3d quarter(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.0, kPi / 2);
     const KrGeCircArc3d top(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, kPi / 4,
                             3 * kPi / 4);
     const KrGeCircArc3d tilted(KrGePoint3d(), KrGeVector3d(1, 0, 1), 1.0);
@@ -237,7 +252,11 @@ TEST(KrGeBoundBlockTest, CurveBoxesTable) {
         {"quarter arc", &quarter, {1, 1, 0}, {3, 3, 0}, 1e-15},
         {"top arc", &top, {1 - r2, 1 + r2, 0}, {1 + r2, 3, 0}, 1e-15},
         {"tilted circle", &tilted, {-h, -1, -h}, {h, 1, h}, 1e-15},
-        {"rotated ellipse", &ellipse, {-std::sqrt(2.5), -std::sqrt(2.5), 0}, {std::sqrt(2.5), std::sqrt(2.5), 0}, 1e-15},
+        {"rotated ellipse",
+         &ellipse,
+         {-std::sqrt(2.5), -std::sqrt(2.5), 0},
+         {std::sqrt(2.5), std::sqrt(2.5), 0},
+         1e-15},
         {"segment", &seg, {1, -1, 2}, {3, 4, 2}, 0.0},
         {"line", &line, {3, -1, 2}, {3, -1, 2}, 0.0},
         {"host parabola", &host, {-1, 0, 0}, {2, 4, 0}, 1e-12},
@@ -257,11 +276,12 @@ TEST(KrGeBoundBlockTest, CurveBoxesTable) {
     }
 }
 
-TEST(KrGeBoundBlockTest, SplineBoxHoldsTheCurveNotTheHull) {
-    const KrGeNurbCurve3d curve(3, krgetest::knots({0, 0, 0, 0, 1, 2, 2.5, 4, 4, 4, 4}),
-                                krgetest::points({{0, 0, 0}, {1, 5, 1}, {3, -4, 2}, {4, 6, -3}, {6, -5, 0},
-                                                  {7, 3, 1}, {9, 0, 0}}),
-                                krgetest::doubles({1, 2, 0.5, 1, 3, 1, 1}));
+TEST(KrGeBoundBlockTest, SplineBoxHoldsTheCurveNotTheHull)
+{
+    const KrGeNurbCurve3d curve(
+        3, krgetest::knots({0, 0, 0, 0, 1, 2, 2.5, 4, 4, 4, 4}),
+        krgetest::points({{0, 0, 0}, {1, 5, 1}, {3, -4, 2}, {4, 6, -3}, {6, -5, 0}, {7, 3, 1}, {9, 0, 0}}),
+        krgetest::doubles({1, 2, 0.5, 1, 3, 1, 1}));
     KrGePoint3d mn;
     KrGePoint3d mx;
     curve.orthoBoundBlock().getMinMaxPoints(mn, mx);
@@ -283,7 +303,8 @@ TEST(KrGeBoundBlockTest, SplineBoxHoldsTheCurveNotTheHull) {
     EXPECT_GT(mn.y, -4.0);
 }
 
-TEST(KrGeBoundBlockTest, SwellDisjointAndContains) {
+TEST(KrGeBoundBlockTest, SwellDisjointAndContains)
+{
     KrGeBoundBlock3d a(KrGePoint3d(1, 1, 1), KrGePoint3d(0, 0, 0));
     KrGeBoundBlock3d grown = a;
     grown.swell(0.001);
@@ -317,26 +338,25 @@ TEST(KrGeBoundBlockTest, SwellDisjointAndContains) {
 }
 
 // G14: the kind test answers for the class and all its bases.
-TEST(KrGeEntityKindTest, KindMatrixAndCopies) {
+TEST(KrGeEntityKindTest, KindMatrixAndCopies)
+{
     std::vector<std::unique_ptr<KrGeCurve3d>> curves;
     curves.push_back(std::make_unique<KrGeLineSeg3d>(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 2, 3)));
     curves.push_back(std::make_unique<KrGeLine3d>(KrGePoint3d(0, 0, 0), KrGeVector3d(1, 2, 3)));
-    curves.push_back(std::make_unique<KrGeCircArc3d>(KrGePoint3d(1, 0, 0), KrGeVector3d(0, 1, 1),
-                                                     KrGeVector3d(1, 0, 0), 2.0, 0.5, 2.5));
+    curves.push_back(std::make_unique<KrGeCircArc3d>(KrGePoint3d(1, 0, 0), KrGeVector3d(0, 1, 1), KrGeVector3d(1, 0, 0),
+                                                     2.0, 0.5, 2.5));
     curves.push_back(std::make_unique<KrGeEllipArc3d>(KrGePoint3d(1, 0, 0), KrGeVector3d(1, 0, 0),
                                                       KrGeVector3d(0, 1, 0), 3.0, 1.0, 0.5, 2.5));
-    curves.push_back(std::make_unique<KrGeNurbCurve3d>(3, krgetest::knots({0, 0, 0, 0, 1, 1, 1, 1}),
-                                                       krgetest::points({{0, 0, 0}, {1, 1, 0}, {2, -1, 0}, {3, 0, 1}})));
-    const KrGe::EntityId ids[] = {KrGe::kCircArc3d,  KrGe::kEllipArc3d,  KrGe::kLine3d,    KrGe::kLinearEnt3d,
-                                  KrGe::kLineSeg3d,  KrGe::kSplineEnt3d, KrGe::kNurbCurve3d, KrGe::kCurve3d,
-                                  KrGe::kEntity3d,   KrGe::kCircArc2d,   KrGe::kLine2d,    KrGe::kLinearEnt2d,
-                                  KrGe::kLineSeg2d,  KrGe::kSplineEnt2d, KrGe::kPolyline2d, KrGe::kPolyline3d};
+    curves.push_back(std::make_unique<KrGeNurbCurve3d>(
+        3, krgetest::knots({0, 0, 0, 0, 1, 1, 1, 1}), krgetest::points({{0, 0, 0}, {1, 1, 0}, {2, -1, 0}, {3, 0, 1}})));
+    const KrGe::EntityId ids[] = {KrGe::kCircArc3d, KrGe::kEllipArc3d,  KrGe::kLine3d,      KrGe::kLinearEnt3d,
+                                  KrGe::kLineSeg3d, KrGe::kSplineEnt3d, KrGe::kNurbCurve3d, KrGe::kCurve3d,
+                                  KrGe::kEntity3d,  KrGe::kCircArc2d,   KrGe::kLine2d,      KrGe::kLinearEnt2d,
+                                  KrGe::kLineSeg2d, KrGe::kSplineEnt2d, KrGe::kPolyline2d,  KrGe::kPolyline3d};
     // Rows: segment, line, arc, ellipse, spline; columns as ids above.
     const bool truth[5][16] = {
-        {0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-        {0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-        {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-        {0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0},
         {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
     };
     const KrGe::EntityId types[5] = {KrGe::kLineSeg3d, KrGe::kLine3d, KrGe::kCircArc3d, KrGe::kEllipArc3d,
@@ -373,7 +393,8 @@ TEST(KrGeEntityKindTest, KindMatrixAndCopies) {
 }
 
 // A host curve with only the required hooks gets every query.
-TEST(KrGeHostCurveTest, GenericDefaultsServeEveryQuery) {
+TEST(KrGeHostCurveTest, GenericDefaultsServeEveryQuery)
+{
     const HostParabola host;
     EXPECT_TRUE(host.isKindOf(HostParabola::kId));
     EXPECT_TRUE(host.isKindOf(KrGe::kCurve3d));
@@ -413,7 +434,8 @@ TEST(KrGeHostCurveTest, GenericDefaultsServeEveryQuery) {
 }
 
 // Degenerate input answers without exceptions.
-TEST(KrGeDegenerateInputTest, PointLikeCurvesTable) {
+TEST(KrGeDegenerateInputTest, PointLikeCurvesTable)
+{
     const KrGePoint3d p(2, 3, 0);
     const KrGeLineSeg3d zeroSeg(p, p);
     const KrGeLine3d zeroLine(p, KrGeVector3d());
@@ -448,7 +470,8 @@ TEST(KrGeDegenerateInputTest, PointLikeCurvesTable) {
     EXPECT_TRUE(zeroLine.direction().isZeroLength(KrGeTol(0.0, 0.0)));
 }
 
-TEST(KrGeDegenerateInputTest, NanAndNegativeTolerances) {
+TEST(KrGeDegenerateInputTest, NanAndNegativeTolerances)
+{
     const KrGeLineSeg3d seg(KrGePoint3d(0, 0, 0), KrGePoint3d(1, 0, 0));
     EXPECT_TRUE(seg.isOn(KrGePoint3d(0.5, 0, 0), KrGeTol(-1.0, -1.0)));
     EXPECT_FALSE(seg.isOn(KrGePoint3d(0.5, 1e-300, 0), KrGeTol(std::nan(""), std::nan(""))));

@@ -1,11 +1,11 @@
 // Curve-curve intersections (tangency and overlap rules, order along the
 // first curve, the projected-point use with a Z line) and least distances
 // between curves.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -16,20 +16,30 @@ namespace {
 
 using CurvePtr = std::shared_ptr<KrGeCurve3d>;
 
-CurvePtr seg(KrGePoint3d a, KrGePoint3d b) { return std::make_shared<KrGeLineSeg3d>(a, b); }
-CurvePtr line(KrGePoint3d p, KrGeVector3d v) { return std::make_shared<KrGeLine3d>(p, v); }
-CurvePtr circle(KrGePoint3d c, double r, KrGeVector3d n = KrGeVector3d::kZAxis) {
+CurvePtr seg(KrGePoint3d a, KrGePoint3d b)
+{
+    return std::make_shared<KrGeLineSeg3d>(a, b);
+}
+CurvePtr line(KrGePoint3d p, KrGeVector3d v)
+{
+    return std::make_shared<KrGeLine3d>(p, v);
+}
+CurvePtr circle(KrGePoint3d c, double r, KrGeVector3d n = KrGeVector3d::kZAxis)
+{
     return std::make_shared<KrGeCircArc3d>(c, n, r);
 }
-CurvePtr arc(KrGePoint3d c, double r, double s, double e) {
+CurvePtr arc(KrGePoint3d c, double r, double s, double e)
+{
     return std::make_shared<KrGeCircArc3d>(c, KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, r, s, e);
 }
-CurvePtr parabola() {
+CurvePtr parabola()
+{
     // y = x^2 for x in [-1, 1].
     return std::make_shared<KrGeNurbCurve3d>(2, krgetest::knots({0, 0, 0, 1, 1, 1}),
                                              krgetest::points({{-1, 1, 0}, {0, -1, 0}, {1, 1, 0}}));
 }
-CurvePtr ellipse(double a, double b) {
+CurvePtr ellipse(double a, double b)
+{
     return std::make_shared<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, a, b);
 }
 
@@ -38,7 +48,8 @@ const KrGeTol kProjected(1e-3, 1e-3);
 
 // G13: tangency within the tolerance is one point, a slight overlap two,
 // points on curve 1 in the order of its parameter.
-TEST(KrGeCurveCurveIntTest, IntersectionTable) {
+TEST(KrGeCurveCurveIntTest, IntersectionTable)
+{
     const double s75 = std::sqrt(0.75);
     const double g = std::sqrt(1 - 0.9995 * 0.9995);
     const double ex = std::sqrt(5.0 / 3.0);
@@ -57,61 +68,158 @@ TEST(KrGeCurveCurveIntTest, IntersectionTable) {
     const KrGeVector3d none = KrGeVector3d::kIdentity;
     const KrGeTol g0 = KrGeContext::gTol;
     const std::vector<Case> cases = {
-        {"segment through a circle", seg({-10, 0.5, 0}, {10, 0.5, 0}), unit, none, g0, {{-s75, 0.5, 0}, {s75, 0.5, 0}}, 1e-12},
-        {"circle through a segment", unit, seg({-10, 0.5, 0}, {10, 0.5, 0}), none, g0, {{s75, 0.5, 0}, {-s75, 0.5, 0}}, 1e-12},
+        {"segment through a circle",
+         seg({-10, 0.5, 0}, {10, 0.5, 0}),
+         unit,
+         none,
+         g0,
+         {{-s75, 0.5, 0}, {s75, 0.5, 0}},
+         1e-12},
+        {"circle through a segment",
+         unit,
+         seg({-10, 0.5, 0}, {10, 0.5, 0}),
+         none,
+         g0,
+         {{s75, 0.5, 0}, {-s75, 0.5, 0}},
+         1e-12},
         {"tangent line", seg({-3, 1, 0}, {3, 1, 0}), unit, none, g0, {{0, 1, 0}}, 1e-12},
         {"tangent line, circle first", unit, seg({-3, 1, 0}, {3, 1, 0}), none, g0, {{0, 1, 0}}, 1e-12},
         {"gap 0.0005 under X", seg({-3, 1.0005, 0}, {3, 1.0005, 0}), unit, none, kTouch, {{0, 1.0005, 0}}, 1e-12},
         {"gap 0.0005, circle first", unit, seg({-3, 1.0005, 0}, {3, 1.0005, 0}), none, kTouch, {{0, 1, 0}}, 1e-12},
         {"gap 0.002 under X", seg({-3, 1.002, 0}, {3, 1.002, 0}), unit, none, kTouch, {}, 0.0},
-        {"slight overlap", line({0, 0.9995, 0}, {1, 0, 0}), unit, none, kTouch, {{-g, 0.9995, 0}, {g, 0.9995, 0}}, 1e-12},
+        {"slight overlap",
+         line({0, 0.9995, 0}, {1, 0, 0}),
+         unit,
+         none,
+         kTouch,
+         {{-g, 0.9995, 0}, {g, 0.9995, 0}},
+         1e-12},
         {"external tangency", unit, circle({3, 0, 0}, 2.0), none, g0, {{1, 0, 0}}, 1e-12},
         {"internal tangency", circle({0, 0, 0}, 3.0), circle({2, 0, 0}, 1.0), none, g0, {{3, 0, 0}}, 1e-12},
         {"crossing circles", unit, circle({1, 0, 0}, 1.0), none, g0, {{0.5, s75, 0}, {0.5, -s75, 0}}, 1e-12},
-        {"outside the sweep", arc({0, 0, 0}, 1.0, 0.0, kPi / 2), seg({-10, 0.5, 0}, {10, 0.5, 0}), none, g0,
-         {{s75, 0.5, 0}}, 1e-12},
-        {"Z line, segment first", seg({0, 0, 0}, {0.6, 0.8, 0}), line({0.3, 0.4, 7}, KrGeVector3d::kZAxis), none,
-         kProjected, {{0.3, 0.4, 0}}, 1e-12},
-        {"Z line first", line({0.3, 0.4, 7}, KrGeVector3d::kZAxis), seg({0, 0, 0}, {0.6, 0.8, 0}), none,
-         kProjected, {{0.3, 0.4, 0}}, 1e-12},
-        {"Z line tangent to an XZ circle", circle({0, 0, 0}, 1.0, KrGeVector3d::kYAxis),
-         line({1, 0, 7}, KrGeVector3d::kZAxis), none, kProjected, {{1, 0, 0}}, 1e-12},
-        {"Z line missing a segment by 0.002", seg({0, 0, 0}, {1, 0, 0}), line({0.5, 0.002, 7}, KrGeVector3d::kZAxis),
-         none, kProjected, {}, 0.0},
-        {"colinear overlap", seg({0, 0, 0}, {2, 0, 0}), seg({3, 0, 0}, {1, 0, 0}), none, g0, {{1, 0, 0}, {2, 0, 0}}, 0.0},
+        {"outside the sweep",
+         arc({0, 0, 0}, 1.0, 0.0, kPi / 2),
+         seg({-10, 0.5, 0}, {10, 0.5, 0}),
+         none,
+         g0,
+         {{s75, 0.5, 0}},
+         1e-12},
+        {"Z line, segment first",
+         seg({0, 0, 0}, {0.6, 0.8, 0}),
+         line({0.3, 0.4, 7}, KrGeVector3d::kZAxis),
+         none,
+         kProjected,
+         {{0.3, 0.4, 0}},
+         1e-12},
+        {"Z line first",
+         line({0.3, 0.4, 7}, KrGeVector3d::kZAxis),
+         seg({0, 0, 0}, {0.6, 0.8, 0}),
+         none,
+         kProjected,
+         {{0.3, 0.4, 0}},
+         1e-12},
+        {"Z line tangent to an XZ circle",
+         circle({0, 0, 0}, 1.0, KrGeVector3d::kYAxis),
+         line({1, 0, 7}, KrGeVector3d::kZAxis),
+         none,
+         kProjected,
+         {{1, 0, 0}},
+         1e-12},
+        {"Z line missing a segment by 0.002",
+         seg({0, 0, 0}, {1, 0, 0}),
+         line({0.5, 0.002, 7}, KrGeVector3d::kZAxis),
+         none,
+         kProjected,
+         {},
+         0.0},
+        {"colinear overlap",
+         seg({0, 0, 0}, {2, 0, 0}),
+         seg({3, 0, 0}, {1, 0, 0}),
+         none,
+         g0,
+         {{1, 0, 0}, {2, 0, 0}},
+         0.0},
         {"colinear, end to end", seg({0, 0, 0}, {2, 0, 0}), seg({2, 0, 0}, {3, 0, 0}), none, g0, {{2, 0, 0}}, 0.0},
-        {"overlapping arcs", arc({0, 0, 0}, 1.0, 0.0, kPi), arc({0, 0, 0}, 1.0, kPi / 2, 3 * kPi / 2), none, g0,
-         {{0, 1, 0}, {-1, 0, 0}}, 1e-12},
+        {"overlapping arcs",
+         arc({0, 0, 0}, 1.0, 0.0, kPi),
+         arc({0, 0, 0}, 1.0, kPi / 2, 3 * kPi / 2),
+         none,
+         g0,
+         {{0, 1, 0}, {-1, 0, 0}},
+         1e-12},
         {"spline tangent to a line", spline, seg({-2, 0, 0}, {2, 0, 0}), none, g0, {{0, 0, 0}}, 1e-6},
-        {"spline through a line", spline, seg({-2, 0.25, 0}, {2, 0.25, 0}), none, g0, {{-0.5, 0.25, 0}, {0.5, 0.25, 0}},
+        {"spline through a line",
+         spline,
+         seg({-2, 0.25, 0}, {2, 0.25, 0}),
+         none,
+         g0,
+         {{-0.5, 0.25, 0}, {0.5, 0.25, 0}},
          1e-12},
         {"spline with its copy", spline, parabola(), none, g0, {{-1, 1, 0}, {1, 1, 0}}, 1e-12},
-        {"ellipse and circle", ellipse(2, 1), circle({0, 0, 0}, 1.5), none, g0,
-         {{ex, ey, 0}, {-ex, ey, 0}, {-ex, -ey, 0}, {ex, -ey, 0}}, 1e-10},
+        {"ellipse and circle",
+         ellipse(2, 1),
+         circle({0, 0, 0}, 1.5),
+         none,
+         g0,
+         {{ex, ey, 0}, {-ex, ey, 0}, {-ex, -ey, 0}, {ex, -ey, 0}},
+         1e-10},
         {"elliptical arc with its copy",
-         std::make_shared<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0, 0.5, 2.0),
-         std::make_shared<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0, 0.5, 2.0),
-         none, g0, {{2 * std::cos(0.5), std::sin(0.5), 0}, {2 * std::cos(2.0), std::sin(2.0), 0}}, 1e-12},
-        {"projected along Z", seg({0, 0, 0}, {2, 2, 0}), seg({0, 2, 5}, {2, 0, 5}), KrGeVector3d::kZAxis, g0,
-         {{1, 1, 0}}, 1e-12},
+         std::make_shared<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0, 0.5,
+                                          2.0),
+         std::make_shared<KrGeEllipArc3d>(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0, 0.5,
+                                          2.0),
+         none,
+         g0,
+         {{2 * std::cos(0.5), std::sin(0.5), 0}, {2 * std::cos(2.0), std::sin(2.0), 0}},
+         1e-12},
+        {"projected along Z",
+         seg({0, 0, 0}, {2, 2, 0}),
+         seg({0, 2, 5}, {2, 0, 5}),
+         KrGeVector3d::kZAxis,
+         g0,
+         {{1, 1, 0}},
+         1e-12},
         {"the same pair in 3-D", seg({0, 0, 0}, {2, 2, 0}), seg({0, 2, 5}, {2, 0, 5}), none, g0, {}, 0.0},
         {"zero-length segment on a circle", seg({0, 1, 0}, {0, 1, 0}), unit, none, g0, {{0, 1, 0}}, 0.0},
-        {"segment with itself", seg({0, 0, 0}, {2, 1, 0}), seg({0, 0, 0}, {2, 1, 0}), none, g0,
-         {{0, 0, 0}, {2, 1, 0}}, 0.0},
+        {"segment with itself",
+         seg({0, 0, 0}, {2, 1, 0}),
+         seg({0, 0, 0}, {2, 1, 0}),
+         none,
+         g0,
+         {{0, 0, 0}, {2, 1, 0}},
+         0.0},
         // A closed stretch has one end point: start and end coincide.
         {"full circle with itself", unit, unit, none, g0, {{1, 0, 0}}, 1e-12},
         {"unbounded line with itself", line({0, 0, 0}, {1, 1, 0}), line({0, 0, 0}, {1, 1, 0}), none, g0, {}, 0.0},
-        {"Z line through a spline point", spline, line({0.3, 0.09, 7}, KrGeVector3d::kZAxis), none, kProjected,
-         {{0.3, 0.09, 0}}, 1e-9},
-        {"Z line through an ellipse point", ellipse(2, 1), line({2 * std::cos(1.0), std::sin(1.0), -3}, {0, 0, 2}),
-         none, kProjected, {{2 * std::cos(1.0), std::sin(1.0), 0}}, 1e-9},
-        {"tangent in general position", circle({1.3, -2.7, 0}, 5.0),
+        {"Z line through a spline point",
+         spline,
+         line({0.3, 0.09, 7}, KrGeVector3d::kZAxis),
+         none,
+         kProjected,
+         {{0.3, 0.09, 0}},
+         1e-9},
+        {"Z line through an ellipse point",
+         ellipse(2, 1),
+         line({2 * std::cos(1.0), std::sin(1.0), -3}, {0, 0, 2}),
+         none,
+         kProjected,
+         {{2 * std::cos(1.0), std::sin(1.0), 0}},
+         1e-9},
+        {"tangent in general position",
+         circle({1.3, -2.7, 0}, 5.0),
          line(KrGePoint3d(1.3, -2.7, 0) + KrGeVector3d(std::cos(1.0), std::sin(1.0), 0) * 5.0,
               {-std::sin(1.0), std::cos(1.0), 0}),
-         none, g0, {KrGePoint3d(1.3, -2.7, 0) + KrGeVector3d(std::cos(1.0), std::sin(1.0), 0) * 5.0}, 1e-9},
-        {"circles tangent in general position", circle({0.1, 0.2, 0}, 1.7),
-         circle(KrGePoint3d(0.1, 0.2, 0) + KrGeVector3d(std::cos(2.0), std::sin(2.0), 0) * 2.6, 0.9), none, g0,
-         {KrGePoint3d(0.1, 0.2, 0) + KrGeVector3d(std::cos(2.0), std::sin(2.0), 0) * 1.7}, 1e-9},
+         none,
+         g0,
+         {KrGePoint3d(1.3, -2.7, 0) + KrGeVector3d(std::cos(1.0), std::sin(1.0), 0) * 5.0},
+         1e-9},
+        {"circles tangent in general position",
+         circle({0.1, 0.2, 0}, 1.7),
+         circle(KrGePoint3d(0.1, 0.2, 0) + KrGeVector3d(std::cos(2.0), std::sin(2.0), 0) * 2.6, 0.9),
+         none,
+         g0,
+         {KrGePoint3d(0.1, 0.2, 0) + KrGeVector3d(std::cos(2.0), std::sin(2.0), 0) * 1.7},
+         1e-9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +249,8 @@ TEST(KrGeCurveCurveIntTest, IntersectionTable) {
     }
 }
 
-TEST(KrGeCurveCurveIntTest, LineCrossesSplineAtTheReferencePoint) {
+TEST(KrGeCurveCurveIntTest, LineCrossesSplineAtTheReferencePoint)
+{
     const std::vector<double> u = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
     const std::vector<KrGePoint3d> cps = {{0, 0, 0}, {1, 2, 0.5}, {2, -1, 0}, {3, 3, 0}, {4, 1, 0}};
     const KrGeNurbCurve3d spline(3, krgetest::knots(u), krgetest::points(cps));
@@ -161,7 +270,8 @@ TEST(KrGeCurveCurveIntTest, LineCrossesSplineAtTheReferencePoint) {
     EXPECT_TRUE(cut.isOn(cci.intPoint(0)));
 }
 
-TEST(KrGeCurveCurveIntTest, ArcIntersectWithLinearCounts) {
+TEST(KrGeCurveCurveIntTest, ArcIntersectWithLinearCounts)
+{
     const KrGeCircArc3d full(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, 2.0);
     const KrGeCircArc3d half(KrGePoint3d(1, 1, 0), KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, 2.0, 0.0, kPi);
     struct Case {
@@ -202,7 +312,8 @@ TEST(KrGeCurveCurveIntTest, ArcIntersectWithLinearCounts) {
 }
 
 // Least distance between bounded curves; exact for line pairs, 0 when they meet.
-TEST(KrGeCurveDistanceTest, DistanceTable) {
+TEST(KrGeCurveDistanceTest, DistanceTable)
+{
     struct Case {
         const char* name;
         CurvePtr a;
@@ -221,8 +332,8 @@ TEST(KrGeCurveDistanceTest, DistanceTable) {
         {"line and circle with a gap", line({-7, 1.25, 0}, {1, 0, 0}), circle({0, 0, 0}, 1.0), 0.25, 1e-10},
         {"two circles", circle({0, 0, 0}, 1.0), circle({3, 0, 0}, 1.0), 1.0, 1e-10},
         {"arc end to a segment", arc({0, 0, 0}, 1.0, 0.0, kPi / 2), seg({-3, -1, 0}, {-3, 1, 0}), 3.0, 1e-10},
-        {"arc start to a segment end", arc({0, 0, 0}, 1.0, 0.0, kPi / 2), seg({2, -1, 0}, {4, -3, 0}),
-         std::sqrt(2.0), 1e-10},
+        {"arc start to a segment end", arc({0, 0, 0}, 1.0, 0.0, kPi / 2), seg({2, -1, 0}, {4, -3, 0}), std::sqrt(2.0),
+         1e-10},
         {"spline and a segment below", parabola(), seg({-2, -0.5, 0}, {2, -0.5, 0}), 0.5, 1e-10},
         {"spline crossing a segment", parabola(), seg({-2, 0.5, 0}, {2, 0.5, 0}), 0.0, 0.0},
         {"spline and a point-like segment", parabola(), seg({0, 1.2, 0}, {0, 1.2, 0}), -1.0, 1e-9},

@@ -1,9 +1,9 @@
 // Elliptical arcs: axis normalisation, the ellipse's own angle as the
 // parameter (given angles are never converted), inside test and
 // intersection with lines.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -14,7 +14,8 @@ using krgetest::vectorNear;
 namespace {
 
 // G8: axes are normalised and made orthogonal; radii are kept as given.
-TEST(KrGeEllipArcTest, AxesRadiiAndOrientationTable) {
+TEST(KrGeEllipArcTest, AxesRadiiAndOrientationTable)
+{
     struct Case {
         KrGeVector3d major;
         KrGeVector3d minor;
@@ -28,8 +29,14 @@ TEST(KrGeEllipArcTest, AxesRadiiAndOrientationTable) {
     const Case cases[] = {
         {{2, 0, 0}, {0, 3, 0}, 2.0, 1.0, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 0}},
         // The reader's case: normal -Z, major X, minor = normal x major.
-        {{1, 0, 0}, KrGeVector3d(0, 0, -1).crossProduct(KrGeVector3d(1, 0, 0)), 2.0, 1.0, {1, 0, 0}, {0, -1, 0},
-         {0, 0, -1}, {0, -1, 0}},
+        {{1, 0, 0},
+         KrGeVector3d(0, 0, -1).crossProduct(KrGeVector3d(1, 0, 0)),
+         2.0,
+         1.0,
+         {1, 0, 0},
+         {0, -1, 0},
+         {0, 0, -1},
+         {0, -1, 0}},
         // Gram-Schmidt of a slanted minor axis.
         {{0, 4, 0}, {1, 1, 0}, 3.0, 2.0, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {2, 0, 0}},
         // A major radius below the minor one is not swapped.
@@ -57,7 +64,8 @@ TEST(KrGeEllipArcTest, AxesRadiiAndOrientationTable) {
 
 // The angles given are the ellipse's own parameters: an arc built from the
 // polar angle of (1, 1) does not start on the ray through (1, 1).
-TEST(KrGeEllipArcTest, AnglesAreNotConverted) {
+TEST(KrGeEllipArcTest, AnglesAreNotConverted)
+{
     const double polar = KrGeVector3d::kXAxis.angleTo(KrGeVector3d(1, 1, 0), KrGeVector3d::kZAxis, false);
     const KrGeEllipArc3d arc(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0, polar, kPi);
     EXPECT_NEAR(arc.startAng(), kPi / 4, 1e-15);
@@ -70,14 +78,15 @@ TEST(KrGeEllipArcTest, AnglesAreNotConverted) {
     EXPECT_TRUE(vectorNear(d[1], KrGeVector3d(-2 * std::cos(1.0), -std::sin(1.0), 0), 1e-15));
 }
 
-TEST(KrGeEllipArcTest, IsInsideTable) {
+TEST(KrGeEllipArcTest, IsInsideTable)
+{
     const KrGeEllipArc3d e(KrGePoint3d(), KrGeVector3d(2, 0, 0), KrGeVector3d(0, 3, 0), 2.0, 1.0, 0.0, 1.0);
     struct Case {
         KrGePoint3d point;
         bool inside;
     };
     const Case cases[] = {
-        {{1.9, 0, 0}, true},   {{0, 1.1, 0}, false}, {{2 * std::cos(1.0), std::sin(1.0), 0}, true},
+        {{1.9, 0, 0}, true},       {{0, 1.1, 0}, false},  {{2 * std::cos(1.0), std::sin(1.0), 0}, true},
         {{2 + 5e-11, 0, 0}, true}, {{0, -0.99, 4}, true}, {{-2.1, 0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -85,9 +94,9 @@ TEST(KrGeEllipArcTest, IsInsideTable) {
     }
 }
 
-TEST(KrGeEllipArcTest, ClosestPointAgainstDenseSampling) {
-    const KrGeEllipArc3d e(KrGePoint3d(1, 2, 0), KrGeVector3d(1, 1, 0), KrGeVector3d(-1, 1, 0), 3.0, 1.0, 0.5,
-                           4.5);
+TEST(KrGeEllipArcTest, ClosestPointAgainstDenseSampling)
+{
+    const KrGeEllipArc3d e(KrGePoint3d(1, 2, 0), KrGeVector3d(1, 1, 0), KrGeVector3d(-1, 1, 0), 3.0, 1.0, 0.5, 4.5);
     const KrGePoint3d probes[] = {{0, 0, 0}, {1, 2, 0}, {5, 5, 1}, {-3, 2, 0}, {1.2, 2.1, 0}, {4, -1, 0}};
     for (const KrGePoint3d& p : probes) {
         // Reference: dense sampling, then a ternary search around the best sample.
@@ -122,7 +131,8 @@ TEST(KrGeEllipArcTest, ClosestPointAgainstDenseSampling) {
     }
 }
 
-TEST(KrGeEllipArcTest, IntersectWithLinearEntityCounts) {
+TEST(KrGeEllipArcTest, IntersectWithLinearEntityCounts)
+{
     const KrGeEllipArc3d e(KrGePoint3d(), KrGeVector3d::kXAxis, KrGeVector3d::kYAxis, 2.0, 1.0);
     struct Case {
         KrGeLine3d line;

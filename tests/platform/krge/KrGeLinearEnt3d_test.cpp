@@ -1,10 +1,10 @@
 // Lines and segments: bounded versus unbounded queries, the colinear,
 // parallel and perpendicular tests, and the intersection of two linear
 // entities with its untouched output on failure.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -14,7 +14,8 @@ using krgetest::vectorNear;
 namespace {
 
 // G4: a segment answers for its bounded stretch, the line for its carrier.
-TEST(KrGeLinearEntTest, OnClosestAndDistanceTable) {
+TEST(KrGeLinearEntTest, OnClosestAndDistanceTable)
+{
     const KrGeLineSeg3d seg(KrGePoint3d(0, 0, 0), KrGePoint3d(10, 0, 0));
     const KrGeLine3d line(KrGePoint3d(0, 0, 0), KrGePoint3d(10, 0, 0));
     struct Case {
@@ -38,8 +39,8 @@ TEST(KrGeLinearEntTest, OnClosestAndDistanceTable) {
         {&seg, {10, 0, 0}, KrGeContext::gTol, true, {10, 0, 0}, 0.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.entity == &seg ? "segment " : "line ") << c.point.x << ","
-                                          << c.point.y << "," << c.point.z);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.entity == &seg ? "segment " : "line ") << c.point.x << "," << c.point.y << "," << c.point.z);
         EXPECT_EQ(c.entity->isOn(c.point, c.tol), c.on);
         EXPECT_TRUE(pointNear(c.entity->closestPointTo(c.point), c.closest, 1e-14));
         EXPECT_NEAR(c.entity->distanceTo(c.point), c.distance, 1e-14);
@@ -47,7 +48,8 @@ TEST(KrGeLinearEntTest, OnClosestAndDistanceTable) {
     }
 }
 
-TEST(KrGeLinearEntTest, ColinearParallelPerpendicularTable) {
+TEST(KrGeLinearEntTest, ColinearParallelPerpendicularTable)
+{
     struct Case {
         KrGeLineSeg3d a;
         KrGeLineSeg3d b;
@@ -79,7 +81,8 @@ TEST(KrGeLinearEntTest, ColinearParallelPerpendicularTable) {
     EXPECT_TRUE(cases[0].a.isColinearTo(carrier));
 }
 
-TEST(KrGeLinearEntTest, DirectionPointOnLineAndSegmentData) {
+TEST(KrGeLinearEntTest, DirectionPointOnLineAndSegmentData)
+{
     const KrGeLineSeg3d seg(KrGePoint3d(10, 0, 0), KrGePoint3d(0, 0, 0));
     EXPECT_TRUE(vectorNear(seg.direction(), KrGeVector3d(-1, 0, 0), 0.0));
     EXPECT_TRUE(pointNear(seg.pointOnLine(), KrGePoint3d(10, 0, 0), 0.0));
@@ -98,7 +101,8 @@ TEST(KrGeLinearEntTest, DirectionPointOnLineAndSegmentData) {
 
 // G5: true only for one meeting point of the bounded entities; on false
 // the output keeps what the caller put there.
-TEST(KrGeLinearEntTest, IntersectWithTable) {
+TEST(KrGeLinearEntTest, IntersectWithTable)
+{
     const KrGePoint3d preset(123, 456, 789);
     struct Case {
         std::shared_ptr<KrGeLinearEnt3d> a;
@@ -141,7 +145,8 @@ TEST(KrGeLinearEntTest, IntersectWithTable) {
 }
 
 // The diagonals of a rectangle meet at the midpoint of each.
-TEST(KrGeLinearEntTest, RectangleDiagonalsMeetAtTheirMidpoints) {
+TEST(KrGeLinearEntTest, RectangleDiagonalsMeetAtTheirMidpoints)
+{
     const double w = 7.3;
     const double h = 2.9;
     const KrGeLineSeg3d d1(KrGePoint3d(0.1, 0.2, 0), KrGePoint3d(0.1 + w, 0.2 + h, 0));

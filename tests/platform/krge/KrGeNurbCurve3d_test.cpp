@@ -1,11 +1,11 @@
 // NURBS curves against a test-local Cox-de Boor evaluator and finite
 // differences; knot vectors; the validity rules and the answers of an
 // invalid curve.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -23,10 +23,11 @@ struct SplineData {
     std::vector<double> weights;  // empty: not rational
 };
 
-const std::vector<KrGePoint3d> kSevenPoints = {{0, 0, 0},  {1, 2, 0.5}, {2.5, -1, 1}, {4, 3, 0},
+const std::vector<KrGePoint3d> kSevenPoints = {{0, 0, 0},  {1, 2, 0.5},   {2.5, -1, 1}, {4, 3, 0},
                                                {5, 0, -1}, {6.5, 2, 0.3}, {8, 1, 0}};
 
-std::vector<SplineData> evaluationCases() {
+std::vector<SplineData> evaluationCases()
+{
     return {
         {"cubic, interior knots 1, 3, 3.5", 3, {0, 0, 0, 0, 1, 3, 3.5, 5, 5, 5, 5}, kSevenPoints, {}},
         {"rational cubic", 3, {0, 0, 0, 0, 1, 3, 3.5, 5, 5, 5, 5}, kSevenPoints, {1, 0.5, 2, 1, 3, 0.7, 1}},
@@ -35,20 +36,25 @@ std::vector<SplineData> evaluationCases() {
     };
 }
 
-KrGeNurbCurve3d makeCurve(const SplineData& s, bool periodic = false) {
+KrGeNurbCurve3d makeCurve(const SplineData& s, bool periodic = false)
+{
     if (s.weights.empty()) {
         return KrGeNurbCurve3d(s.degree, krgetest::knots(s.knots), krgetest::points(s.cps), periodic);
     }
-    return KrGeNurbCurve3d(s.degree, krgetest::knots(s.knots), krgetest::points(s.cps),
-                           krgetest::doubles(s.weights), periodic);
+    return KrGeNurbCurve3d(s.degree, krgetest::knots(s.knots), krgetest::points(s.cps), krgetest::doubles(s.weights),
+                           periodic);
 }
 
-bool isKnot(const std::vector<double>& u, double t) { return std::find(u.begin(), u.end(), t) != u.end(); }
+bool isKnot(const std::vector<double>& u, double t)
+{
+    return std::find(u.begin(), u.end(), t) != u.end();
+}
 
 // G9: points match the recursive definition everywhere, knots and ends
 // included; derivatives match differences of the reference (right-hand at
 // knots, left-hand at the end).
-TEST(KrGeNurbCurveTest, EvaluationMatchesCoxDeBoor) {
+TEST(KrGeNurbCurveTest, EvaluationMatchesCoxDeBoor)
+{
     for (const SplineData& s : evaluationCases()) {
         SCOPED_TRACE(s.name);
         const KrGeNurbCurve3d curve = makeCurve(s);
@@ -107,7 +113,8 @@ TEST(KrGeNurbCurveTest, EvaluationMatchesCoxDeBoor) {
     }
 }
 
-TEST(KrGeNurbCurveTest, RationalQuadraticConic) {
+TEST(KrGeNurbCurveTest, RationalQuadraticConic)
+{
     const std::vector<double> u = {0, 0, 0, 1, 1, 1};
     const KrGePoint3d p0(1, 0, 0);
     const KrGePoint3d p1(1, 1, 0);
@@ -135,7 +142,8 @@ TEST(KrGeNurbCurveTest, RationalQuadraticConic) {
     EXPECT_NEAR(arc.length(0.0, 1.0), std::acos(-1.0) / 2, 1e-12);
 }
 
-TEST(KrGeNurbCurveTest, DerivativesBeyondTheDegree) {
+TEST(KrGeNurbCurveTest, DerivativesBeyondTheDegree)
+{
     const KrGeNurbCurve3d line(1, krgetest::knots({0, 0, 1, 1}), krgetest::points({{0, 0, 0}, {2, 4, 0}}));
     KrGeVector3dArray d;
     d.append(KrGeVector3d(7, 7, 7));
@@ -154,7 +162,8 @@ TEST(KrGeNurbCurveTest, DerivativesBeyondTheDegree) {
 
 // G10: multiplicity with the knot tolerance, editing, and the clamp of a
 // periodic knot vector done the way the sketch reader does it.
-TEST(KrGeKnotVectorTest, MultiplicityInsertAndClamp) {
+TEST(KrGeKnotVectorTest, MultiplicityInsertAndClamp)
+{
     KrGeKnotVector kv(KrGeKnotVector::globalKnotTolerance);
     EXPECT_EQ(KrGeKnotVector::globalKnotTolerance, 1e-9);
     EXPECT_EQ(kv.multiplicityAt(0), 0);
@@ -206,7 +215,8 @@ TEST(KrGeKnotVectorTest, MultiplicityInsertAndClamp) {
 }
 
 // A periodic curve with n + 2p + 1 knots repeats its first p control points.
-TEST(KrGeNurbCurveTest, PeriodicWrapEvaluates) {
+TEST(KrGeNurbCurveTest, PeriodicWrapEvaluates)
+{
     const std::vector<KrGePoint3d> cps = {{0, 0, 0}, {2, 0, 0}, {2, 2, 1}, {0, 2, 0}};
     const std::vector<double> u = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4};
     const KrGeNurbCurve3d curve(3, krgetest::knots(u), krgetest::points(cps), true);
@@ -230,7 +240,8 @@ TEST(KrGeNurbCurveTest, PeriodicWrapEvaluates) {
 
 // Inconsistent data gives an invalid curve whose every query answers
 // without reading outside the arrays (the sanitizers watch this test).
-TEST(KrGeNurbCurveTest, InvalidDataAnswersEveryQuery) {
+TEST(KrGeNurbCurveTest, InvalidDataAnswersEveryQuery)
+{
     const std::vector<KrGePoint3d> seven = kSevenPoints;
     const std::vector<double> good = {0, 0, 0, 0, 1, 3, 3.5, 5, 5, 5, 5};
     std::vector<double> many(82, 0.0);
@@ -250,7 +261,10 @@ TEST(KrGeNurbCurveTest, InvalidDataAnswersEveryQuery) {
         {"NaN knot", 3, {0, 0, 0, 0, 1, std::nan(""), 3.5, 5, 5, 5, 5}, seven, {}},
         {"degree above 32", 40, many, fortyOne, {}},
         {"empty domain", 3, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, seven, {}},
-        {"periodic, wrong count", 3, {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4, 4}, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+        {"periodic, wrong count",
+         3,
+         {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4, 4},
+         {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
          {}},
         {"periodic, no knots", 3, {}, seven, {}},
         {"negative degree", -2, good, seven, {}},

@@ -3,10 +3,10 @@
 // global tolerance.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "vemo/krge/KrGe.h"
 
@@ -14,7 +14,8 @@ namespace krgetest {
 
 constexpr double kPi = 3.14159265358979323846;
 
-inline KrGeKnotVector knots(const std::vector<double>& values) {
+inline KrGeKnotVector knots(const std::vector<double>& values)
+{
     KrGeKnotVector kv;
     for (double v : values) {
         kv.append(v);
@@ -22,13 +23,20 @@ inline KrGeKnotVector knots(const std::vector<double>& values) {
     return kv;
 }
 
-inline KrGePoint3dArray points(const std::vector<KrGePoint3d>& values) { return KrGePoint3dArray(values); }
+inline KrGePoint3dArray points(const std::vector<KrGePoint3d>& values)
+{
+    return KrGePoint3dArray(values);
+}
 
-inline KrGeDoubleArray doubles(const std::vector<double>& values) { return KrGeDoubleArray(values); }
+inline KrGeDoubleArray doubles(const std::vector<double>& values)
+{
+    return KrGeDoubleArray(values);
+}
 
 // B-spline basis N_{i,p}(u) by the recursive definition, right-continuous;
 // at the last knot the last non-empty span is taken.
-inline double coxDeBoor(const std::vector<double>& u, int i, int p, double t) {
+inline double coxDeBoor(const std::vector<double>& u, int i, int p, double t)
+{
     if (p == 0) {
         const double last = u.back();
         if (t >= last) {
@@ -56,7 +64,8 @@ inline double coxDeBoor(const std::vector<double>& u, int i, int p, double t) {
 
 // Rational B-spline point by the basis functions above (weights empty: 1).
 inline KrGePoint3d referencePoint(int p, const std::vector<double>& u, const std::vector<KrGePoint3d>& cps,
-                                  const std::vector<double>& w, double t) {
+                                  const std::vector<double>& w, double t)
+{
     double sx = 0.0;
     double sy = 0.0;
     double sz = 0.0;
@@ -84,22 +93,24 @@ private:
     KrGeTol mSaved;
 };
 
-inline ::testing::AssertionResult pointNear(const KrGePoint3d& a, const KrGePoint3d& b, double tol) {
+inline ::testing::AssertionResult pointNear(const KrGePoint3d& a, const KrGePoint3d& b, double tol)
+{
     const double d = a.distanceTo(b);
     if (d <= tol) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                         << b.y << ", " << b.z << "): distance " << d << " > " << tol;
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                         << ", " << b.z << "): distance " << d << " > " << tol;
 }
 
-inline ::testing::AssertionResult vectorNear(const KrGeVector3d& a, const KrGeVector3d& b, double tol) {
+inline ::testing::AssertionResult vectorNear(const KrGeVector3d& a, const KrGeVector3d& b, double tol)
+{
     const double d = (a - b).length();
     if (d <= tol) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", "
-                                         << b.y << ", " << b.z << "): distance " << d << " > " << tol;
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+                                         << ", " << b.z << "): distance " << d << " > " << tol;
 }
 
 }  // namespace krgetest

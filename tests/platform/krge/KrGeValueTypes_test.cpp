@@ -1,9 +1,9 @@
 // Points, vectors, tolerances, matrices, intervals and arrays: equality
 // under a tolerance, parallel and perpendicular tests, angles, transforms.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include "KrGeTestSupport.h"
 
@@ -30,7 +30,8 @@ constexpr KrGePoint3d kConstPoint(1.0, 2.0, 3.0);
 static_assert(kConstPoint[1] == 2.0 && kConstPoint[7] == 0.0, "axis index");
 static_assert((kConstPoint - KrGePoint3d()).z == 3.0, "difference");
 
-TEST(KrGeTolTest, GlobalTolerancePairAndSetters) {
+TEST(KrGeTolTest, GlobalTolerancePairAndSetters)
+{
     EXPECT_EQ(KrGeContext::gTol.equalPoint(), 1e-10);
     EXPECT_EQ(KrGeContext::gTol.equalVector(), 1e-10);
     KrGeTol tol(1e-6, 1e-4);
@@ -42,7 +43,8 @@ TEST(KrGeTolTest, GlobalTolerancePairAndSetters) {
 
 // G1: bounds are inclusive, operator== uses gTol, vector equality compares
 // the difference (not the directions).
-TEST(KrGePointVectorEqualityTest, ToleranceTable) {
+TEST(KrGePointVectorEqualityTest, ToleranceTable)
+{
     struct Case {
         KrGePoint3d a;
         KrGePoint3d b;
@@ -65,7 +67,8 @@ TEST(KrGePointVectorEqualityTest, ToleranceTable) {
     EXPECT_TRUE(KrGePoint3d(0, 0, 0) != KrGePoint3d(2e-10, 0, 0));
 }
 
-TEST(KrGePointVectorEqualityTest, VectorEqualityAndZeroLength) {
+TEST(KrGePointVectorEqualityTest, VectorEqualityAndZeroLength)
+{
     struct Case {
         KrGeVector3d a;
         KrGeVector3d b;
@@ -92,14 +95,16 @@ TEST(KrGePointVectorEqualityTest, VectorEqualityAndZeroLength) {
     EXPECT_DOUBLE_EQ(KrGeVector3d(3e200, 4e200, 0).length(), 5e200);
 }
 
-TEST(KrGePointVectorEqualityTest, OperatorsFollowTheGlobalTolerance) {
+TEST(KrGePointVectorEqualityTest, OperatorsFollowTheGlobalTolerance)
+{
     krgetest::GlobalTolGuard guard;
     KrGeContext::gTol = KrGeTol(1e-3, 1e-3);
     EXPECT_TRUE(KrGePoint3d(0, 0, 0) == KrGePoint3d(5e-4, 0, 0));
     EXPECT_TRUE(KrGeVector3d(1, 0, 0) == KrGeVector3d(1, 5e-4, 0));
 }
 
-TEST(KrGePointTest, ArithmeticAndDistance) {
+TEST(KrGePointTest, ArithmeticAndDistance)
+{
     const KrGePoint3d p(1, 2, 3);
     const KrGeVector3d v(0.5, -1, 2);
     EXPECT_TRUE(pointNear(p + v, KrGePoint3d(1.5, 1, 5), 0.0));
@@ -117,7 +122,8 @@ TEST(KrGePointTest, ArithmeticAndDistance) {
 
 // G2: parallel ignores sense and length; the angle bound is inclusive in
 // radians; a zero vector is neither parallel nor perpendicular.
-TEST(KrGeVectorAngleTest, ParallelAndPerpendicularTable) {
+TEST(KrGeVectorAngleTest, ParallelAndPerpendicularTable)
+{
     const double below = 0.99e-4;
     const double above = 1.01e-4;
     const KrGeTol tol(1e-6, 1e-4);
@@ -149,7 +155,8 @@ TEST(KrGeVectorAngleTest, ParallelAndPerpendicularTable) {
     }
 }
 
-TEST(KrGeVectorAngleTest, AngleToTable) {
+TEST(KrGeVectorAngleTest, AngleToTable)
+{
     const KrGeVector3d x = KrGeVector3d::kXAxis;
     const KrGeVector3d y = KrGeVector3d::kYAxis;
     const KrGeVector3d z = KrGeVector3d::kZAxis;
@@ -188,7 +195,8 @@ TEST(KrGeVectorAngleTest, AngleToTable) {
 }
 
 // G3: the perpendicular stays in the XY plane; matrices use column vectors.
-TEST(KrGeVectorTest, PerpVectorAndNormalize) {
+TEST(KrGeVectorTest, PerpVectorAndNormalize)
+{
     const KrGeVector3d cases[] = {{3, 4, 0}, {1, 2, 3}, {0, 0, 2}, {1e-20, 0, 5}, {-2, 0, 0}};
     for (const KrGeVector3d& v : cases) {
         const KrGeVector3d p = v.perpVector();
@@ -212,7 +220,8 @@ TEST(KrGeVectorTest, PerpVectorAndNormalize) {
     EXPECT_TRUE(vectorNear(2.0 * KrGeVector3d(1, 2, 3) / 4.0, KrGeVector3d(0.5, 1, 1.5), 0.0));
 }
 
-TEST(KrGeMatrixTest, CoordinateSystemsAndTransforms) {
+TEST(KrGeMatrixTest, CoordinateSystemsAndTransforms)
+{
     // Default and identity.
     const KrGeMatrix3d m0;
     for (int r = 0; r < 4; ++r) {
@@ -286,7 +295,8 @@ TEST(KrGeMatrixTest, CoordinateSystemsAndTransforms) {
     EXPECT_TRUE(s.isEqualTo(KrGeMatrix3d::kIdentity, KrGeTol(0.0, 0.0)));
 }
 
-TEST(KrGeIntervalTest, BoundsElementAndMembership) {
+TEST(KrGeIntervalTest, BoundsElementAndMembership)
+{
     struct Case {
         KrGeInterval interval;
         bool below;
@@ -325,7 +335,8 @@ TEST(KrGeIntervalTest, BoundsElementAndMembership) {
     EXPECT_TRUE(std::isinf(KrGeInterval().length()));
 }
 
-TEST(KrArrayTest, FillReplaceAndCheckedAccess) {
+TEST(KrArrayTest, FillReplaceAndCheckedAccess)
+{
     KrGeDoubleArray a{1.0, 2.0};
     a.append(3.0).append(4.0);
     EXPECT_EQ(a.length(), 4);

@@ -1,8 +1,8 @@
 // Tests of how the cellmap operations treat their arguments: an output that is the input
 // variable itself, and a map whose public counts were changed by hand.
-#include "TrellTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 using namespace TrellTest;
 using Trell::Cell;
@@ -14,14 +14,14 @@ namespace {
 std::shared_ptr<Cellmap> comb()
 {
     Raster raster(1.0);
-    raster.addPolyline({{0, 0}, {20, 0}, {20, 5}, {19, 5}, {19, 9}, {17, 9}, {17, 5}, {15, 5}, {15, 9}, {13, 9},
-                        {13, 5}, {11, 5}, {11, 9}, {9, 9}, {9, 5}, {7, 5}, {7, 9}, {5, 9}, {5, 5}, {3, 5}, {3, 9},
-                        {1, 9}, {1, 5}, {0, 5}},
+    raster.addPolyline({{0, 0},  {20, 0}, {20, 5}, {19, 5}, {19, 9}, {17, 9}, {17, 5}, {15, 5},
+                        {15, 9}, {13, 9}, {13, 5}, {11, 5}, {11, 9}, {9, 9},  {9, 5},  {7, 5},
+                        {7, 9},  {5, 9},  {5, 5},  {3, 5},  {3, 9},  {1, 9},  {1, 5},  {0, 5}},
                        true);
     return raster.maskedMap();
 }
 
-} // namespace
+}  // namespace
 
 TEST(CellmapArguments, OutputMayBeTheInputVariable)
 {
@@ -53,7 +53,7 @@ TEST(CellmapArguments, OutputMayBeTheInputVariable)
     unsigned char mask = 0;
     map = std::make_shared<Cellmap>(*original);
     CellmapUtils::isSymmetric(map, mask, map, false);
-    EXPECT_EQ(mask, 2); // the comb is symmetric about its vertical middle
+    EXPECT_EQ(mask, 2);  // the comb is symmetric about its vertical middle
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(farthestFrom(*map, *original), 0);
 }
@@ -61,7 +61,7 @@ TEST(CellmapArguments, OutputMayBeTheInputVariable)
 TEST(CellmapArguments, CountsChangedByHandAreRefused)
 {
     auto map = comb();
-    map->rows += 3; // the storage no longer matches
+    map->rows += 3;  // the storage no longer matches
     std::shared_ptr<Cellmap> out;
     std::vector<std::shared_ptr<Cellmap>> list;
     bool flag = true;

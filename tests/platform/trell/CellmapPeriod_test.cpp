@@ -1,7 +1,7 @@
 // Tests of periodicity along the columns (unique sections) and around a centre (circularity).
-#include "TrellTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 using namespace TrellTest;
 using Trell::Cell;
@@ -103,7 +103,7 @@ double degreesApart(double a, double b)
     return std::min(d, 360.0 - d);
 }
 
-} // namespace
+}  // namespace
 
 TEST(CellmapUniqueSection, CombOfFiveTeeth)
 {
@@ -118,7 +118,7 @@ TEST(CellmapUniqueSection, CombOfFiveTeeth)
     ASSERT_NE(sectionMap, nullptr);
     ASSERT_NE(repeats, nullptr);
     ASSERT_GE(periodic.size(), 2u);
-    EXPECT_EQ(periodic.front().first, 5u); // the first column of the second tooth
+    EXPECT_EQ(periodic.front().first, 5u);  // the first column of the second tooth
     // Periodic cells are the alive cells of the repeats, column by column.
     EXPECT_EQ(periodic.size(), repeats->aliveCount());
     for (size_t i = 1; i < periodic.size(); ++i)
@@ -136,9 +136,9 @@ TEST(CellmapUniqueSection, CombOfFiveTeeth)
         bool inSection;
     };
     const Probe probes[] = {
-        {0, 0, true}, {0, 5, true}, {1, 9, true}, {3, 9, true}, {2, 9, true}, // bar's left end, first tooth
-        {20, 0, true}, {20, 5, true},                                       // bar's right end
-        {10, 9, false}, {14, 9, false}, {18, 9, false},                     // tops of later teeth
+        {0, 0, true},   {0, 5, true},   {1, 9, true},   {3, 9, true}, {2, 9, true},  // bar's left end, first tooth
+        {20, 0, true},  {20, 5, true},                                               // bar's right end
+        {10, 9, false}, {14, 9, false}, {18, 9, false},                              // tops of later teeth
     };
     for (const Probe& p : probes)
         EXPECT_EQ(pointInMap(*sectionMap, p.x, p.y, 1.0), p.inSection) << p.x << ", " << p.y;
@@ -165,8 +165,8 @@ TEST(CellmapUniqueSection, CombAtViewResolution)
         double dx, dy;
     };
     const Case cases[] = {
-        {10.0, 0.0, 0.0}, {10.0, 0.031, 0.047}, {10.0, -123.456, 78.9}, {10.37, 0.0, 0.0}, {10.37, 3.21, -0.05},
-        {7.3, 0.5, 0.5},
+        {10.0, 0.0, 0.0},  {10.0, 0.031, 0.047}, {10.0, -123.456, 78.9},
+        {10.37, 0.0, 0.0}, {10.37, 3.21, -0.05}, {7.3, 0.5, 0.5},
     };
     for (const Case& c : cases) {
         const double barEnd = 5 * c.pitch;
@@ -380,9 +380,8 @@ TEST(CellmapCircular, CogsOfEveryToothCountRepeatAroundTheirCentre)
         double cx, cy;
     };
     const Case cases[] = {
-        {3, 0.5, 0, 0},     {5, 0.5, 0, 0},     {7, 0.5, 3.1, -2.7}, {6, 0.5, 0, 0},     {8, 0.5, -4.4, 1.3},
-        {3, 1.0 / 3, 0, 0}, {5, 1.0 / 3, 0, 0}, {7, 1.0 / 3, 0, 0},  {5, 1.0 / 3, 3.1, -2.7},
-        {4, 1.0 / 3, 0, 0},
+        {3, 0.5, 0, 0},     {5, 0.5, 0, 0},     {7, 0.5, 3.1, -2.7}, {6, 0.5, 0, 0},          {8, 0.5, -4.4, 1.3},
+        {3, 1.0 / 3, 0, 0}, {5, 1.0 / 3, 0, 0}, {7, 1.0 / 3, 0, 0},  {5, 1.0 / 3, 3.1, -2.7}, {4, 1.0 / 3, 0, 0},
     };
     for (const Case& c : cases) {
         const auto cog = atViewResolution(cogOutline(c.teeth, 20, c.toothFraction, c.cx, c.cy));

@@ -1,7 +1,7 @@
 // Tests of the separation of a raster into its connected pieces.
-#include "TrellTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 using namespace TrellTest;
 using Trell::AliveCell;
@@ -23,7 +23,7 @@ std::vector<std::shared_ptr<Cellmap>> pieces(const std::shared_ptr<Cellmap>& map
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CellmapPieces, RectangleWithCircleInside)
 {
@@ -69,16 +69,13 @@ TEST(CellmapPieces, ConnectivityAndOrder)
         const char* name;
         std::vector<const char*> picture;
         size_t count;
-        std::vector<size_t> aliveCounts; // in output order
+        std::vector<size_t> aliveCounts;  // in output order
     };
     const Case cases[] = {
         {"diagonal joint is one piece", {".#", "#."}, 1, {2}},
         {"long diagonal", {"...#", "..#.", ".#..", "#..."}, 1, {4}},
         {"gap of one cell separates", {"#.#"}, 2, {1, 1}},
-        {"order by first cell from the lowest row",
-         {"###.....", "........", "......##", "#......."},
-         3,
-         {1, 2, 3}},
+        {"order by first cell from the lowest row", {"###.....", "........", "......##", "#......."}, 3, {1, 2, 3}},
         {"nested rings", {"#####", "#...#", "#.#.#", "#...#", "#####"}, 2, {16, 1}},
         {"U shape joined at the bottom", {"#...#", "#...#", "#####"}, 1, {9}},
     };
@@ -107,9 +104,9 @@ TEST(CellmapPieces, SameOrderEveryTimeAndPlacementKept)
         for (const auto& index : aliveIndices(*first[i]))
             EXPECT_TRUE(
                 map->getCell(uint32_t(index.second - map->originY), uint32_t(index.first - map->originX)).any());
-        if (i > 0) { // rows of pieces from the bottom up, left to right within a row
-            EXPECT_TRUE(first[i - 1]->originY < first[i]->originY
-                        || (first[i - 1]->originY == first[i]->originY && first[i - 1]->originX < first[i]->originX));
+        if (i > 0) {  // rows of pieces from the bottom up, left to right within a row
+            EXPECT_TRUE(first[i - 1]->originY < first[i]->originY ||
+                        (first[i - 1]->originY == first[i]->originY && first[i - 1]->originX < first[i]->originX));
         }
     }
 }
@@ -137,11 +134,11 @@ TEST(CellmapPieces, SplitSeesCellsChangedAfterLabelling)
     auto map = fromPicture({"#####"});
     std::shared_ptr<Cellmap> labelled;
     ASSERT_EQ(CellmapUtils::explodeCellmapIntoConnectedLoops(map, labelled), Trell::kSuccess);
-    labelled->getCell(0, 2) = Cell::zero(); // cut the bar in two
+    labelled->getCell(0, 2) = Cell::zero();  // cut the bar in two
     std::vector<std::shared_ptr<Cellmap>> out;
     ASSERT_EQ(CellmapUtils::splitIntoUniqueCellmaps(labelled, out), Trell::kSuccess);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0]->aliveCount(), 2u);
     EXPECT_EQ(out[1]->originX, map->originX + 3);
-    EXPECT_EQ(map->getCell(0, 2), Cell(4)); // explode copied the map
+    EXPECT_EQ(map->getCell(0, 2), Cell(4));  // explode copied the map
 }

@@ -1,8 +1,8 @@
 // Tests of unrolling a raster from polar to row form and back, and of the circular
 // unique-section flow that wraps a section back onto its piece.
-#include "TrellTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 using namespace TrellTest;
 using Trell::Cell;
@@ -27,7 +27,7 @@ double distanceToSegment(double x, double y, const Point& a, const Point& b)
     return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
 }
 
-} // namespace
+}  // namespace
 
 TEST(CellmapPolar, UnwrapThenWrapStaysWithinOneCell)
 {
@@ -77,7 +77,7 @@ TEST(CellmapPolar, RingUnrollsToARow)
             found = true;
             EXPECT_GE(r, 19u);
             EXPECT_LE(r, 21u);
-            EXPECT_TRUE((unrolled->getCell(r, c) & Cell(kCircleFlag)).any()); // flags kept
+            EXPECT_TRUE((unrolled->getCell(r, c) & Cell(kCircleFlag)).any());  // flags kept
         }
         EXPECT_TRUE(found) << "angle column " << c;
     }
@@ -91,7 +91,7 @@ TEST(CellmapPolar, FrameIsNeededToWrap)
     EXPECT_EQ(out, nullptr);
     std::shared_ptr<Cellmap> unrolled, transposed, copy;
     ASSERT_EQ(CellmapUtils::unwrap(map, unrolled, true), Trell::kSuccess);
-    copy = std::make_shared<Cellmap>(*unrolled); // the frame travels with a copy
+    copy = std::make_shared<Cellmap>(*unrolled);  // the frame travels with a copy
     EXPECT_EQ(CellmapUtils::wrap(copy, out), Trell::kSuccess);
     ASSERT_EQ(CellmapUtils::transpose(unrolled, transposed), Trell::kSuccess);
     EXPECT_EQ(CellmapUtils::wrap(transposed, out), Trell::kInvalidInput);
@@ -130,7 +130,7 @@ TEST(CellmapPolar, CircularSectionWrapsOntoItsPiece)
     ASSERT_EQ(CellmapUtils::wrap(sectionMap, wrapped), Trell::kSuccess);
     const int32_t originX = wrapped->originX, originY = wrapped->originY;
     ASSERT_EQ(CellmapUtils::makeCenterSame(piece, wrapped), Trell::kSuccess);
-    EXPECT_EQ(wrapped->originX, originX); // already on the piece's centre
+    EXPECT_EQ(wrapped->originX, originX);  // already on the piece's centre
     EXPECT_EQ(wrapped->originY, originY);
     auto frame = std::make_shared<Cellmap>(*piece);
     ASSERT_EQ(CellmapUtils::makeOriginSame(frame, wrapped), Trell::kSuccess);
@@ -188,7 +188,7 @@ TEST(CellmapPolar, OddCogUnrollsAboutItsOwnCentre)
         ASSERT_EQ(CellmapUtils::wrap(sectionMap, wrapped), Trell::kSuccess);
         const int32_t originX = wrapped->originX, originY = wrapped->originY;
         ASSERT_EQ(CellmapUtils::makeCenterSame(piece, wrapped), Trell::kSuccess);
-        EXPECT_EQ(wrapped->originX, originX) << c.teeth; // the piece's centre is the one unrolled about
+        EXPECT_EQ(wrapped->originX, originX) << c.teeth;  // the piece's centre is the one unrolled about
         EXPECT_EQ(wrapped->originY, originY) << c.teeth;
         // The first tooth's corners are in the section, no other tooth's.
         for (size_t i = 0; i < corners.size(); ++i)

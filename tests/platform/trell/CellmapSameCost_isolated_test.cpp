@@ -1,13 +1,13 @@
 // What comparing shapes costs, measured as the memory it takes: pieces whose sizes or alive counts
 // rule out a match are told apart before any grid is built. A program of its own, since it counts
 // every allocation of the process.
-#include "TrellTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 namespace {
 
@@ -26,20 +26,50 @@ void* countedOrThrow(std::size_t size)
     throw std::bad_alloc();
 }
 
-} // namespace
+}  // namespace
 
 // Every form of the plain allocation functions goes through the counter to malloc and back to
 // free, so that no allocation is released by a function that did not make it.
-void* operator new(std::size_t size) { return countedOrThrow(size); }
-void* operator new[](std::size_t size) { return countedOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* operator new(std::size_t size)
+{
+    return countedOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return countedOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return counted(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return counted(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
 
 using namespace TrellTest;
 using Trell::Cellmap;
@@ -56,7 +86,7 @@ uint64_t bytesToCompare(const std::shared_ptr<Cellmap>& a, const std::shared_ptr
     return gAllocatedBytes - before;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CellmapSameCost, SmallPieceAgainstLargeOneBuildsNoGrid)
 {

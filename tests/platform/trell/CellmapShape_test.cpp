@@ -1,7 +1,7 @@
 // Tests of shape comparison, mirror symmetry, transposition and map alignment.
-#include "TrellTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 using namespace TrellTest;
 using Trell::Cell;
@@ -50,7 +50,7 @@ unsigned char symmetry(const std::shared_ptr<Cellmap>& map, bool exact = false)
     return mask;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CellmapSame, ShapeWhereverItLies)
 {
@@ -88,16 +88,25 @@ TEST(CellmapSame, CongruentShapesAtSubCellOffsets)
     const double cellSize = 0.37;
     const auto reference = circleMap(0.0, 0.0, 3.9, cellSize);
     Raster comb(cellSize);
-    comb.addPolyline(
-        {{0, 0}, {6, 0}, {6, 2}, {5, 2}, {5, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 1}, {2, 1}, {2, 2}, {0, 2}}, true);
+    comb.addPolyline({{0, 0}, {6, 0}, {6, 2}, {5, 2}, {5, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 1}, {2, 1}, {2, 2}, {0, 2}},
+                     true);
     const auto combReference = comb.maskedMap();
     for (const double dx : {0.0, 0.1, 0.185, 0.26, 0.33, 7.777})
         for (const double dy : {0.0, 0.09, 0.2, 0.35, -3.141}) {
             EXPECT_TRUE(same(reference, circleMap(dx, dy, 3.9, cellSize))) << dx << ", " << dy;
             Raster moved(cellSize);
-            moved.addPolyline({{dx, dy}, {6 + dx, dy}, {6 + dx, 2 + dy}, {5 + dx, 2 + dy}, {5 + dx, 1 + dy},
-                               {4 + dx, 1 + dy}, {4 + dx, 2 + dy}, {3 + dx, 2 + dy}, {3 + dx, 1 + dy},
-                               {2 + dx, 1 + dy}, {2 + dx, 2 + dy}, {dx, 2 + dy}},
+            moved.addPolyline({{dx, dy},
+                               {6 + dx, dy},
+                               {6 + dx, 2 + dy},
+                               {5 + dx, 2 + dy},
+                               {5 + dx, 1 + dy},
+                               {4 + dx, 1 + dy},
+                               {4 + dx, 2 + dy},
+                               {3 + dx, 2 + dy},
+                               {3 + dx, 1 + dy},
+                               {2 + dx, 1 + dy},
+                               {2 + dx, 2 + dy},
+                               {dx, 2 + dy}},
                               true);
             EXPECT_TRUE(same(combReference, moved.maskedMap())) << "comb " << dx << ", " << dy;
         }
@@ -158,7 +167,7 @@ TEST(CellmapSymmetry, MirroredMapAndEmptyInput)
     EXPECT_EQ(CellmapUtils::isSymmetric(map, mask, out, true), Trell::kSuccess);
     EXPECT_EQ(mask, 1);
     ASSERT_NE(out, nullptr);
-    EXPECT_TRUE(identical(*out, *map)); // mirrored about its horizontal axis, it is itself
+    EXPECT_TRUE(identical(*out, *map));  // mirrored about its horizontal axis, it is itself
 
     const auto lopsided = fromPicture({"##", "#."});
     EXPECT_EQ(CellmapUtils::isSymmetric(lopsided, mask, out, true), Trell::kSuccess);
@@ -195,16 +204,16 @@ TEST(CellmapTranspose, SwapsAxesAndTwiceIsIdentity)
 
 TEST(CellmapAlign, CentreThenOrigin)
 {
-    const auto reference = fromPicture({"#######", "#.....#", "#######"}, 10, 20); // centre index (13, 21)
+    const auto reference = fromPicture({"#######", "#.....#", "#######"}, 10, 20);  // centre index (13, 21)
     struct Case {
         const char* name;
         std::vector<const char*> picture;
         double x0, y0;
-        int32_t originX, originY; // after makeCenterSame
+        int32_t originX, originY;  // after makeCenterSame
     };
     const Case cases[] = {
         {"odd box", {"###", "#.#", "###"}, -40, 3, 12, 20},
-        {"even box rounds the half cell", {"##", "##"}, 5, 5, 13, 21}, // centre 0.5 off: rounded
+        {"even box rounds the half cell", {"##", "##"}, 5, 5, 13, 21},  // centre 0.5 off: rounded
         {"already centred", {"#######", "#.....#", "#######"}, 10, 20, 10, 20},
     };
     for (const Case& c : cases) {
@@ -223,7 +232,7 @@ TEST(CellmapAlign, CentreThenOrigin)
         EXPECT_EQ(map->originY, reference->originY);
         EXPECT_EQ(map->rows, reference->rows);
         EXPECT_EQ(map->cols, reference->cols);
-        EXPECT_EQ(aliveIndices(*map), placed) << c.name << ": cells moved"; // all inside the reference here
+        EXPECT_EQ(aliveIndices(*map), placed) << c.name << ": cells moved";  // all inside the reference here
         EXPECT_TRUE(identical(referenceBefore, *reference)) << c.name;
     }
 }
@@ -231,7 +240,7 @@ TEST(CellmapAlign, CentreThenOrigin)
 TEST(CellmapAlign, OriginDropsCellsOutsideTheReference)
 {
     const auto reference = fromPicture({"###", "###"}, 0, 0);
-    auto map = fromPicture({"#####"}, -1, 1); // indices -1 ... 3 on row 1
+    auto map = fromPicture({"#####"}, -1, 1);  // indices -1 ... 3 on row 1
     ASSERT_EQ(CellmapUtils::makeOriginSame(reference, map), Trell::kSuccess);
     const std::vector<std::pair<int64_t, int64_t>> kept{{0, 1}, {1, 1}, {2, 1}};
     EXPECT_EQ(aliveIndices(*map), kept);

@@ -1,14 +1,14 @@
 // Tests of the raster map: placement of alive cells, agreement with the point test, masking,
 // neighbourhoods and cell access.
-#include "TrellTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <random>
 #include <set>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "TrellTestSupport.h"
 
 using namespace TrellTest;
 using Trell::AliveCell;
@@ -20,9 +20,12 @@ using Trell::Resolution;
 namespace {
 
 // Half away from zero, written independently of std::round.
-int64_t roundHalfAway(double v) { return v < 0 ? -int64_t(std::floor(-v + 0.5)) : int64_t(std::floor(v + 0.5)); }
+int64_t roundHalfAway(double v)
+{
+    return v < 0 ? -int64_t(std::floor(-v + 0.5)) : int64_t(std::floor(v + 0.5));
+}
 
-} // namespace
+}  // namespace
 
 TEST(CellmapPlacement, OriginAndCountsFollowRoundedIndices)
 {
@@ -89,7 +92,7 @@ TEST(CellmapPlacement, PointTestReachesOneCellBeyondTheBorder)
     std::vector<AliveCell> cells;
     CellmapUtils::addAliveCell(cells, 0, 0, Cell(4));
     CellmapUtils::addAliveCell(cells, 2.5, -1.5, Cell(4));
-    CellmapUtils::addAliveCell(cells, -0.5, 0.5, Cell(4)); // column index -1, row index 1
+    CellmapUtils::addAliveCell(cells, -0.5, 0.5, Cell(4));  // column index -1, row index 1
     Cellmap map(Resolution(1.0), cells, false);
     struct Case {
         double x, y;
@@ -130,7 +133,7 @@ TEST(CellmapPlacement, DegenerateInputGivesAnEmptyMap)
     std::vector<AliveCell> notANumber = one;
     CellmapUtils::addAliveCell(notANumber, std::nan(""), 0.0, Cell(4));
     std::vector<AliveCell> huge = one;
-    CellmapUtils::addAliveCell(huge, 1.0e8, 1.0e8, Cell(4)); // in range, but far too many cells
+    CellmapUtils::addAliveCell(huge, 1.0e8, 1.0e8, Cell(4));  // in range, but far too many cells
     std::vector<AliveCell> flagless;
     CellmapUtils::addAliveCell(flagless, 5.0, 5.0, Cell::zero());
     struct Case {
@@ -247,7 +250,7 @@ TEST(CellmapNeighbours, AdjacentCellsInsideTheMapOnly)
         size_t count;
     };
     const Case cases[] = {
-        {0, 0, 1, 3}, {0, 2, 1, 5}, {1, 1, 1, 8}, {3, 4, 1, 3},
+        {0, 0, 1, 3}, {0, 2, 1, 5},  {1, 1, 1, 8}, {3, 4, 1, 3},
         {0, 0, 2, 8}, {1, 2, 2, 19}, {0, 0, 0, 0}, {2, 2, 100, 19},
     };
     for (const Case& c : cases) {
@@ -257,7 +260,7 @@ TEST(CellmapNeighbours, AdjacentCellsInsideTheMapOnly)
         const Cell* previous = nullptr;
         for (const Cell& cell : around) {
             EXPECT_NE(&cell, self);
-            EXPECT_TRUE(previous == nullptr || previous < &cell); // row-major order
+            EXPECT_TRUE(previous == nullptr || previous < &cell);  // row-major order
             previous = &cell;
             const uint64_t bit = cell.bits();
             const int index = __builtin_ctzll(bit);

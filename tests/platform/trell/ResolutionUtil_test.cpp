@@ -1,9 +1,9 @@
 // Tests of the cell size chosen for the extents of a view.
 #include "vemo/trell/ResolutionUtil.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 using Trell::ResolutionUtil;
 

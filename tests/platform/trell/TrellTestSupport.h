@@ -2,8 +2,6 @@
 // made the way the system rasterises view curves, and map comparisons.
 #pragma once
 
-#include "vemo/trell/Trell.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "vemo/trell/Trell.h"
 
 namespace TrellTest {
 
@@ -100,11 +100,12 @@ public:
     {
         const bool full = a1 - a0 >= 2.0 * kPi;
         const double sweep = a1 - a0;
-        addCurve([=](double s) {
-            const double a = a0 + s / r;
-            return Point{cx + r * std::cos(a), cy + r * std::sin(a)};
-        },
-                 r * sweep, full ? kCircleFlag : kArcFlag);
+        addCurve(
+            [=](double s) {
+                const double a = a0 + s / r;
+                return Point{cx + r * std::cos(a), cy + r * std::sin(a)};
+            },
+            r * sweep, full ? kCircleFlag : kArcFlag);
     }
 
     // A curve given by any parameterisation on [0, 1]: its length is measured along a fine
@@ -117,15 +118,15 @@ public:
         for (int i = 0; i <= kSteps; ++i) {
             polyline.push_back(at(double(i) / kSteps));
             if (i > 0)
-                lengths.push_back(lengths.back()
-                                  + std::hypot(polyline[i].x - polyline[i - 1].x, polyline[i].y - polyline[i - 1].y));
+                lengths.push_back(lengths.back() +
+                                  std::hypot(polyline[i].x - polyline[i - 1].x, polyline[i].y - polyline[i - 1].y));
         }
         const double total = lengths.back();
         addCurve(
             [polyline, lengths, total](double s) {
                 const size_t i = std::min<size_t>(
-                    polyline.size() - 1, size_t(std::lower_bound(lengths.begin(), lengths.end(), std::min(s, total))
-                                                - lengths.begin()));
+                    polyline.size() - 1,
+                    size_t(std::lower_bound(lengths.begin(), lengths.end(), std::min(s, total)) - lengths.begin()));
                 if (i == 0)
                     return polyline.front();
                 const double t = (s - lengths[i - 1]) / std::max(1e-300, lengths[i] - lengths[i - 1]);
@@ -287,4 +288,4 @@ inline std::shared_ptr<Trell::Cellmap> fromPicture(const std::vector<const char*
     return std::make_shared<Trell::Cellmap>(Trell::Resolution(1.0), cells, false);
 }
 
-} // namespace TrellTest
+}  // namespace TrellTest
