@@ -1,5 +1,5 @@
-// Reads a 2-D sketch written as JSON into a new sketch view (its points, curves and parameters) and logs
-// every problem with an item instead of failing. The "constraints" and "dimensions" sections are not read yet.
+// Reads a 2-D sketch written as JSON into a new sketch view (its points, curves, constraints, dimensions and
+// parameters) and logs every problem with an item instead of failing.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,14 @@ struct JsonToViewConverterLogItem {
     std::string message;
 };
 
+// One converter reads one document. Its state only grows: a second execute makes a new view but keeps the
+// maps, the numbering and the log, so the second document's ids count as duplicates and its references by
+// id reach the first document's points, curves and constraints. A host that reads several documents uses
+// one converter for each.
+//
+// The constraints and dimensions read stand in the view's own list (View::constraints), which no view
+// interface operation returns; a host reaches them by item id through idToConstraintMap, and a
+// dimension's parameter through the dimension.
 class JsonToViewConverter {
 public:
     using ptree = boost::property_tree::ptree;
@@ -63,6 +71,7 @@ public:
     const std::vector<JsonToViewConverterLogItem>& logs() const;
     const std::unordered_map<std::string, std::shared_ptr<ViewPoint>>& idToPointMap() const;
     const std::unordered_map<std::string, std::shared_ptr<IViewCurve>>& idToCurveMap() const;
+    // Constraints and dimensions share one name space: of two items with one id the map keeps the first.
     const std::unordered_map<std::string, std::shared_ptr<FungibleConstraint>>& idToConstraintMap() const;
 
 private:

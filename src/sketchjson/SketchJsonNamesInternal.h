@@ -62,6 +62,55 @@ constexpr const char* kCurves = "Curves";
 constexpr const char* kFitPoint = "FitPoint";
 constexpr const char* kRho = "rho";
 
+// Members of constraint items.
+constexpr const char* kLine = "line";
+constexpr const char* kLineOne = "line_one";
+constexpr const char* kLineTwo = "line_two";
+constexpr const char* kPoint = "point";
+constexpr const char* kPointOne = "point_one";
+constexpr const char* kPointTwo = "point_two";
+constexpr const char* kPointThree = "point_three";
+constexpr const char* kCurveOne = "curve_one";
+constexpr const char* kCurveTwo = "curve_two";
+constexpr const char* kEntity = "entity";
+constexpr const char* kEntityOne = "entity_one";
+constexpr const char* kEntityTwo = "entity_two";
+constexpr const char* kMidPointCurve = "mid_point_curve";
+constexpr const char* kMidPointCurveOne = "mid_point_curve_one";
+constexpr const char* kMidPointCurveTwo = "mid_point_curve_two";
+constexpr const char* kSymmetryLine = "symmetry_line";
+constexpr const char* kParentCurves = "parent_curves";
+constexpr const char* kChildCurves = "child_curves";
+constexpr const char* kDistance = "distance";
+constexpr const char* kEntities = "entities";
+constexpr const char* kCreatedEntities = "created_entities";
+constexpr const char* kIsSuppressed = "is_suppressed";
+constexpr const char* kIsSymmetricInDirectionOne = "is_symmetric_in_direction_one";
+constexpr const char* kIsSymmetricInDirectionTwo = "is_symmetric_in_direction_two";
+constexpr const char* kDistanceOne = "distance_one";
+constexpr const char* kDistanceTwo = "distance_two";
+constexpr const char* kQuantityOne = "quantity_one";
+constexpr const char* kQuantityTwo = "quantity_two";
+constexpr const char* kDistanceType = "distance_type";
+constexpr const char* kExtentPatternDistanceType = "ExtentPatternDistanceType";
+constexpr const char* kQuantity = "quantity";
+constexpr const char* kTotalAngle = "total_angle";
+constexpr const char* kIsSymmetric = "is_symmetric";
+constexpr const char* kLines = "lines";
+// The member of polygon and angular items that lists point ids (the same word as the points section).
+constexpr const char* kPointIds = "points";
+
+// Members of dimension items (beside the constraint members they share).
+constexpr const char* kIsDriving = "is_driving";
+constexpr const char* kTextPosition = "text_position";
+constexpr const char* kOrientation = "orientation";
+constexpr const char* kHorizontalDimensionOrientation = "HorizontalDimensionOrientation";
+constexpr const char* kVerticalDimensionOrientation = "VerticalDimensionOrientation";
+constexpr const char* kCurve = "curve";
+constexpr const char* kEllipse = "ellipse";
+constexpr const char* kCircleOrArc = "circle_or_arc";
+constexpr const char* kOffsetConstraintId = "offset_constraint";
+
 // Members of a parameter object, and the member of an item that holds its parameter object.
 constexpr const char* kParameter = "parameter";
 constexpr const char* kParameterName = "name";
@@ -92,6 +141,29 @@ constexpr const char* kSplineOrFitPointNotFound = "Failed to find Fit-Point-Spli
 constexpr const char* kFitPointOfSplineNotFound = "Failed to find Fit-Point";
 constexpr const char* kFitPointRemapped = "Fit point mapped to wrong Sketch Point";
 constexpr const char* kRhoMissing = "Rho parameter is missing. Using 0.75 as default";
+// Constraint items.
+constexpr const char* kUnsupportedConstraintType = "Unsupported constraint type";
+constexpr const char* kLineMissing = "Line missing";
+constexpr const char* kPointMissing = "Point missing";
+constexpr const char* kCurveMissing = "Curve missing";
+constexpr const char* kCoincidentEntityMissing = "Other entity is missing/invalid";
+constexpr const char* kInvalidCollinear = "Invalid collinear constraint";
+constexpr const char* kPointOrCurveMissing = "Point/Curve missing";
+constexpr const char* kEntityOrSymmetryLineMissing = "Entity/SymmetryLine missing";
+constexpr const char* kCurveChainsEmpty = "Parent/Child curve chains empty";
+constexpr const char* kDistanceCountParametersMissing = "Distance/Count Parameters missing";
+constexpr const char* kAngleQuantityParametersMissing = "Angle/Quantity parameters missing";
+constexpr const char* kCenterOrPointsMissing = "Failed to find center point or points";
+// Dimension items.
+constexpr const char* kUnsupportedDimensionType = "Unsupported dimension type";
+constexpr const char* kNotThreePoints = "Number of points is not 3";
+constexpr const char* kCircleOrArcMissing = "Circle/Arc missing";
+constexpr const char* kEllipseMissing = "Failed to find ellipse for EllipseDimension";
+constexpr const char* kEllipseValueMismatch = "Dimension value does not match ellipse radius/diameter";
+constexpr const char* kOtherEntityMissing = "Other entity missing";
+constexpr const char* kOffsetConstraintMissing = "Offset constraint missing";
+constexpr const char* kCenterLineMissing = "CenterLine missing";
+constexpr const char* kDiameterEntityMissing = "Other entity missing/invalid";
 // Spline data whose counts do not fit together.
 constexpr const char* kDegreeOutOfRange = "Degree must be at least 1 and less than the number of control points";
 constexpr const char* kWeightCountMismatch = "Number of weights differs from the number of control points";

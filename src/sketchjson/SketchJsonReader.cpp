@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "vemo/engine/model/FungibleDimension.h"
 #include "vemo/krge/KrGeTol.h"
 #include "vemo/sketchjson/SketchJsonReadingInternal.h"
 
@@ -37,7 +38,12 @@ std::shared_ptr<View> SketchJsonReader::read(const ptree& tree)
     if (const auto curves = tree.get_child_optional(kCurvesSection)) {
         processCurves(*curves);
     }
-    // "constraints" and "dimensions" are not read yet; their loops belong here, before the parameters.
+    if (const auto constraints = tree.get_child_optional(kConstraintsSection)) {
+        processConstraints(*constraints);
+    }
+    if (const auto dimensions = tree.get_child_optional(kDimensionsSection)) {
+        processDimensions(*dimensions);
+    }
     postProcessParameters();
     return mView;
 }
@@ -80,6 +86,28 @@ void SketchJsonReader::processCurves(const ptree& section)
     postProcessEllipses();
     postProcessControlPointSplines();
     postProcessTangentHandles();
+}
+
+// Constraints and dimensions share the view's one list and one map: a dimension whose id a constraint
+// already uses stands in the list, and the map keeps the constraint.
+void SketchJsonReader::processConstraints(const ptree& section)
+{
+    forEachItem(section, nullptr, [this](const ptree& item, const std::string& itemId, const std::string& itemType) {
+        if (auto constraint = processConstraint(item, itemId)) {
+            mView->addConstraint(constraint);
+            mapConstraint(itemId, itemType, std::move(constraint));
+        }
+    });
+}
+
+void SketchJsonReader::processDimensions(const ptree& section)
+{
+    forEachItem(section, nullptr, [this](const ptree& item, const std::string& itemId, const std::string& itemType) {
+        if (auto dimension = processDimension(item, itemId)) {
+            mView->addConstraint(dimension);
+            mapConstraint(itemId, itemType, std::move(dimension));
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

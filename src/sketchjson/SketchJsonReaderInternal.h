@@ -19,6 +19,7 @@ class KrGePoint3d;
 namespace Vemo {
 
 class FungibleConstraint;
+class FungibleDimension;
 class IViewCurve;
 class IViewGeometry;
 class IViewLine;
@@ -36,7 +37,7 @@ template <class Self, class I, class G>
 class ViewCurve;
 
 // The reader behind one JsonToViewConverter. Its state only grows: every read makes a new view but keeps
-// the maps, the numbering and the log of earlier reads.
+// the maps, the numbering and the log of earlier reads, so references by id reach the earlier items.
 class SketchJsonReader {
 public:
     using ptree = boost::property_tree::ptree;
@@ -93,6 +94,8 @@ private:
     void forEachItem(const ptree& section, const char* fixedType, Read&& read);
     void processPoints(const ptree& section);
     void processCurves(const ptree& section);
+    void processConstraints(const ptree& section);
+    void processDimensions(const ptree& section);
 
     // Log and registration.
     void addError(std::string type, std::string id, std::string message);
@@ -151,6 +154,55 @@ private:
     void postProcessTangentHandles();
     // Gives the point as many links to the fitted spline as its roles on it (start, end, fit point) call for.
     static void relinkToSpline(ViewPoint& point, const std::shared_ptr<ViewSpline>& spline);
+
+    // Constraints: the dispatch, the builders of the kinds that tie one line, two points, two curves or two
+    // lines (one body per shape, over the class to make), and the resolution of id lists.
+    std::shared_ptr<FungibleConstraint> processConstraint(const ptree& item, const std::string& itemId);
+    template <class C>
+    std::shared_ptr<FungibleConstraint> processAxisConstraintOnLine(const ptree& item, const std::string& itemType,
+                                                                    const std::string& itemId);
+    template <class C>
+    std::shared_ptr<FungibleConstraint> processAxisConstraintOnPoints(const ptree& item, const std::string& itemType,
+                                                                      const std::string& itemId);
+    template <class C>
+    std::shared_ptr<FungibleConstraint> processTwoCurveConstraint(const ptree& item, const std::string& itemType,
+                                                                  const std::string& itemId);
+    template <class C>
+    std::shared_ptr<FungibleConstraint> processTwoLineConstraint(const ptree& item, const std::string& itemType,
+                                                                 const std::string& itemId);
+    // One entry per element of the array under the required member, empty where an id names nothing.
+    std::vector<std::shared_ptr<IViewCurve>> getCurvesByKey(const ptree& item, const char* member) const;
+    std::vector<std::shared_ptr<IViewGeometry>> getGeometriesByKey(const ptree& item, const char* member) const;
+
+    // Coincident, collinear, midpoint and symmetry constraints.
+    std::shared_ptr<FungibleConstraint> processCoincidentConstraint(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleConstraint> processCollinearConstraint(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleConstraint> processMidPointConstraint(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleConstraint> processSymmetryConstraint(const ptree& item, const std::string& itemId);
+
+    // Offset, pattern and polygon constraints.
+    std::shared_ptr<FungibleConstraint> processOffsetConstraint(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleConstraint> processPatternConstraint(const ptree& item, bool isCircular,
+                                                                 const std::string& itemId);
+    std::shared_ptr<FungibleConstraint> processPolygonConstraint(const ptree& item, const std::string& itemId);
+
+    // Dimensions: the dispatch and the members every dimension may carry.
+    std::shared_ptr<FungibleDimension> processDimension(const ptree& item, const std::string& itemId);
+    void readDimensionMembers(FungibleDimension& dimension, const ptree& item);
+    // Linear, angular and circular dimensions.
+    std::shared_ptr<FungibleDimension> processLinearDimension(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processAngularDimension(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processCircularDimension(const ptree& item, bool isRadial,
+                                                                const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processConcentricCirclesDimension(const ptree& item, const std::string& itemId);
+    // Ellipse radii, tangent distances, offsets, offset curves and linear diameters.
+    std::shared_ptr<FungibleDimension> processEllipticalDimension(const ptree& item, bool isMajor, bool isRadius,
+                                                                  const std::string& itemType,
+                                                                  const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processTangentDistanceDimension(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processOffsetDimension(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processOffsetCurveDimension(const ptree& item, const std::string& itemId);
+    std::shared_ptr<FungibleDimension> processLinearDiameterDimension(const ptree& item, const std::string& itemId);
 
     // Parameters.
     std::shared_ptr<Parameter> processParameter(const ptree& item, const char* member);

@@ -33,6 +33,10 @@ constexpr const char* kSketchEllipseMinorRadiusDimension = "SketchEllipseMinorRa
 constexpr const char* kSketchTangentDistanceDimension = "SketchTangentDistanceDimension";
 constexpr const char* kHorizontalConstraint = "HorizontalConstraint";
 constexpr const char* kVerticalConstraint = "VerticalConstraint";
+// The axis constraints between two points. Only a document uses these words: they make the same classes
+// as the line forms, and the type names of those classes are the line forms' words.
+constexpr const char* kHorizontalPointsConstraint = "HorizontalPointsConstraint";
+constexpr const char* kVerticalPointsConstraint = "VerticalPointsConstraint";
 constexpr const char* kParallelConstraint = "ParallelConstraint";
 constexpr const char* kPerpendicularConstraint = "PerpendicularConstraint";
 constexpr const char* kConcentricConstraint = "ConcentricConstraint";

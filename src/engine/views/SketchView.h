@@ -106,6 +106,8 @@ public:
     // The constraints and dimensions read with the sketch, in document order; no view interface
     // operation returns them.
     const std::vector<std::shared_ptr<FungibleConstraint>>& constraints() const { return mConstraints; }
+    // Appends a constraint or dimension read with the sketch to that list.
+    void addConstraint(std::shared_ptr<FungibleConstraint> proposal) { mConstraints.push_back(std::move(proposal)); }
     // The sketch's parameters; the JSON reader makes the parameters of dimensions and conics in it.
     const std::shared_ptr<ParameterTable>& parameterTable() const { return mParameterTable; }
 
