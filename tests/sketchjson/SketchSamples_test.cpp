@@ -1,5 +1,6 @@
 // Tests that the hand-written sample sketches read without a record and describe consistent geometry: every
-// curve's geometry starts and ends at its points, fit points lie on their spline, and outlines are closed.
+// curve's geometry starts and ends at its points, fit points lie on their spline, and outlines are closed;
+// each carries a few constraints and dimensions of its own.
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -7,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/engine/model/FungibleDimension.h"
 #include "vemo/krge/KrGeCurve3d.h"
 #include "vemo/krge/KrGeInterval.h"
 
 #include "sketchjson/SketchJsonTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -29,6 +32,27 @@ std::map<GeometryType, std::size_t> kindsOf(const View& view)
         ++kinds[curve->type()];
     }
     return kinds;
+}
+
+using ProposalKinds = std::map<ConstraintType, std::size_t>;
+
+ProposalKinds proposalKindsOf(const View& view)
+{
+    ProposalKinds kinds;
+    for (const auto& proposal : SketchFixtures::constraints(view)) {
+        ++kinds[proposal->type()];
+    }
+    return kinds;
+}
+
+// Every dimension of the samples carries its parameter.
+void expectDimensionsWithParameters(const View& view)
+{
+    for (const auto& proposal : SketchFixtures::constraints(view)) {
+        if (const auto dimension = std::dynamic_pointer_cast<FungibleDimension>(proposal)) {
+            EXPECT_NE(dimension->parameter(), nullptr);
+        }
+    }
 }
 
 void expectConsistentGeometry(const View& view)
@@ -67,6 +91,13 @@ TEST(SketchSamplesTest, BracketWithHoles)
     for (const char* corner : {"P1", "P2", "P3", "P4", "P5", "P6"}) {
         EXPECT_EQ(pointOf(converter, corner)->curves().size(), 2u) << corner;
     }
+    EXPECT_EQ(proposalKindsOf(*view), (ProposalKinds{{ConstraintType::HorizontalConstraint, 1},
+                                                     {ConstraintType::VerticalConstraint, 1},
+                                                     {ConstraintType::PerpendicularConstraint, 1},
+                                                     {ConstraintType::EqualConstraint, 1},
+                                                     {ConstraintType::LinearDimension, 2},
+                                                     {ConstraintType::CircularDimension, 2}}));
+    expectDimensionsWithParameters(*view);
 }
 
 TEST(SketchSamplesTest, SlottedPlate)
@@ -95,6 +126,36 @@ TEST(SketchSamplesTest, SlottedPlate)
         EXPECT_FALSE(arc->curve()->isClosed());
     }
     EXPECT_TRUE(curveAs<IViewCircArc>(converter, "C1")->curve()->isClosed());
+    EXPECT_EQ(proposalKindsOf(*view), (ProposalKinds{{ConstraintType::HorizontalConstraint, 2},
+                                                     {ConstraintType::ParallelConstraint, 1},
+                                                     {ConstraintType::TangentConstraint, 1},
+                                                     {ConstraintType::EqualConstraint, 1},
+                                                     {ConstraintType::LinearDimension, 2},
+                                                     {ConstraintType::CircularDimension, 2},
+                                                     {ConstraintType::OffsetDimension, 1}}));
+    expectDimensionsWithParameters(*view);
+}
+
+TEST(SketchSamplesTest, PlateWithHolesAndSlot)
+{
+    JsonToViewConverter converter;
+    const auto view = converter.execute(samplePath("plate_with_holes_and_slot.json"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(converter.logs().empty());
+    EXPECT_EQ(kindsOf(*view),
+              (std::map<GeometryType, std::size_t>{{GeometryType::Line, 6}, {GeometryType::CircArc, 4}}));
+    expectConsistentGeometry(*view);
+    EXPECT_EQ(proposalKindsOf(*view), (ProposalKinds{{ConstraintType::HorizontalConstraint, 2},
+                                                     {ConstraintType::VerticalConstraint, 1},
+                                                     {ConstraintType::EqualConstraint, 1},
+                                                     {ConstraintType::TangentConstraint, 1},
+                                                     {ConstraintType::LinearDimension, 3},
+                                                     {ConstraintType::CircularDimension, 2}}));
+    expectDimensionsWithParameters(*view);
+    // The distance between the holes is a reference dimension.
+    const auto between = std::dynamic_pointer_cast<FungibleDimension>(converter.idToConstraintMap().at("HD"));
+    ASSERT_NE(between, nullptr);
+    EXPECT_TRUE(between->driven());
 }
 
 TEST(SketchSamplesTest, EllipseAndSplines)
@@ -125,6 +186,14 @@ TEST(SketchSamplesTest, EllipseAndSplines)
                                                            curveAs<IViewLine>(converter, "CE2"),
                                                            curveAs<IViewLine>(converter, "CE3")};
     EXPECT_EQ(controlled->controlEdges(), edges);
+    EXPECT_EQ(proposalKindsOf(*view), (ProposalKinds{{ConstraintType::HorizontalConstraint, 1},
+                                                     {ConstraintType::PerpendicularConstraint, 1},
+                                                     {ConstraintType::MidPointConstraint, 1},
+                                                     {ConstraintType::CoincidentConstraint, 1},
+                                                     {ConstraintType::EllipticalDimension, 2},
+                                                     {ConstraintType::ThreePointAngularDimension, 1},
+                                                     {ConstraintType::LinearDimension, 1}}));
+    expectDimensionsWithParameters(*view);
 }
 
 }  // namespace
