@@ -18,6 +18,7 @@
 #include "vemo/vemo.h"
 
 #include "ExampleSupport.h"
+#include "ReadSummary.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
                      std::cout << "    " << levelName(record.level) << " " << record.type << " \"" << record.id
                                << "\": " << record.message << "\n";
                  }
+                 printReadSummary(reader);
              }) &&
         step("Initialize the engine",
              [&] {
