@@ -1,6 +1,7 @@
 // Speed of the JSON sketch reader on generated sketches: a chain of lines and arcs sharing their points
-// (reading should grow linearly), the JSON parsing alone for comparison, and fitted splines, whose fit
-// points are each matched by a scan over the registered points.
+// (reading should grow linearly), the same chain with one constraint and one dimension per curve, the JSON
+// parsing alone for comparison, and fitted splines, whose fit points are each matched by a scan over the
+// registered points.
 #include <map>
 #include <sstream>
 #include <string>
@@ -42,6 +43,39 @@ std::string chainSketch(int curveCount)
     }
     out << "}}";
     return out.str();
+}
+
+// The chain above with, for each curve, one constraint and one dimension carrying a parameter: a line is
+// horizontal and has a linear dimension between its points; an arc is tangent to the line before it and has
+// a radial dimension.
+std::string chainWithProposalsSketch(int curveCount)
+{
+    std::string document = chainSketch(curveCount);
+    document.pop_back();
+    std::ostringstream out;
+    out << R"(, "constraints": {)";
+    for (int i = 0; i < curveCount; ++i) {
+        out << (i ? "," : "") << "\"g" << i << "\": ";
+        if (i % 2 == 0) {
+            out << R"({"type": "HorizontalConstraint", "line": "k)" << i << "\"}";
+        } else {
+            out << R"({"type": "TangentConstraint", "curve_one": "k)" << i - 1 << R"(", "curve_two": "k)" << i << "\"}";
+        }
+    }
+    out << R"(}, "dimensions": {)";
+    for (int i = 0; i < curveCount; ++i) {
+        out << (i ? "," : "") << "\"d" << i << "\": ";
+        if (i % 2 == 0) {
+            out << R"({"type": "SketchLinearDimension", "entity_one": "p)" << i << R"(", "entity_two": "p)"
+                << (i + 1) % curveCount << R"(", "orientation": "AlignedDimensionOrientation", "text_position": {"x": )"
+                << 10.0 * i + 5.0 << R"(, "y": -3})";
+        } else {
+            out << R"({"type": "SketchRadialDimension", "curve": "k)" << i << "\"";
+        }
+        out << R"(, "parameter": {"name": "d)" << i << R"(", "role": "r", "value": 5, "type": "ModelParameter"}})";
+    }
+    out << "}}";
+    return document + out.str();
 }
 
 // pointCount registered points on a line, then one fitted spline per ten points through three points near
@@ -98,6 +132,31 @@ void BM_ReadChain(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
 }
 BENCHMARK(BM_ReadChain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The growth over BM_ReadChain is the cost of the constraints and dimensions (and their parameters).
+void BM_ReadChainWithProposals(benchmark::State& state)
+{
+    const auto curveCount = static_cast<int>(state.range(0));
+    const std::string& document = cached<chainWithProposalsSketch>(curveCount);
+    for (auto _ : state) {
+        Vemo::JsonToViewConverter converter;
+        auto view = converter.execute(document);
+        benchmark::DoNotOptimize(view);
+        if (!converter.logs().empty() || view->constraints().size() != 2 * static_cast<std::size_t>(curveCount)) {
+            state.SkipWithError("the generated sketch did not read cleanly");
+            break;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(document.size()));
+}
+BENCHMARK(BM_ReadChainWithProposals)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_ParseChainOnly(benchmark::State& state)
 {
