@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/engine/utils/SketchTypeNames.h"
+
 #include "sketchjson/SketchJsonProposalSupport.h"
 
 namespace Vemo {
@@ -382,11 +384,12 @@ TEST(SketchJsonConstraintsTest, RectangularPatternKeepsCountsDistancesFlagsAndPa
 
 TEST(SketchJsonConstraintsTest, CircularPatternKeepsCentreCountAngleAndParameters)
 {
-    const auto reading = readProposals(R"("k": {"type": "CircularPatternConstraint", "center_point": "o",
+    const auto reading =
+        readProposals(R"("k": {"type": "CircularPatternConstraint", "center_point": "o",
         "entities": ["c1", "a"], "created_entities": ["c2", "b"], "is_suppressed": [true, false],
         "is_symmetric": false, "quantity": )" +
-                                           parameter("n", "4.99") + R"(, "total_angle": )" + parameter("t", "180") + "}",
-                                       "");
+                          parameter("n", "4.99") + R"(, "total_angle": )" + parameter("t", "180") + "}",
+                      "");
     EXPECT_TRUE(reading->converter.logs().empty());
     ASSERT_EQ(reading->proposals().size(), 1u);
     auto pattern = std::dynamic_pointer_cast<CircularPatternConstraint>(reading->proposals()[0]);
@@ -510,6 +513,22 @@ TEST(SketchJsonConstraintsTest, IdListsKeepOneEntryPerElement)
                                                                  reading->geometry("p:x")};
     EXPECT_EQ(pattern->parentGeometries(), parents);
     EXPECT_EQ(pattern->childGeometries(), reading->geometries({"p:sp"}));
+}
+
+TEST(SketchJsonConstraintsTest, ATwoPointAxisConstraintMustBeWrittenUnderItsPointsWord)
+{
+    // The type name of the class is the line form's word, which the reader reads as the line form: a host
+    // that writes a two-point axis constraint back must use the points word with "point_one" and "point_two".
+    const auto read =
+        readProposals(R"("k": {"type": "VerticalPointsConstraint", "point_one": "b", "point_two": "c"})", "");
+    ASSERT_EQ(read->proposals().size(), 1u);
+    EXPECT_EQ(getSketchJsonType(read->proposals()[0]), "VerticalConstraint");
+
+    const auto underLineWord =
+        readProposals(R"("k": {"type": "VerticalConstraint", "point_one": "b", "point_two": "c"})", "");
+    EXPECT_EQ(records(underLineWord->converter),
+              (std::vector<Record>{{kError, "VerticalConstraint", "k", noSuchNode("line")}}));
+    EXPECT_TRUE(underLineWord->proposals().empty());
 }
 
 }  // namespace
