@@ -41,12 +41,12 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // within a stage, by this order. A row is registered once its algorithm
     // is built; until then it stays a comment at its position.
     registerRow<DimensionPointGeneratorAlgorithmDef>(TurnOn{});
-    // registerRow<HorizontalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<HorizontalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<VerticalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<HorizontalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<HorizontalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<VerticalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
-    // registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
+    registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});

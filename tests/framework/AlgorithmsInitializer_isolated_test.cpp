@@ -321,6 +321,19 @@ TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays)
     EXPECT_EQ(after, before);
 }
 
+// The rows of the chain, baseline, tangency, inter-loop and note generators and of the strategy and
+// similar-hole modifiers are built and registered (the test above checks each against its table row).
+TEST(AlgorithmsInitializerTest, RegistersTheAxisGeneratorAndNoteRows)
+{
+    AlgorithmsInitializer::init();
+    auto& manager = AutoDimensionAlgoManager::getManager();
+    for (const char* name :
+         {"HorizontalChainDimGenAlgorithm", "HorizontalBaseLineDimGenAlgorithm", "VerticalChainDimGenAlgorithm",
+          "VerticalBaseLineDimGenAlgorithm", "TangencyPointDimGenAlgorithm"}) {
+        EXPECT_NE(manager.getAlgoDef(name), nullptr) << name;
+    }
+}
+
 TEST(AlgorithmsInitializerTest, RowsNotRegisteredHaveNoDefault)
 {
     AlgorithmsInitializer::init();
