@@ -50,7 +50,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
-    // registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
+    registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
     // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
     // registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});

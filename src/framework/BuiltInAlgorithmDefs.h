@@ -181,9 +181,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class DimensionPriorityModifierByStrategyAlgo;
+extern template struct AlgorithmFactory<DimensionPriorityModifierByStrategyAlgo>;
 class DimensionPriorityModifierByStrategyAlgoDef
-    : public BuiltInAlgorithmDef<DimensionPriorityModifierByStrategyAlgoDef, NotBuiltYet, 10,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<DimensionPriorityModifierByStrategyAlgoDef, DimensionPriorityModifierByStrategyAlgo,
+                                 10, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

@@ -327,9 +327,12 @@ TEST(AlgorithmsInitializerTest, RegistersTheAxisGeneratorAndNoteRows)
 {
     AlgorithmsInitializer::init();
     auto& manager = AutoDimensionAlgoManager::getManager();
-    for (const char* name :
-         {"HorizontalChainDimGenAlgorithm", "HorizontalBaseLineDimGenAlgorithm", "VerticalChainDimGenAlgorithm",
-          "VerticalBaseLineDimGenAlgorithm", "TangencyPointDimGenAlgorithm"}) {
+    const std::vector<std::string> rows = {
+        "HorizontalChainDimGenAlgorithm", "HorizontalBaseLineDimGenAlgorithm",
+        "VerticalChainDimGenAlgorithm",   "VerticalBaseLineDimGenAlgorithm",
+        "TangencyPointDimGenAlgorithm",   "DimensionPriorityModifierByStrategyAlgo",
+    };
+    for (const auto& name : rows) {
         EXPECT_NE(manager.getAlgoDef(name), nullptr) << name;
     }
 }
