@@ -5,6 +5,7 @@
 #include "vemo/dimensions/GenerateDimensions.h"
 #include "vemo/dimensions/HorizontalBaseLineDimGenAlgorithm.h"
 #include "vemo/dimensions/HorizontalChainDimGenAlgorithm.h"
+#include "vemo/dimensions/InterLoopDimGenerator.h"
 #include "vemo/dimensions/TangencyPointDimGenAlgorithm.h"
 #include "vemo/dimensions/VerticalBaseLineDimGenAlgorithm.h"
 #include "vemo/dimensions/VerticalChainDimGenAlgorithm.h"

@@ -55,7 +55,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
-    // registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
+    registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
     // registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
     // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);

@@ -222,8 +222,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class InterLoopDimGeneratorDef
-    : public BuiltInAlgorithmDef<InterLoopDimGeneratorDef, NotBuiltYet, 17, AlgorithmType::DimensionGenerator> {
+class InterLoopDimGenerator;
+extern template struct AlgorithmFactory<InterLoopDimGenerator>;
+class InterLoopDimGeneratorDef : public BuiltInAlgorithmDef<InterLoopDimGeneratorDef, InterLoopDimGenerator, 17,
+                                                            AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

@@ -331,6 +331,7 @@ TEST(AlgorithmsInitializerTest, RegistersTheAxisGeneratorAndNoteRows)
         "HorizontalChainDimGenAlgorithm", "HorizontalBaseLineDimGenAlgorithm",
         "VerticalChainDimGenAlgorithm",   "VerticalBaseLineDimGenAlgorithm",
         "TangencyPointDimGenAlgorithm",   "DimensionPriorityModifierByStrategyAlgo",
+        "InterLoopDimGenerator",
     };
     for (const auto& name : rows) {
         EXPECT_NE(manager.getAlgoDef(name), nullptr) << name;
