@@ -3,9 +3,11 @@
 #pragma once
 
 #include "vemo/dimensions/GenerateDimensions.h"
+#include "vemo/dimensions/HoleAndThreadNoteGeneratorAlgo.h"
 #include "vemo/dimensions/HorizontalBaseLineDimGenAlgorithm.h"
 #include "vemo/dimensions/HorizontalChainDimGenAlgorithm.h"
 #include "vemo/dimensions/InterLoopDimGenerator.h"
+#include "vemo/dimensions/SimilarHoleIdentifierAlgo.h"
 #include "vemo/dimensions/TangencyPointDimGenAlgorithm.h"
 #include "vemo/dimensions/VerticalBaseLineDimGenAlgorithm.h"
 #include "vemo/dimensions/VerticalChainDimGenAlgorithm.h"

@@ -65,8 +65,8 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
     // registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
-    // registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
-    // registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
+    registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
+    registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     // registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});

@@ -301,15 +301,20 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class HoleAndThreadNoteGeneratorAlgoDef : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, NotBuiltYet, 29,
-                                                                     AlgorithmType::DimensionGenerator> {
+class HoleAndThreadNoteGeneratorAlgo;
+extern template struct AlgorithmFactory<HoleAndThreadNoteGeneratorAlgo>;
+class HoleAndThreadNoteGeneratorAlgoDef
+    : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, HoleAndThreadNoteGeneratorAlgo, 29,
+                                 AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SimilarHoleIdentifierAlgoDef
-    : public BuiltInAlgorithmDef<SimilarHoleIdentifierAlgoDef, NotBuiltYet, 30, AlgorithmType::PriorityModifier> {
+class SimilarHoleIdentifierAlgo;
+extern template struct AlgorithmFactory<SimilarHoleIdentifierAlgo>;
+class SimilarHoleIdentifierAlgoDef : public BuiltInAlgorithmDef<SimilarHoleIdentifierAlgoDef, SimilarHoleIdentifierAlgo,
+                                                                30, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

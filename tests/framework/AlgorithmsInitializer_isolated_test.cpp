@@ -331,7 +331,8 @@ TEST(AlgorithmsInitializerTest, RegistersTheAxisGeneratorAndNoteRows)
         "HorizontalChainDimGenAlgorithm", "HorizontalBaseLineDimGenAlgorithm",
         "VerticalChainDimGenAlgorithm",   "VerticalBaseLineDimGenAlgorithm",
         "TangencyPointDimGenAlgorithm",   "DimensionPriorityModifierByStrategyAlgo",
-        "InterLoopDimGenerator",
+        "InterLoopDimGenerator",          "HoleAndThreadNoteGeneratorAlgo",
+        "SimilarHoleIdentifierAlgo",
     };
     for (const auto& name : rows) {
         EXPECT_NE(manager.getAlgoDef(name), nullptr) << name;
