@@ -8,6 +8,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/Loop.h"
+#include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/utils/AxisAlignedLinearDimensionCreateHelper.h"
 #include "vemo/engine/utils/DimensionCreationUtils.h"

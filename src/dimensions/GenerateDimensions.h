@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "vemo/engine/model/BitSet.h"
-#include "vemo/engine/model/RecipeSettings.h"
 #include "vemo/krge/KrGePoint3d.h"
 
 namespace Vemo {
 
+enum Datum : std::int32_t;
 class AxisAlignedLinearDimensionCreateHelper;
 struct AutoDimensionViewDataDimGeneratorContext;
 struct NonFungibleDimensionPoint;

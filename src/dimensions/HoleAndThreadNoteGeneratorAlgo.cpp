@@ -23,9 +23,8 @@ namespace {
 // The priority of a run without a settings object: the registered default's.
 constexpr std::int64_t kDefaultPriority = 3500;
 
-// A hole or thread feature with the view's circles and arcs that belong to it.
+// The view's circles and arcs that belong to one hole or thread feature.
 struct FeatureCurves {
-    const Feature* feature;
     std::vector<std::shared_ptr<IViewCurve>> curves;
 };
 
@@ -51,7 +50,7 @@ std::vector<FeatureCurves> curvesByFeature(const IView& view)
         }
         const auto [found, added] = indexOf.emplace(feature.get(), groups.size());
         if (added) {
-            groups.push_back({feature.get(), {}});
+            groups.push_back({});
         }
         groups[found->second].curves.push_back(curve);
     }
