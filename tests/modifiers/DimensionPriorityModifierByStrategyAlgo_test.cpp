@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/LinearDimension.h"
-#include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/model/RadialDimensions.h"
+#include "vemo/engine/model/ViewData.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 
