@@ -52,10 +52,27 @@ std::string describe(const FungibleConstraint& proposal)
         text << direction << " linear dimension " << std::fixed << std::setprecision(2) << linear->measuringDistance()
              << " from " << format(linear->startPoint()->position()) << " to "
              << format(linear->endPoint()->position());
+    } else if (const auto* note = dynamic_cast<const HoleAndThreadNote*>(&proposal)) {
+        text << "hole or thread note on " << note->edges().size() << " curve(s)";
+        const auto& first = note->edges().empty() ? nullptr : note->edges().front();
+        if (const auto* arc = first ? dynamic_cast<const KrGeCircArc3d*>(first->curve()) : nullptr) {
+            text << ", the first about " << format(arc->center());
+        }
     } else {
         text << "proposal of type " << static_cast<int>(proposal.type());
     }
     return text.str();
+}
+
+std::string generatorNames(const BitSet<2>& footprint)
+{
+    std::string names;
+    for (const auto& def : AutoDimensionAlgoManager::getManager().getAlgoDefs()) {
+        if (def && def->type() == AlgorithmType::DimensionGenerator && footprint.intersects(def->getFootPrint())) {
+            names += (names.empty() ? "" : ", ") + def->name();
+        }
+    }
+    return names.empty() ? "no registered generator" : names;
 }
 
 void printRequirements(const DimensionRecipe& recipe)
@@ -70,6 +87,7 @@ void printRequirements(const DimensionRecipe& recipe)
             continue;
         }
         std::cout << "    " << i + 1 << ". " << describe(*preferred) << "\n"
+                  << "       made by " << generatorNames(preferred->footPrintValue()) << "\n"
                   << "       zone " << zoneNames(preferred->zone()) << ", priority " << preferred->priority()
                   << ", footprint " << footprintNumbers(preferred->footPrintValue()) << ", "
                   << requirement->fungibleConstraints().size() << " alternative(s)\n";

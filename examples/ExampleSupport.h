@@ -17,7 +17,10 @@ std::string zoneNames(std::uint8_t zone);
 std::string footprintNumbers(const Vemo::BitSet<2>& footprint);
 // One line for a proposal.
 std::string describe(const Vemo::FungibleConstraint& proposal);
-// Every requirement of the recipe with its preferred proposal.
+// The names of the registered dimension generators whose bits the footprint holds, in pipeline order;
+// "no registered generator" when it holds none.
+std::string generatorNames(const Vemo::BitSet<2>& footprint);
+// Every requirement of the recipe with its preferred proposal and the generators that made it.
 void printRequirements(const Vemo::DimensionRecipe& recipe);
 // Runs one step; a failure is printed and stops the steps after it, so the output always shows how far
 // the engine got.

@@ -41,21 +41,21 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // within a stage, by this order. A row is registered once its algorithm
     // is built; until then it stays a comment at its position.
     registerRow<DimensionPointGeneratorAlgorithmDef>(TurnOn{});
-    // registerRow<HorizontalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<HorizontalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<VerticalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<HorizontalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<HorizontalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<VerticalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
-    // registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
+    registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
-    // registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
+    registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
     // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
     // registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
-    // registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
+    registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
     // registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
     // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
@@ -65,8 +65,8 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
     // registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
-    // registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
-    // registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
+    registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
+    registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     // registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});

@@ -101,30 +101,41 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class HorizontalChainDimGenAlgorithm;
+extern template struct AlgorithmFactory<HorizontalChainDimGenAlgorithm>;
 class HorizontalChainDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<HorizontalChainDimGenAlgorithmDef, NotBuiltYet, 1, AlgorithmType::DimensionGenerator> {
-public:
-    static std::string description();
-    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
-};
-
-class HorizontalBaseLineDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<HorizontalBaseLineDimGenAlgorithmDef, NotBuiltYet, 2,
+    : public BuiltInAlgorithmDef<HorizontalChainDimGenAlgorithmDef, HorizontalChainDimGenAlgorithm, 1,
                                  AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class VerticalChainDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<VerticalChainDimGenAlgorithmDef, NotBuiltYet, 3, AlgorithmType::DimensionGenerator> {
+class HorizontalBaseLineDimGenAlgorithm;
+extern template struct AlgorithmFactory<HorizontalBaseLineDimGenAlgorithm>;
+class HorizontalBaseLineDimGenAlgorithmDef
+    : public BuiltInAlgorithmDef<HorizontalBaseLineDimGenAlgorithmDef, HorizontalBaseLineDimGenAlgorithm, 2,
+                                 AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class VerticalBaseLineDimGenAlgorithmDef : public BuiltInAlgorithmDef<VerticalBaseLineDimGenAlgorithmDef, NotBuiltYet,
-                                                                      4, AlgorithmType::DimensionGenerator> {
+class VerticalChainDimGenAlgorithm;
+extern template struct AlgorithmFactory<VerticalChainDimGenAlgorithm>;
+class VerticalChainDimGenAlgorithmDef
+    : public BuiltInAlgorithmDef<VerticalChainDimGenAlgorithmDef, VerticalChainDimGenAlgorithm, 3,
+                                 AlgorithmType::DimensionGenerator> {
+public:
+    static std::string description();
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
+};
+
+class VerticalBaseLineDimGenAlgorithm;
+extern template struct AlgorithmFactory<VerticalBaseLineDimGenAlgorithm>;
+class VerticalBaseLineDimGenAlgorithmDef
+    : public BuiltInAlgorithmDef<VerticalBaseLineDimGenAlgorithmDef, VerticalBaseLineDimGenAlgorithm, 4,
+                                 AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -138,8 +149,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class TangencyPointDimGenAlgoDef
-    : public BuiltInAlgorithmDef<TangencyPointDimGenAlgoDef, NotBuiltYet, 6, AlgorithmType::DimensionGenerator> {
+class TangencyPointDimGenAlgorithm;
+extern template struct AlgorithmFactory<TangencyPointDimGenAlgorithm>;
+class TangencyPointDimGenAlgoDef : public BuiltInAlgorithmDef<TangencyPointDimGenAlgoDef, TangencyPointDimGenAlgorithm,
+                                                              6, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -168,9 +181,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class DimensionPriorityModifierByStrategyAlgo;
+extern template struct AlgorithmFactory<DimensionPriorityModifierByStrategyAlgo>;
 class DimensionPriorityModifierByStrategyAlgoDef
-    : public BuiltInAlgorithmDef<DimensionPriorityModifierByStrategyAlgoDef, NotBuiltYet, 10,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<DimensionPriorityModifierByStrategyAlgoDef, DimensionPriorityModifierByStrategyAlgo,
+                                 10, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -207,8 +222,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class InterLoopDimGeneratorDef
-    : public BuiltInAlgorithmDef<InterLoopDimGeneratorDef, NotBuiltYet, 17, AlgorithmType::DimensionGenerator> {
+class InterLoopDimGenerator;
+extern template struct AlgorithmFactory<InterLoopDimGenerator>;
+class InterLoopDimGeneratorDef : public BuiltInAlgorithmDef<InterLoopDimGeneratorDef, InterLoopDimGenerator, 17,
+                                                            AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -284,15 +301,20 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class HoleAndThreadNoteGeneratorAlgoDef : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, NotBuiltYet, 29,
-                                                                     AlgorithmType::DimensionGenerator> {
+class HoleAndThreadNoteGeneratorAlgo;
+extern template struct AlgorithmFactory<HoleAndThreadNoteGeneratorAlgo>;
+class HoleAndThreadNoteGeneratorAlgoDef
+    : public BuiltInAlgorithmDef<HoleAndThreadNoteGeneratorAlgoDef, HoleAndThreadNoteGeneratorAlgo, 29,
+                                 AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class SimilarHoleIdentifierAlgoDef
-    : public BuiltInAlgorithmDef<SimilarHoleIdentifierAlgoDef, NotBuiltYet, 30, AlgorithmType::PriorityModifier> {
+class SimilarHoleIdentifierAlgo;
+extern template struct AlgorithmFactory<SimilarHoleIdentifierAlgo>;
+class SimilarHoleIdentifierAlgoDef : public BuiltInAlgorithmDef<SimilarHoleIdentifierAlgoDef, SimilarHoleIdentifierAlgo,
+                                                                30, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

@@ -321,6 +321,24 @@ TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays)
     EXPECT_EQ(after, before);
 }
 
+// The rows of the chain, baseline, tangency, inter-loop and note generators and of the strategy and
+// similar-hole modifiers are built and registered (the test above checks each against its table row).
+TEST(AlgorithmsInitializerTest, RegistersTheAxisGeneratorAndNoteRows)
+{
+    AlgorithmsInitializer::init();
+    auto& manager = AutoDimensionAlgoManager::getManager();
+    const std::vector<std::string> rows = {
+        "HorizontalChainDimGenAlgorithm", "HorizontalBaseLineDimGenAlgorithm",
+        "VerticalChainDimGenAlgorithm",   "VerticalBaseLineDimGenAlgorithm",
+        "TangencyPointDimGenAlgorithm",   "DimensionPriorityModifierByStrategyAlgo",
+        "InterLoopDimGenerator",          "HoleAndThreadNoteGeneratorAlgo",
+        "SimilarHoleIdentifierAlgo",
+    };
+    for (const auto& name : rows) {
+        EXPECT_NE(manager.getAlgoDef(name), nullptr) << name;
+    }
+}
+
 TEST(AlgorithmsInitializerTest, RowsNotRegisteredHaveNoDefault)
 {
     AlgorithmsInitializer::init();

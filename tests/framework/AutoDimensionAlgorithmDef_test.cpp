@@ -102,7 +102,7 @@ TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber)
 // statics serve, but nothing can make or register an object of it.
 TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions)
 {
-    static_assert(std::is_abstract<HorizontalChainDimGenAlgorithmDef>::value, "no chain generator yet");
+    static_assert(std::is_abstract<AngularDimGenAlgoDef>::value, "no angular generator yet");
     static_assert(std::is_abstract<CircularDimGenAlgorithmDef>::value, "no circular generator yet");
     static_assert(!std::is_abstract<DimensionPointGeneratorAlgorithmDef>::value, "built");
     static_assert(!std::is_abstract<SymmetricRecipeSettingAlgoDef>::value, "built");

@@ -24,6 +24,7 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
+#include "support/GeneratorTestSupport.h"
 #include "support/SketchFixtures.h"
 #include "support/SketchJsonFixtures.h"
 
@@ -181,6 +182,13 @@ const char* const kRectangleJson = R"({
     "L4": {"type": "SketchLine", "start_point": "P4", "end_point": "P1"}
   }
 })";
+
+// Switches off, for the harness's recipe, every registered generator, modifier and remover but the probes,
+// so that a pipeline run shows what the probes did and nothing the built-in table proposes.
+void leaveOnlyTheProbesOn(RecipeHarness& harness)
+{
+    GeneratorTestSupport::leaveOnly(harness, {ProbeGeneratorDef::description(), ProbeModifierDef::description()});
+}
 
 class RecipeHarnessTest : public testing::Test {
 protected:
@@ -351,6 +359,7 @@ TEST_F(RecipeHarnessTest, PipelineRunsTheRegisteredDefinitionsWithTheirResolvedS
 {
     registerProbes();
     RecipeHarness harness(rectangle());
+    leaveOnlyTheProbesOn(harness);
     EXPECT_TRUE(harness.runPipeline());
     // The generator's default priority 300, then the modifier's 7.
     EXPECT_EQ(harness.descriptions(), std::vector<std::string>{"LinearDimension [0 3] p293 Green|Yellow fp{110,111}"});
@@ -358,6 +367,7 @@ TEST_F(RecipeHarnessTest, PipelineRunsTheRegisteredDefinitionsWithTheirResolvedS
 
     // A recipe override switches the generator off for this recipe.
     RecipeHarness switchedOff(rectangle());
+    leaveOnlyTheProbesOn(switchedOff);
     switchedOff.settings().algoSettings.setAlgoSetting(std::make_shared<AlgoSettings<ProbeGeneratorDef>>(TurnOff{}));
     EXPECT_TRUE(switchedOff.runPipeline());
     EXPECT_TRUE(switchedOff.proposals().empty());
@@ -367,6 +377,7 @@ TEST_F(RecipeHarnessTest, PipelineAddsToSeededProposalsAndSortsTheRequirements)
 {
     registerProbes();
     RecipeHarness harness(rectangle());
+    leaveOnlyTheProbesOn(harness);
     const auto& corners = harness.view()->points();
     auto bottom = std::make_shared<LinearDimension>(corners[0], corners[1], LinearDimension::Horizontal);
     bottom->setZone(DimensionZone::Red);

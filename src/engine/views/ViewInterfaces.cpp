@@ -16,6 +16,11 @@ IViewSplineImpl::~IViewSplineImpl() = default;
 IViewConicCurveImpl::~IViewConicCurveImpl() = default;
 IViewGenericCurveImpl::~IViewGenericCurveImpl() = default;
 
+bool Feature::isSimilarTo(const std::shared_ptr<Feature>& other) const
+{
+    return other.get() == this;
+}
+
 Feature::~Feature() = default;
 HoleFeature::~HoleFeature() = default;
 ThreadFeature::~ThreadFeature() = default;

@@ -108,10 +108,13 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Host feature classes: the engine only compares them by identity and tests their dynamic type.
+// Host feature classes: the engine tests their dynamic type and asks whether two of them are alike.
 
 class Feature {
 public:
+    // True when this feature and the other describe alike holes or threads, so that one note can stand for
+    // both; hosts override it. By default a feature is alike only to itself (the same object).
+    virtual bool isSimilarTo(const std::shared_ptr<Feature>& other) const;
     virtual ~Feature();
 };
 
