@@ -43,7 +43,11 @@ public:
     std::uint64_t maxNoOfDims = 20;
     std::uint64_t defaultSliderValue = 10;
     Datum datum = kDatumMinXMinY;
+    // Which family of axis dimensions stays in the green zone: 1 keeps the chain dimensions, 2 the baseline
+    // dimensions (the others move to the red zone); any other value sends both kinds to the red zone.
     std::uint16_t strategy = 2;
+    // How loops are located against each other: 2 by baselines over the loops' datum points; any other
+    // value by a chain between the closest points of neighbouring loops.
     std::uint16_t interLoopStrategy = 1;
     bool preferSymmetricDims = false;
     double distanceThreshold = 0.3;
