@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
@@ -45,7 +46,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<HorizontalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<VerticalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
+    registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
     // registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);

@@ -32,7 +32,8 @@
 
 namespace Vemo {
 
-// Settings types with keys of their own (ExtraKeySettings.h).
+// Settings types with keys of their own (declared with their algorithm, or in
+// ExtraKeySettings.h until their algorithm is built).
 struct CircularDimAlgoSettings;
 struct TangencyPointPriorityAlgoSettings;
 struct SymmetricDimsGeneratorAlgoSetting;
@@ -88,8 +89,8 @@ public:
 };
 
 // Built-in definitions, in the order of the built-in table. A definition whose
-// settings type has keys of its own is completed by including
-// ExtraKeySettings.h wherever its settings are made.
+// settings type has keys of its own is completed by including the header that
+// declares that type wherever its settings are made.
 
 class DimensionPointGeneratorAlgorithm;
 extern template struct AlgorithmFactory<DimensionPointGeneratorAlgorithm>;
@@ -130,9 +131,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class CircularDimGenAlgorithm;
+extern template struct AlgorithmFactory<CircularDimGenAlgorithm>;
 class CircularDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<CircularDimGenAlgorithmDef, NotBuiltYet, 5, AlgorithmType::DimensionGenerator,
-                                 CircularDimAlgoSettings> {
+    : public BuiltInAlgorithmDef<CircularDimGenAlgorithmDef, CircularDimGenAlgorithm, 5,
+                                 AlgorithmType::DimensionGenerator, CircularDimAlgoSettings> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

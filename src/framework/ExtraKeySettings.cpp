@@ -7,7 +7,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr const char* kDiametricPriorityKey = "PriorityValueForDiametricDim";
 constexpr const char* kActualOverallPriorityKey = "PriorityValueForActualOverallPriority";
 constexpr const char* kStrategyKey = "Strategy";
 constexpr const char* kMoveToYellowZoneKey = "MoveToYelloZone";
@@ -19,28 +18,6 @@ constexpr const char* kCenterToEndName = "-Center-To-End";
 constexpr const char* kCenterToEndWithSymmetryConstraintName = "-Center-To-End-With-Symmetry-Constraint";
 
 }  // namespace
-
-CircularDimAlgoSettings::CircularDimAlgoSettings(TurnOn on) : AlgoSettings(on) {}
-
-CircularDimAlgoSettings::CircularDimAlgoSettings(TurnOff off) : AlgoSettings(off) {}
-
-CircularDimAlgoSettings::CircularDimAlgoSettings(std::int64_t priority, std::int64_t diametricPriority,
-                                                 double linearTolerance, double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance),
-      priorityValueForDiametricDim(diametricPriority)
-{}
-
-void CircularDimAlgoSettings::serializeData(std::string& text)
-{
-    addKeyValue(kDiametricPriorityKey, SettingsText::fromInt64(priorityValueForDiametricDim), text);
-}
-
-void CircularDimAlgoSettings::deserializeKeyValue(const std::string& key, const std::string& value)
-{
-    if (key == kDiametricPriorityKey) {
-        priorityValueForDiametricDim = static_cast<std::int64_t>(SettingsText::toUInt64(value));
-    }
-}
 
 template <class Def>
 void OverallDimsSettings<Def>::serializeData(std::string& text)

@@ -1,5 +1,6 @@
 // Settings classes with fields and text keys of their own, for the algorithms
-// that need more than the four base settings.
+// that need more than the four base settings and are not built yet; each moves
+// into its algorithm's header when the algorithm is built.
 #pragma once
 
 #include <cstdint>
@@ -9,22 +10,6 @@
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
-
-// Settings of the circular dimension generator: the priority of the
-// dimensions of closed circles (key "PriorityValueForDiametricDim").
-struct CircularDimAlgoSettings : AlgoSettings<CircularDimGenAlgorithmDef> {
-    explicit CircularDimAlgoSettings(TurnOn on);
-    explicit CircularDimAlgoSettings(TurnOff off);
-    CircularDimAlgoSettings(std::int64_t priority = 1, std::int64_t diametricPriority = 1,
-                            double linearTolerance = 1e-6, double angularTolerance = 1e-4);
-
-    void serializeData(std::string& text) override;
-    // Reads the key as the unsigned 64-bit conversion does and keeps its bit
-    // pattern, so negative values read back.
-    void deserializeKeyValue(const std::string& key, const std::string& value) override;
-
-    std::int64_t priorityValueForDiametricDim = 1;
-};
 
 // Settings of the overall dimension generators: the priority of an overall
 // dimension that spans the view's extents (key

@@ -103,7 +103,7 @@ TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber)
 TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions)
 {
     static_assert(std::is_abstract<HorizontalChainDimGenAlgorithmDef>::value, "no chain generator yet");
-    static_assert(std::is_abstract<CircularDimGenAlgorithmDef>::value, "no circular generator yet");
+    static_assert(std::is_abstract<AngularDimGenAlgoDef>::value, "no angular generator yet");
     static_assert(!std::is_abstract<DimensionPointGeneratorAlgorithmDef>::value, "built");
     static_assert(!std::is_abstract<SymmetricRecipeSettingAlgoDef>::value, "built");
     EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::kAlgorithmType, AlgorithmType::DimensionGenerator);

@@ -1,6 +1,7 @@
-// Tests of the six settings classes with keys of their own: constructors,
-// their key lines, reading their keys, and the conversion of other settings
-// into them through their definitions' settings type.
+// Tests of the settings classes with keys of their own that wait here for
+// their algorithms: constructors, their key lines, reading their keys, and the
+// conversion of other settings into them through their definitions' settings
+// type.
 #include "vemo/framework/ExtraKeySettings.h"
 
 #include <cstdint>
@@ -40,7 +41,6 @@ void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priori
 
 TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 {
-    EXPECT_EQ(CircularDimAlgoSettings().algoDefDescription(), "CircularDimGenAlgorithm");
     EXPECT_EQ(OverallDimsGeneratorAlgoSettings().algoDefDescription(), "OverallDimsGeneratorAlgo");
     EXPECT_EQ(OverallDimsGeneratorPerLoopAlgoSettings().algoDefDescription(), "OverallDimsGeneratorPerLoopAlgo");
     EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().algoDefDescription(), "SymmetricDimsGenerator");
@@ -50,17 +50,6 @@ TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 
 TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {
-    {
-        SCOPED_TRACE("CircularDimAlgoSettings");
-        expectBase(CircularDimAlgoSettings(), true, 1, 1e-6, 1e-4);
-        EXPECT_EQ(CircularDimAlgoSettings(TurnOn{}).priorityValueForDiametricDim, 1);
-        const CircularDimAlgoSettings off{TurnOff{}};
-        expectBase(off, false, 1, 1e-6, 1e-4);
-        EXPECT_EQ(off.priorityValueForDiametricDim, 1);
-        const CircularDimAlgoSettings values(2000, 3000, 0.5, 0.25);
-        expectBase(values, true, 2000, 0.5, 0.25);
-        EXPECT_EQ(values.priorityValueForDiametricDim, 3000);
-    }
     {
         SCOPED_TRACE("OverallDimsGeneratorAlgoSettings");
         const OverallDimsGeneratorAlgoSettings byDefault;
@@ -135,12 +124,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
         std::string expected;
     };
     const Case cases[] = {
-        {"circular, TurnOn", std::make_shared<CircularDimAlgoSettings>(TurnOn{}),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "PriorityValueForDiametricDim", "1")},
-        {"circular, registered default", std::make_shared<CircularDimAlgoSettings>(2000, 3000, 1e-6, 1e-4),
-         textWithOwnKey("1", "2000", "0.000001", "0.000100", "PriorityValueForDiametricDim", "3000")},
-        {"circular, negative", std::make_shared<CircularDimAlgoSettings>(1, -20),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "PriorityValueForDiametricDim", "-20")},
         {"overall, point tolerance not written", std::make_shared<OverallDimsGeneratorAlgoSettings>(4000, -3, 0.5),
          textWithOwnKey("1", "4000", "0.000001", "0.000100", "PriorityValueForActualOverallPriority", "-3")},
         {"overall per loop, TurnOff", std::make_shared<OverallDimsGeneratorPerLoopAlgoSettings>(TurnOff{}),
@@ -167,12 +150,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
 
 TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
 {
-    CircularDimAlgoSettings circular;
-    circular.deserialize("{\n" + keyLine("PriorityValueForDiametricDim", "-20", true) + "}\n");
-    EXPECT_EQ(circular.priorityValueForDiametricDim, -20);
-    circular.deserialize(keyLine("PriorityValueForDiametricDim", "18446744073709551615"));
-    EXPECT_EQ(circular.priorityValueForDiametricDim, -1);
-
     AlignedDimGenAlgoDefSettings aligned;
     aligned.deserialize(keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", "-20"));
     EXPECT_EQ(aligned.priorityChangeFactorForOffsetDimOverLinearDim, -20);
@@ -210,9 +187,6 @@ TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored)
         settings.deserialize(keyLine(key, "0"));
         EXPECT_TRUE(settings.moveToYellowZoneFlag) << "key \"" << key << "\"";
     }
-    CircularDimAlgoSettings circular(1, 5);
-    circular.deserialize(keyLine("PriorityValueForActualOverallPriority", "9") + keyLine("Strategy", "9"));
-    EXPECT_EQ(circular.priorityValueForDiametricDim, 5);
 }
 
 TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
@@ -225,10 +199,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
         const char* message;
     };
     const Case cases[] = {
-        {"diametric, not a number", std::make_shared<CircularDimAlgoSettings>(1, 5),
-         keyLine("PriorityValueForDiametricDim", "abc"), false, "invalid stoull argument"},
-        {"diametric, too large", std::make_shared<CircularDimAlgoSettings>(1, 5),
-         keyLine("PriorityValueForDiametricDim", "18446744073709551616"), true, "stoull argument out of range"},
         {"actual overall, too large", std::make_shared<OverallDimsGeneratorAlgoSettings>(1, 5),
          keyLine("PriorityValueForActualOverallPriority", "9223372036854775808"), true, "stoll argument out of range"},
         {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
@@ -299,11 +269,6 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
               100);
 
-    const auto circular = cloneSettingsAs<CircularDimGenAlgorithmDef::SettingsType>(other);
-    ASSERT_EQ(typeid(*circular), typeid(CircularDimAlgoSettings));
-    expectBase(*circular, false, -9, 0.5, 0.25);
-    EXPECT_EQ(static_cast<const CircularDimAlgoSettings&>(*circular).priorityValueForDiametricDim, 1);
-
     const auto overall = cloneSettingsAs<OverallDimsGeneratorAlgoDef::SettingsType>(other);
     ASSERT_EQ(typeid(*overall), typeid(OverallDimsGeneratorAlgoSettings));
     expectBase(*overall, false, -9, 0.5, 0.25);
@@ -318,7 +283,7 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     ASSERT_EQ(typeid(*tangency), typeid(TangencyPointPriorityAlgoSettings));
     EXPECT_FALSE(static_cast<const TangencyPointPriorityAlgoSettings&>(*tangency).moveToYellowZoneFlag);
 
-    EXPECT_EQ(cloneSettingsAs<CircularDimGenAlgorithmDef::SettingsType>(nullptr), nullptr);
+    EXPECT_EQ(cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(nullptr), nullptr);
 }
 
 TEST(ExtraKeySettingsTest, ConversionOfTheOwnClassCopiesTheExtras)

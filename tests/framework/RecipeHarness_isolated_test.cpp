@@ -158,6 +158,17 @@ void registerProbes()
     (void)registered;
 }
 
+// Switches every registered definition but the probes off for the harness's recipe, so that a pipeline
+// run shows what the probes do alone, whatever the built-in table registers.
+void onlyProbesRun(RecipeHarness& harness)
+{
+    for (const auto& def : AutoDimensionAlgoManager::getManager().getAlgoDefs()) {
+        if (def->getAlgoNum() != kProbeGeneratorNum && def->getAlgoNum() != kProbeModifierNum) {
+            harness.settings().algoSettings.setAlgoSetting(def->createAlgorithmSettings(TurnOff{}));
+        }
+    }
+}
+
 // A 40 x 20 rectangle: corners 0 (0, 0), 1 (40, 0), 2 (40, 20), 3 (0, 20) by id. In ascending position
 // order the first two dimension points are corners 0 and 3, so the probe generator dimensions the left side.
 std::shared_ptr<View> rectangle()
@@ -351,6 +362,7 @@ TEST_F(RecipeHarnessTest, PipelineRunsTheRegisteredDefinitionsWithTheirResolvedS
 {
     registerProbes();
     RecipeHarness harness(rectangle());
+    onlyProbesRun(harness);
     EXPECT_TRUE(harness.runPipeline());
     // The generator's default priority 300, then the modifier's 7.
     EXPECT_EQ(harness.descriptions(), std::vector<std::string>{"LinearDimension [0 3] p293 Green|Yellow fp{110,111}"});
@@ -358,6 +370,7 @@ TEST_F(RecipeHarnessTest, PipelineRunsTheRegisteredDefinitionsWithTheirResolvedS
 
     // A recipe override switches the generator off for this recipe.
     RecipeHarness switchedOff(rectangle());
+    onlyProbesRun(switchedOff);
     switchedOff.settings().algoSettings.setAlgoSetting(std::make_shared<AlgoSettings<ProbeGeneratorDef>>(TurnOff{}));
     EXPECT_TRUE(switchedOff.runPipeline());
     EXPECT_TRUE(switchedOff.proposals().empty());
@@ -367,6 +380,7 @@ TEST_F(RecipeHarnessTest, PipelineAddsToSeededProposalsAndSortsTheRequirements)
 {
     registerProbes();
     RecipeHarness harness(rectangle());
+    onlyProbesRun(harness);
     const auto& corners = harness.view()->points();
     auto bottom = std::make_shared<LinearDimension>(corners[0], corners[1], LinearDimension::Horizontal);
     bottom->setZone(DimensionZone::Red);
