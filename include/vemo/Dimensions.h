@@ -2,3 +2,4 @@
 #pragma once
 
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
+#include "vemo/dimensions/EdgeDimGenAlgo.h"

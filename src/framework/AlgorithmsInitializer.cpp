@@ -53,7 +53,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     // registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
     // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
-    // registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
+    registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);

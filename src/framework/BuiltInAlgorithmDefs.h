@@ -186,8 +186,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class EdgeDimGenAlgo;
+extern template struct AlgorithmFactory<EdgeDimGenAlgo>;
 class EdgeDimGenAlgoDef
-    : public BuiltInAlgorithmDef<EdgeDimGenAlgoDef, NotBuiltYet, 15, AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<EdgeDimGenAlgoDef, EdgeDimGenAlgo, 15, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
