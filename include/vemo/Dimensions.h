@@ -3,3 +3,5 @@
 
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/EdgeDimGenAlgo.h"
+#include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
+#include "vemo/dimensions/OverallDimsGeneratorPerLoopAlgo.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
+#include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
@@ -59,7 +60,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
     // registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
     // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
-    // registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
+    registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);

@@ -234,9 +234,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class OverallDimsGeneratorAlgo;
+extern template struct AlgorithmFactory<OverallDimsGeneratorAlgo>;
 class OverallDimsGeneratorAlgoDef
-    : public BuiltInAlgorithmDef<OverallDimsGeneratorAlgoDef, NotBuiltYet, 20, AlgorithmType::DimensionGenerator,
-                                 OverallDimsGeneratorAlgoSettings> {
+    : public BuiltInAlgorithmDef<OverallDimsGeneratorAlgoDef, OverallDimsGeneratorAlgo, 20,
+                                 AlgorithmType::DimensionGenerator, OverallDimsGeneratorAlgoSettings> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

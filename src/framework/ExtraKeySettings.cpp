@@ -7,7 +7,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr const char* kActualOverallPriorityKey = "PriorityValueForActualOverallPriority";
 constexpr const char* kStrategyKey = "Strategy";
 constexpr const char* kMoveToYellowZoneKey = "MoveToYelloZone";
 constexpr const char* kOffsetPriorityFactorKey = "PriorityChangeFactorForOffsetDimOverLinearDim";
@@ -18,24 +17,6 @@ constexpr const char* kCenterToEndName = "-Center-To-End";
 constexpr const char* kCenterToEndWithSymmetryConstraintName = "-Center-To-End-With-Symmetry-Constraint";
 
 }  // namespace
-
-template <class Def>
-void OverallDimsSettings<Def>::serializeData(std::string& text)
-{
-    IAlgoSettings::addKeyValue(kActualOverallPriorityKey,
-                               SettingsText::fromInt64(priorityValueForActualOverallPriority), text);
-}
-
-template <class Def>
-void OverallDimsSettings<Def>::deserializeKeyValue(const std::string& key, const std::string& value)
-{
-    if (key == kActualOverallPriorityKey) {
-        priorityValueForActualOverallPriority = SettingsText::toInt64(value);
-    }
-}
-
-template struct OverallDimsSettings<OverallDimsGeneratorAlgoDef>;
-template struct OverallDimsSettings<OverallDimsGeneratorPerLoopAlgoDef>;
 
 SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(TurnOn on) : AlgoSettings(on) {}
 

@@ -11,40 +11,6 @@
 
 namespace Vemo {
 
-// Settings of the overall dimension generators: the priority of an overall
-// dimension that spans the view's extents (key
-// "PriorityValueForActualOverallPriority") and the tolerance of that test,
-// which the text does not carry.
-template <class Def>
-struct OverallDimsSettings : AlgoSettings<Def> {
-    explicit OverallDimsSettings(TurnOn on) : AlgoSettings<Def>(on) {}
-    explicit OverallDimsSettings(TurnOff off) : AlgoSettings<Def>(off) {}
-    OverallDimsSettings(std::int64_t priority = 1, std::int64_t actualOverallPriority = 1,
-                        double actualOverallTolerance = 1e-6, double linearTolerance = 1e-6,
-                        double angularTolerance = 1e-4)
-        : AlgoSettings<Def>(priority, linearTolerance, angularTolerance),
-          priorityValueForActualOverallPriority(actualOverallPriority),
-          pointTolerance(actualOverallTolerance)
-    {}
-
-    void serializeData(std::string& text) override;
-    void deserializeKeyValue(const std::string& key, const std::string& value) override;
-
-    std::int64_t priorityValueForActualOverallPriority = 1;
-    double pointTolerance = 1e-6;
-};
-
-extern template struct OverallDimsSettings<OverallDimsGeneratorAlgoDef>;
-extern template struct OverallDimsSettings<OverallDimsGeneratorPerLoopAlgoDef>;
-
-struct OverallDimsGeneratorAlgoSettings : OverallDimsSettings<OverallDimsGeneratorAlgoDef> {
-    using OverallDimsSettings::OverallDimsSettings;
-};
-
-struct OverallDimsGeneratorPerLoopAlgoSettings : OverallDimsSettings<OverallDimsGeneratorPerLoopAlgoDef> {
-    using OverallDimsSettings::OverallDimsSettings;
-};
-
 // Settings of the symmetric dimension generator: which symmetric dimensions
 // it makes (key "Strategy").
 struct SymmetricDimsGeneratorAlgoSetting : AlgoSettings<SymmetricDimsGeneratorDef> {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
+#include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"

@@ -41,8 +41,6 @@ void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priori
 
 TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 {
-    EXPECT_EQ(OverallDimsGeneratorAlgoSettings().algoDefDescription(), "OverallDimsGeneratorAlgo");
-    EXPECT_EQ(OverallDimsGeneratorPerLoopAlgoSettings().algoDefDescription(), "OverallDimsGeneratorPerLoopAlgo");
     EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().algoDefDescription(), "SymmetricDimsGenerator");
     EXPECT_EQ(TangencyPointPriorityAlgoSettings().algoDefDescription(), "TangencyPointPriorityAlgo");
     EXPECT_EQ(AlignedDimGenAlgoDefSettings().algoDefDescription(), "AlignedDimGenAlgo");
@@ -50,27 +48,6 @@ TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 
 TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {
-    {
-        SCOPED_TRACE("OverallDimsGeneratorAlgoSettings");
-        const OverallDimsGeneratorAlgoSettings byDefault;
-        expectBase(byDefault, true, 1, 1e-6, 1e-4);
-        EXPECT_EQ(byDefault.priorityValueForActualOverallPriority, 1);
-        EXPECT_EQ(byDefault.pointTolerance, 1e-6);
-        const OverallDimsGeneratorAlgoSettings off{TurnOff{}};
-        expectBase(off, false, 1, 1e-6, 1e-4);
-        const OverallDimsGeneratorAlgoSettings values(4000, 7, 0.5, 0.25, 0.125);
-        expectBase(values, true, 4000, 0.25, 0.125);
-        EXPECT_EQ(values.priorityValueForActualOverallPriority, 7);
-        EXPECT_EQ(values.pointTolerance, 0.5);
-    }
-    {
-        SCOPED_TRACE("OverallDimsGeneratorPerLoopAlgoSettings");
-        const OverallDimsGeneratorPerLoopAlgoSettings on{TurnOn{}};
-        expectBase(on, true, 1, 1e-6, 1e-4);
-        EXPECT_EQ(on.priorityValueForActualOverallPriority, 1);
-        EXPECT_EQ(on.pointTolerance, 1e-6);
-        expectBase(OverallDimsGeneratorPerLoopAlgoSettings(TurnOff{}), false, 1, 1e-6, 1e-4);
-    }
     {
         SCOPED_TRACE("SymmetricDimsGeneratorAlgoSetting");
         EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().strategy, SymmetricDimsGeneratorAlgoSetting::EndToEnd);
@@ -102,13 +79,6 @@ TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 
 TEST(ExtraKeySettingsTest, CopiesCarryEveryField)
 {
-    OverallDimsGeneratorAlgoSettings source(4000, 7, 0.5, 0.25, 0.125);
-    source.disable();
-    OverallDimsGeneratorAlgoSettings copy(source);
-    expectBase(copy, false, 4000, 0.25, 0.125);
-    EXPECT_EQ(copy.priorityValueForActualOverallPriority, 7);
-    EXPECT_EQ(copy.pointTolerance, 0.5);
-
     TangencyPointPriorityAlgoSettings flag(3, true, 0.5, 0.25);
     TangencyPointPriorityAlgoSettings assigned;
     assigned = flag;
@@ -124,10 +94,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
         std::string expected;
     };
     const Case cases[] = {
-        {"overall, point tolerance not written", std::make_shared<OverallDimsGeneratorAlgoSettings>(4000, -3, 0.5),
-         textWithOwnKey("1", "4000", "0.000001", "0.000100", "PriorityValueForActualOverallPriority", "-3")},
-        {"overall per loop, TurnOff", std::make_shared<OverallDimsGeneratorPerLoopAlgoSettings>(TurnOff{}),
-         textWithOwnKey("0", "1", "0.000001", "0.000100", "PriorityValueForActualOverallPriority", "1")},
         {"symmetric",
          std::make_shared<SymmetricDimsGeneratorAlgoSetting>(
              100, SymmetricDimsGeneratorAlgoSetting::CenterToEndWithSymmetryConstraint),
@@ -153,10 +119,6 @@ TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
     AlignedDimGenAlgoDefSettings aligned;
     aligned.deserialize(keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", "-20"));
     EXPECT_EQ(aligned.priorityChangeFactorForOffsetDimOverLinearDim, -20);
-
-    OverallDimsGeneratorPerLoopAlgoSettings perLoop;
-    perLoop.deserialize(keyLine("PriorityValueForActualOverallPriority", " 42x"));
-    EXPECT_EQ(perLoop.priorityValueForActualOverallPriority, 42);
 
     SymmetricDimsGeneratorAlgoSetting symmetric;
     symmetric.deserialize(keyLine("Strategy", "2"));
@@ -199,8 +161,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
         const char* message;
     };
     const Case cases[] = {
-        {"actual overall, too large", std::make_shared<OverallDimsGeneratorAlgoSettings>(1, 5),
-         keyLine("PriorityValueForActualOverallPriority", "9223372036854775808"), true, "stoll argument out of range"},
         {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
          keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", ""), false, "invalid stoll argument"},
         {"strategy, too large",
@@ -224,16 +184,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
         }
         EXPECT_EQ(c.settings->serialize(), before);
     }
-}
-
-TEST(ExtraKeySettingsTest, PointToleranceIsNotCarriedByTheText)
-{
-    OverallDimsGeneratorAlgoSettings written(4000, 9, 0.5, 0.25, 0.125);
-    OverallDimsGeneratorAlgoSettings read{TurnOn{}};
-    read.deserialize(written.serialize());
-    expectBase(read, true, 4000, 0.25, 0.125);
-    EXPECT_EQ(read.priorityValueForActualOverallPriority, 9);
-    EXPECT_EQ(read.pointTolerance, 1e-6);
 }
 
 TEST(ExtraKeySettingsTest, StrategyNames)
@@ -269,11 +219,6 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
               100);
 
-    const auto overall = cloneSettingsAs<OverallDimsGeneratorAlgoDef::SettingsType>(other);
-    ASSERT_EQ(typeid(*overall), typeid(OverallDimsGeneratorAlgoSettings));
-    expectBase(*overall, false, -9, 0.5, 0.25);
-    EXPECT_EQ(static_cast<const OverallDimsGeneratorAlgoSettings&>(*overall).pointTolerance, 1e-6);
-
     const auto symmetric = cloneSettingsAs<SymmetricDimsGeneratorDef::SettingsType>(other);
     ASSERT_EQ(typeid(*symmetric), typeid(SymmetricDimsGeneratorAlgoSetting));
     EXPECT_EQ(static_cast<const SymmetricDimsGeneratorAlgoSetting&>(*symmetric).strategy,
@@ -284,17 +229,6 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     EXPECT_FALSE(static_cast<const TangencyPointPriorityAlgoSettings&>(*tangency).moveToYellowZoneFlag);
 
     EXPECT_EQ(cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(nullptr), nullptr);
-}
-
-TEST(ExtraKeySettingsTest, ConversionOfTheOwnClassCopiesTheExtras)
-{
-    const auto source = std::make_shared<OverallDimsGeneratorAlgoSettings>(4000, 9, 0.5, 0.25, 0.125);
-    const auto copy = cloneSettingsAs<OverallDimsGeneratorAlgoSettings>(source);
-    ASSERT_NE(copy, source);
-    const auto& overall = dynamic_cast<const OverallDimsGeneratorAlgoSettings&>(*copy);
-    expectBase(overall, true, 4000, 0.25, 0.125);
-    EXPECT_EQ(overall.priorityValueForActualOverallPriority, 9);
-    EXPECT_EQ(overall.pointTolerance, 0.5);
 }
 
 }  // namespace
