@@ -5,3 +5,5 @@
 #include "vemo/dimensions/EdgeDimGenAlgo.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/dimensions/OverallDimsGeneratorPerLoopAlgo.h"
+#include "vemo/dimensions/SymmetricDimsGenerator.h"
+#include "vemo/dimensions/SymmetricWithBaselineDimsGenerator.h"

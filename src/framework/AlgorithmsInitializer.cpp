@@ -6,6 +6,7 @@
 
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
+#include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
@@ -14,7 +15,7 @@ namespace Vemo {
 
 namespace {
 
-[[maybe_unused]] constexpr auto kEndToEnd = SymmetricDimsGeneratorAlgoSetting::EndToEnd;
+constexpr auto kEndToEnd = SymmetricDimsGeneratorAlgoSetting::EndToEnd;
 
 // One row: the definition, built with the stage its catalogue entry gives,
 // then its default settings, built from the row's values (enabled).
@@ -58,7 +59,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
-    // registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
+    registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
     // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
     registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
@@ -70,7 +71,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
     // registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
-    // registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
+    registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     // registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
     // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);

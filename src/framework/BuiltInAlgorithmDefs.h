@@ -219,9 +219,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetricDimsGenerator;
+extern template struct AlgorithmFactory<SymmetricDimsGenerator>;
 class SymmetricDimsGeneratorDef
-    : public BuiltInAlgorithmDef<SymmetricDimsGeneratorDef, NotBuiltYet, 19, AlgorithmType::DimensionGenerator,
-                                 SymmetricDimsGeneratorAlgoSetting> {
+    : public BuiltInAlgorithmDef<SymmetricDimsGeneratorDef, SymmetricDimsGenerator, 19,
+                                 AlgorithmType::DimensionGenerator, SymmetricDimsGeneratorAlgoSetting> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -313,8 +315,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetricWithBaselineDimsGenerator;
+extern template struct AlgorithmFactory<SymmetricWithBaselineDimsGenerator>;
 class SymmetricWithBaselineDimsGeneratorDef
-    : public BuiltInAlgorithmDef<SymmetricWithBaselineDimsGeneratorDef, NotBuiltYet, 32,
+    : public BuiltInAlgorithmDef<SymmetricWithBaselineDimsGeneratorDef, SymmetricWithBaselineDimsGenerator, 32,
                                  AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();

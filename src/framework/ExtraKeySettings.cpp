@@ -7,52 +7,10 @@ namespace Vemo {
 
 namespace {
 
-constexpr const char* kStrategyKey = "Strategy";
 constexpr const char* kMoveToYellowZoneKey = "MoveToYelloZone";
 constexpr const char* kOffsetPriorityFactorKey = "PriorityChangeFactorForOffsetDimOverLinearDim";
 
-constexpr const char* kEndToEndName = "-End-To-End";
-constexpr const char* kEndToCenterName = "-End-To-Center";
-constexpr const char* kCenterToEndName = "-Center-To-End";
-constexpr const char* kCenterToEndWithSymmetryConstraintName = "-Center-To-End-With-Symmetry-Constraint";
-
 }  // namespace
-
-SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(TurnOn on) : AlgoSettings(on) {}
-
-SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(TurnOff off) : AlgoSettings(off) {}
-
-SymmetricDimsGeneratorAlgoSetting::SymmetricDimsGeneratorAlgoSetting(std::int64_t priority, Strategy strategyValue,
-                                                                     double linearTolerance, double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance),
-      strategy(strategyValue)
-{}
-
-std::string SymmetricDimsGeneratorAlgoSetting::getStrategyName(Strategy strategyValue)
-{
-    switch (strategyValue) {
-    case EndToEnd:
-        return kEndToEndName;
-    case EndToCenter:
-        return kEndToCenterName;
-    case CenterToEnd:
-        return kCenterToEndName;
-    default:
-        return kCenterToEndWithSymmetryConstraintName;
-    }
-}
-
-void SymmetricDimsGeneratorAlgoSetting::serializeData(std::string& text)
-{
-    addKeyValue(kStrategyKey, SettingsText::fromInt64(static_cast<std::int32_t>(strategy)), text);
-}
-
-void SymmetricDimsGeneratorAlgoSetting::deserializeKeyValue(const std::string& key, const std::string& value)
-{
-    if (key == kStrategyKey) {
-        strategy = static_cast<Strategy>(SettingsText::toInt(value));
-    }
-}
 
 TangencyPointPriorityAlgoSettings::TangencyPointPriorityAlgoSettings(TurnOn on) : AlgoSettings(on) {}
 

@@ -11,32 +11,6 @@
 
 namespace Vemo {
 
-// Settings of the symmetric dimension generator: which symmetric dimensions
-// it makes (key "Strategy").
-struct SymmetricDimsGeneratorAlgoSetting : AlgoSettings<SymmetricDimsGeneratorDef> {
-    enum Strategy : std::int32_t {
-        EndToEnd = 0,
-        EndToCenter = 1,
-        CenterToEnd = 2,
-        CenterToEndWithSymmetryConstraint = 3,
-    };
-
-    explicit SymmetricDimsGeneratorAlgoSetting(TurnOn on);
-    explicit SymmetricDimsGeneratorAlgoSetting(TurnOff off);
-    SymmetricDimsGeneratorAlgoSetting(std::int64_t priority = 1, Strategy strategyValue = EndToEnd,
-                                      double linearTolerance = 1e-6, double angularTolerance = 1e-4);
-
-    // The name suffix of a strategy; every value other than 0, 1 and 2 is
-    // named like 3.
-    static std::string getStrategyName(Strategy strategyValue);
-
-    void serializeData(std::string& text) override;
-    // Any 32-bit value is stored as it is.
-    void deserializeKeyValue(const std::string& key, const std::string& value) override;
-
-    Strategy strategy = EndToEnd;
-};
-
 // Settings of the tangency point priority modifier: whether the dimensions
 // it picks go to the yellow zone rather than the red one (key
 // "MoveToYelloZone").

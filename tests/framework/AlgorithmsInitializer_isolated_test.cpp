@@ -17,6 +17,7 @@
 
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
+#include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"

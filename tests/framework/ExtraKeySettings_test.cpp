@@ -41,21 +41,12 @@ void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priori
 
 TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 {
-    EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().algoDefDescription(), "SymmetricDimsGenerator");
     EXPECT_EQ(TangencyPointPriorityAlgoSettings().algoDefDescription(), "TangencyPointPriorityAlgo");
     EXPECT_EQ(AlignedDimGenAlgoDefSettings().algoDefDescription(), "AlignedDimGenAlgo");
 }
 
 TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {
-    {
-        SCOPED_TRACE("SymmetricDimsGeneratorAlgoSetting");
-        EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().strategy, SymmetricDimsGeneratorAlgoSetting::EndToEnd);
-        expectBase(SymmetricDimsGeneratorAlgoSetting(TurnOff{}), false, 1, 1e-6, 1e-4);
-        const SymmetricDimsGeneratorAlgoSetting values(100, SymmetricDimsGeneratorAlgoSetting::CenterToEnd, 0.5, 0.25);
-        expectBase(values, true, 100, 0.5, 0.25);
-        EXPECT_EQ(values.strategy, SymmetricDimsGeneratorAlgoSetting::CenterToEnd);
-    }
     {
         SCOPED_TRACE("TangencyPointPriorityAlgoSettings");
         EXPECT_FALSE(TangencyPointPriorityAlgoSettings(TurnOn{}).moveToYellowZoneFlag);
@@ -94,14 +85,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
         std::string expected;
     };
     const Case cases[] = {
-        {"symmetric",
-         std::make_shared<SymmetricDimsGeneratorAlgoSetting>(
-             100, SymmetricDimsGeneratorAlgoSetting::CenterToEndWithSymmetryConstraint),
-         textWithOwnKey("1", "100", "0.000001", "0.000100", "Strategy", "3")},
-        {"symmetric, value outside the enumerators",
-         std::make_shared<SymmetricDimsGeneratorAlgoSetting>(
-             1, static_cast<SymmetricDimsGeneratorAlgoSetting::Strategy>(-7)),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "Strategy", "-7")},
         {"tangency, flag clear", std::make_shared<TangencyPointPriorityAlgoSettings>(TurnOn{}),
          textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "0")},
         {"tangency, flag set", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
@@ -119,12 +102,6 @@ TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
     AlignedDimGenAlgoDefSettings aligned;
     aligned.deserialize(keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", "-20"));
     EXPECT_EQ(aligned.priorityChangeFactorForOffsetDimOverLinearDim, -20);
-
-    SymmetricDimsGeneratorAlgoSetting symmetric;
-    symmetric.deserialize(keyLine("Strategy", "2"));
-    EXPECT_EQ(symmetric.strategy, SymmetricDimsGeneratorAlgoSetting::CenterToEnd);
-    symmetric.deserialize(keyLine("Strategy", "-2147483648"));
-    EXPECT_EQ(static_cast<std::int32_t>(symmetric.strategy), -2147483647 - 1);
 
     TangencyPointPriorityAlgoSettings tangency;
     tangency.deserialize(keyLine("MoveToYelloZone", "7"));
@@ -163,9 +140,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
     const Case cases[] = {
         {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
          keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", ""), false, "invalid stoll argument"},
-        {"strategy, too large",
-         std::make_shared<SymmetricDimsGeneratorAlgoSetting>(1, SymmetricDimsGeneratorAlgoSetting::EndToCenter),
-         keyLine("Strategy", "2147483648"), true, "stoi argument out of range"},
         {"flag, not a number", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
          keyLine("MoveToYelloZone", "yes"), false, "invalid stoull argument"},
     };
@@ -186,22 +160,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
     }
 }
 
-TEST(ExtraKeySettingsTest, StrategyNames)
-{
-    using S = SymmetricDimsGeneratorAlgoSetting;
-    const std::pair<int, const char*> cases[] = {
-        {0, "-End-To-End"},
-        {1, "-End-To-Center"},
-        {2, "-Center-To-End"},
-        {3, "-Center-To-End-With-Symmetry-Constraint"},
-        {7, "-Center-To-End-With-Symmetry-Constraint"},
-        {-1, "-Center-To-End-With-Symmetry-Constraint"},
-    };
-    for (const auto& [value, name] : cases) {
-        EXPECT_EQ(S::getStrategyName(static_cast<S::Strategy>(value)), name) << value;
-    }
-}
-
 // The conversion every definition applies to settings of another class, for
 // the settings types of the built-in definitions.
 TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTurnOnExtras)
@@ -218,11 +176,6 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     expectBase(*aligned, true, 100, 0.5, 0.25);
     EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
               100);
-
-    const auto symmetric = cloneSettingsAs<SymmetricDimsGeneratorDef::SettingsType>(other);
-    ASSERT_EQ(typeid(*symmetric), typeid(SymmetricDimsGeneratorAlgoSetting));
-    EXPECT_EQ(static_cast<const SymmetricDimsGeneratorAlgoSetting&>(*symmetric).strategy,
-              SymmetricDimsGeneratorAlgoSetting::EndToEnd);
 
     const auto tangency = cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(other);
     ASSERT_EQ(typeid(*tangency), typeid(TangencyPointPriorityAlgoSettings));
