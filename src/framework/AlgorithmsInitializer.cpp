@@ -82,8 +82,8 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<DimensionRegionBasedFilterAlgorithmDef>(TurnOn{});
     registerRow<SymmetricRecipeSettingAlgoDef>(TurnOn{});
     // registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
-    // registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
-    // registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
+    registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
     // registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
 }

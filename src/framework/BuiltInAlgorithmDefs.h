@@ -408,15 +408,19 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class OrdinateDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<OrdinateDimGenAlgorithmDef, NotBuiltYet, 45, AlgorithmType::DimensionGenerator> {
+class OrdinateDimGenAlgorithm;
+extern template struct AlgorithmFactory<OrdinateDimGenAlgorithm>;
+class OrdinateDimGenAlgorithmDef : public BuiltInAlgorithmDef<OrdinateDimGenAlgorithmDef, OrdinateDimGenAlgorithm, 45,
+                                                              AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetricWithOrdinateDimGenAlgorithm;
+extern template struct AlgorithmFactory<SymmetricWithOrdinateDimGenAlgorithm>;
 class SymmericWithOrdinateDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<SymmericWithOrdinateDimGenAlgorithmDef, NotBuiltYet, 47,
+    : public BuiltInAlgorithmDef<SymmericWithOrdinateDimGenAlgorithmDef, SymmetricWithOrdinateDimGenAlgorithm, 47,
                                  AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
