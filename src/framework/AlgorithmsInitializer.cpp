@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "vemo/dimensions/CircularDimGenAlgorithm.h"
+#include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
+#include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
@@ -12,7 +15,7 @@ namespace Vemo {
 
 namespace {
 
-[[maybe_unused]] constexpr auto kEndToEnd = SymmetricDimsGeneratorAlgoSetting::EndToEnd;
+constexpr auto kEndToEnd = SymmetricDimsGeneratorAlgoSetting::EndToEnd;
 
 // One row: the definition, built with the stage its catalogue entry gives,
 // then its default settings, built from the row's values (enabled).
@@ -45,20 +48,20 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<HorizontalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     registerRow<VerticalChainDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
+    registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
     registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
     // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
-    // registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
+    registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
     registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
-    // registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
+    registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
     // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
-    // registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
+    registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
@@ -68,7 +71,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
-    // registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
+    registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     // registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
     // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
@@ -79,8 +82,8 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<DimensionRegionBasedFilterAlgorithmDef>(TurnOn{});
     registerRow<SymmetricRecipeSettingAlgoDef>(TurnOn{});
     // registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
-    // registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
-    // registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
+    registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
+    registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
     // registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
 }

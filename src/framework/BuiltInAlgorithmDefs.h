@@ -32,7 +32,8 @@
 
 namespace Vemo {
 
-// Settings types with keys of their own (ExtraKeySettings.h).
+// Settings types with keys of their own (declared with their algorithm, or in
+// ExtraKeySettings.h until their algorithm is built).
 struct CircularDimAlgoSettings;
 struct TangencyPointPriorityAlgoSettings;
 struct SymmetricDimsGeneratorAlgoSetting;
@@ -88,8 +89,8 @@ public:
 };
 
 // Built-in definitions, in the order of the built-in table. A definition whose
-// settings type has keys of its own is completed by including
-// ExtraKeySettings.h wherever its settings are made.
+// settings type has keys of its own is completed by including the header that
+// declares that type wherever its settings are made.
 
 class DimensionPointGeneratorAlgorithm;
 extern template struct AlgorithmFactory<DimensionPointGeneratorAlgorithm>;
@@ -141,9 +142,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class CircularDimGenAlgorithm;
+extern template struct AlgorithmFactory<CircularDimGenAlgorithm>;
 class CircularDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<CircularDimGenAlgorithmDef, NotBuiltYet, 5, AlgorithmType::DimensionGenerator,
-                                 CircularDimAlgoSettings> {
+    : public BuiltInAlgorithmDef<CircularDimGenAlgorithmDef, CircularDimGenAlgorithm, 5,
+                                 AlgorithmType::DimensionGenerator, CircularDimAlgoSettings> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -198,8 +201,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class EdgeDimGenAlgo;
+extern template struct AlgorithmFactory<EdgeDimGenAlgo>;
 class EdgeDimGenAlgoDef
-    : public BuiltInAlgorithmDef<EdgeDimGenAlgoDef, NotBuiltYet, 15, AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<EdgeDimGenAlgoDef, EdgeDimGenAlgo, 15, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -231,9 +236,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetricDimsGenerator;
+extern template struct AlgorithmFactory<SymmetricDimsGenerator>;
 class SymmetricDimsGeneratorDef
-    : public BuiltInAlgorithmDef<SymmetricDimsGeneratorDef, NotBuiltYet, 19, AlgorithmType::DimensionGenerator,
-                                 SymmetricDimsGeneratorAlgoSetting> {
+    : public BuiltInAlgorithmDef<SymmetricDimsGeneratorDef, SymmetricDimsGenerator, 19,
+                                 AlgorithmType::DimensionGenerator, SymmetricDimsGeneratorAlgoSetting> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -246,9 +253,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class OverallDimsGeneratorAlgo;
+extern template struct AlgorithmFactory<OverallDimsGeneratorAlgo>;
 class OverallDimsGeneratorAlgoDef
-    : public BuiltInAlgorithmDef<OverallDimsGeneratorAlgoDef, NotBuiltYet, 20, AlgorithmType::DimensionGenerator,
-                                 OverallDimsGeneratorAlgoSettings> {
+    : public BuiltInAlgorithmDef<OverallDimsGeneratorAlgoDef, OverallDimsGeneratorAlgo, 20,
+                                 AlgorithmType::DimensionGenerator, OverallDimsGeneratorAlgoSettings> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -328,8 +337,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetricWithBaselineDimsGenerator;
+extern template struct AlgorithmFactory<SymmetricWithBaselineDimsGenerator>;
 class SymmetricWithBaselineDimsGeneratorDef
-    : public BuiltInAlgorithmDef<SymmetricWithBaselineDimsGeneratorDef, NotBuiltYet, 32,
+    : public BuiltInAlgorithmDef<SymmetricWithBaselineDimsGeneratorDef, SymmetricWithBaselineDimsGenerator, 32,
                                  AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
@@ -419,15 +430,19 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class OrdinateDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<OrdinateDimGenAlgorithmDef, NotBuiltYet, 45, AlgorithmType::DimensionGenerator> {
+class OrdinateDimGenAlgorithm;
+extern template struct AlgorithmFactory<OrdinateDimGenAlgorithm>;
+class OrdinateDimGenAlgorithmDef : public BuiltInAlgorithmDef<OrdinateDimGenAlgorithmDef, OrdinateDimGenAlgorithm, 45,
+                                                              AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetricWithOrdinateDimGenAlgorithm;
+extern template struct AlgorithmFactory<SymmetricWithOrdinateDimGenAlgorithm>;
 class SymmericWithOrdinateDimGenAlgorithmDef
-    : public BuiltInAlgorithmDef<SymmericWithOrdinateDimGenAlgorithmDef, NotBuiltYet, 47,
+    : public BuiltInAlgorithmDef<SymmericWithOrdinateDimGenAlgorithmDef, SymmetricWithOrdinateDimGenAlgorithm, 47,
                                  AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();

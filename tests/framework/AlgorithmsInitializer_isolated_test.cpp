@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/dimensions/CircularDimGenAlgorithm.h"
+#include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
+#include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"

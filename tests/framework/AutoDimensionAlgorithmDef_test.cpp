@@ -98,12 +98,19 @@ TEST(DefinitionFootprintTest, BuiltInStaticsHoldTheBitOfTheirNumber)
     EXPECT_NE(&EdgeDimGenAlgoDef::footPrint(), &ChamferDimGenAlgoDef::footPrint());
 }
 
+// A row shaped like the catalogue's, whose algorithm is not built.
+class UnbuiltProbeDef
+    : public BuiltInAlgorithmDef<UnbuiltProbeDef, NotBuiltYet, 120, AlgorithmType::DimensionGenerator> {
+public:
+    static std::string description() { return "UnbuiltProbe"; }
+    using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
+};
+
 // A catalogue row whose algorithm is not built is an abstract definition: its
 // statics serve, but nothing can make or register an object of it.
 TEST(BuiltInDefinitionTest, OnlyRowsWithTheirAlgorithmMakeDefinitions)
 {
-    static_assert(std::is_abstract<AngularDimGenAlgoDef>::value, "no angular generator yet");
-    static_assert(std::is_abstract<CircularDimGenAlgorithmDef>::value, "no circular generator yet");
+    static_assert(std::is_abstract<UnbuiltProbeDef>::value, "a row without its algorithm");
     static_assert(!std::is_abstract<DimensionPointGeneratorAlgorithmDef>::value, "built");
     static_assert(!std::is_abstract<SymmetricRecipeSettingAlgoDef>::value, "built");
     EXPECT_EQ(HorizontalChainDimGenAlgorithmDef::kAlgorithmType, AlgorithmType::DimensionGenerator);

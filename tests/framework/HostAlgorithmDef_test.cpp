@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/dimensions/OverallDimsGeneratorPerLoopAlgo.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
