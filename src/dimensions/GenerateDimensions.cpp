@@ -145,7 +145,13 @@ void generateDimensionsForView(AutoDimensionViewDataDimGeneratorContext& element
                                bool tangencyOnly, std::int64_t priority)
 {
     AxisAlignedLinearDimensionCreateHelper helper(element, horizontal ? 0 : 1, footPrint, priority);
-    const AutoDimensionViewData* viewData = element.viewData;
+    generateDimensionsForView(helper, datum, chain, datumPosition, tangencyOnly);
+}
+
+void generateDimensionsForView(AxisAlignedLinearDimensionCreateHelper& helper, Datum datum, bool chain,
+                               const KrGePoint3d& datumPosition, bool tangencyOnly)
+{
+    const AutoDimensionViewData* viewData = helper.context().viewData;
     if (viewData == nullptr || viewData->getDimensionPoints().empty() || viewData->loops().empty()) {
         return;
     }

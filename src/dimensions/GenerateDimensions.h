@@ -44,6 +44,11 @@ void generateDimensionsForView(AutoDimensionViewDataDimGeneratorContext& element
                                bool horizontal, const BitSet<2>& footPrint, const KrGePoint3d& datumPosition,
                                bool tangencyOnly, std::int64_t priority);
 
+// The same pass through a helper the caller made (its axis, footprint and priority), so that a caller that
+// walks several views or passes can group the view's points once.
+void generateDimensionsForView(AxisAlignedLinearDimensionCreateHelper& helper, Datum datum, bool chain,
+                               const KrGePoint3d& datumPosition, bool tangencyOnly);
+
 // Where the recipe's datum point of the element's view lies; the origin when the recipe holds none for it.
 KrGePoint3d viewDatumPosition(const AutoDimensionViewDataDimGeneratorContext& element);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vemo/dimensions/DimGenSettingsInternal.h"
+#include "vemo/dimensions/GenerateDimensions.h"
 #include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/dimensions/SymmetricPassesInternal.h"
 #include "vemo/engine/model/BitSet.h"
@@ -26,82 +27,11 @@ namespace Vemo {
 
 namespace {
 
-using DimensionPoints = std::vector<std::shared_ptr<NonFungibleDimensionPoint>>;
-
 constexpr unsigned char kSymmetricAlongY = 1;
 constexpr unsigned char kSymmetricAlongX = 2;
 
 // The baseline dimensions of this generator always have this priority, whatever its settings say.
 constexpr std::int64_t kBaselinePriority = 100;
-
-// The walk runs from the largest coordinate when the datum corner lies on that side of the axis.
-bool walksDownwards(bool horizontal, Datum datum)
-{
-    return horizontal ? (datum == kDatumMaxXMinY || datum == kDatumMaxXMaxY)
-                      : (datum == kDatumMinXMaxY || datum == kDatumMaxXMaxY);
-}
-
-// The baseline walk over one loop's points along the helper's axis: every coordinate group from the datum
-// side when there is one (only on an upward walk), else from the first group of the walk. Ends once the
-// recipe is past its limit.
-void generateBaselineDimensions(AxisAlignedLinearDimensionCreateHelper& helper, Datum datum,
-                                const DimensionPoints& points, const DimensionPoints& datumPoints)
-{
-    if (points.size() < 2) {
-        return;
-    }
-    const auto grouping = sortDimensionPoints(helper.isHorizontal() ? 0 : 1, points);
-    if (grouping.size() < 2) {
-        return;
-    }
-    std::vector<const DimensionPoints*> walk;
-    for (const auto& entry : grouping) {
-        walk.push_back(&entry.second);
-    }
-    const bool downwards = walksDownwards(helper.isHorizontal(), datum);
-    if (downwards) {
-        std::reverse(walk.begin(), walk.end());
-    }
-    // A downward walk never starts from the datum points.
-    static const DimensionPoints kNoDatumPoints;
-    const DimensionPoints& datumSide = downwards ? kNoDatumPoints : datumPoints;
-    const bool fromDatum = !datumSide.empty();
-    for (std::size_t i = fromDatum ? 0 : 1; i < walk.size(); ++i) {
-        const DimensionPoints& from = fromDatum ? datumSide : *walk.front();
-        const DimensionPoints& to = *walk[i];
-        if (!from.empty() && !to.empty()) {
-            helper.createAndAddLinearDimension(from.front(), to.front());
-        }
-        if (isDimensionLimitreached(helper.context())) {
-            return;
-        }
-    }
-}
-
-// The baseline dimensions of every loop of the view along the helper's axis, loops in the order of the
-// groups of congruent loops; with the datum-point setting, from the view's points at the datum position.
-void generateBaselineDimensionsForView(AxisAlignedLinearDimensionCreateHelper& helper, Datum datum,
-                                       const KrGePoint3d& datumPosition)
-{
-    const AutoDimensionViewData* viewData = helper.context().viewData;
-    if (viewData == nullptr || viewData->getDimensionPoints().empty() || viewData->loops().empty()) {
-        return;
-    }
-    DimensionPoints datumPoints;
-    if (datum == kDatumPoint) {
-        if (const auto datumPoint = findNonFungiblePoint(viewData->getPoints(), datumPosition)) {
-            datumPoints = helper.getListNonFungiblePts(datumPoint);
-        }
-    }
-    const auto& loops = viewData->loops();
-    for (const auto& group : viewData->getUniqueLoops()) {
-        for (const std::uint32_t index : group) {
-            if (index < loops.size() && loops[index]) {
-                generateBaselineDimensions(helper, datum, loops[index]->points(), datumPoints);
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -154,12 +84,12 @@ bool SymmetricWithBaselineDimsGenerator::execute()
             if ((symmetry[index] & kSymmetricAlongY) != 0) {
                 generateEndToEndDimensions(points, symmetricAlongY);
             } else {
-                generateBaselineDimensionsForView(baselineAlongY, datum, datumPosition);
+                generateDimensionsForView(baselineAlongY, datum, false, datumPosition, false);
             }
             if ((symmetry[index] & kSymmetricAlongX) != 0) {
                 generateEndToEndDimensions(points, symmetricAlongX);
             } else {
-                generateBaselineDimensionsForView(baselineAlongX, datum, datumPosition);
+                generateDimensionsForView(baselineAlongX, datum, false, datumPosition, false);
             }
         }
     }
