@@ -1,6 +1,6 @@
 // Host view objects the sketch classes cannot stand for: curves with any geometry (or none), feature, id
-// and source, splines with any fit points and control edges, and a view whose lists, camera and id a test
-// sets freely.
+// and source, splines with any fit points and control edges, points with a source geometry, and a view whose
+// lists, camera and id a test sets freely.
 #pragma once
 
 #include <cstdint>
@@ -125,6 +125,62 @@ private:
     std::vector<std::shared_ptr<IViewPoint>> mFitPoints;
     std::vector<std::shared_ptr<IViewLine>> mControlEdges;
     bool mDefinedByControlPoints;
+};
+
+// A host point at any position, in any view, with any source geometry; it lists the curves linked to it
+// (weakly, one entry per link, an empty entry for a curve that no longer exists) as its connected curves.
+class StubPoint : public IViewPoint {
+public:
+    StubPoint(const std::shared_ptr<IView>& view, const KrGePoint3d& position, uint64_t pointId = 0)
+        : mView(view),
+          mPosition(position),
+          mId(pointId)
+    {}
+
+    std::shared_ptr<IView> view() const override { return mView.lock(); }
+    bool isLinked() const override { return false; }
+    bool isFixed() const override { return false; }
+    bool isFullyConstrained() const override { return false; }
+    bool isVisible() const override { return true; }
+    uint64_t id() const override { return mId; }
+    std::shared_ptr<IViewGeometry> sourceGeometry() const override { return source; }
+    const KrGePoint3d& position() const override { return mPosition; }
+    std::vector<std::shared_ptr<IViewCurve>> curves() const override
+    {
+        std::vector<std::shared_ptr<IViewCurve>> linked;
+        for (const auto& curve : mCurves) {
+            linked.push_back(curve.lock());
+        }
+        return linked;
+    }
+
+    void linkCurve(const std::shared_ptr<IViewCurve>& curve) { mCurves.push_back(curve); }
+
+    // The geometry the point was projected from; empty unless a test sets it.
+    std::shared_ptr<IViewGeometry> source;
+
+private:
+    std::weak_ptr<IView> mView;
+    KrGePoint3d mPosition;
+    uint64_t mId;
+    std::vector<std::weak_ptr<IViewCurve>> mCurves;
+};
+
+// A stub curve (StubLine, StubArc, StubDerivedLine, ...) that a view holds in its lists: it refers to its
+// view weakly, so that the view and its curves do not keep each other alive. Leave CurveParts::view empty.
+template <class Stub>
+class OwnedStub : public Stub {
+public:
+    template <class... Args>
+    explicit OwnedStub(const std::shared_ptr<IView>& view, Args&&... args)
+        : Stub(std::forward<Args>(args)...),
+          mView(view)
+    {}
+
+    std::shared_ptr<IView> view() const override { return mView.lock(); }
+
+private:
+    std::weak_ptr<IView> mView;
 };
 
 // A host view that answers with its public fields: a parent and child views, lists that may hold what the
