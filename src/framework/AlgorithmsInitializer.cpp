@@ -47,7 +47,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
     // registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
-    // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
+    registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     // registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});

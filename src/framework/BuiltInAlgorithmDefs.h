@@ -145,8 +145,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class ProjecteAnd3dLengthCheckAlgorithm;
+extern template struct AlgorithmFactory<ProjecteAnd3dLengthCheckAlgorithm>;
 class ProjecteAnd3dLengthCheckAlgorithmDef
-    : public BuiltInAlgorithmDef<ProjecteAnd3dLengthCheckAlgorithmDef, NotBuiltYet, 7,
+    : public BuiltInAlgorithmDef<ProjecteAnd3dLengthCheckAlgorithmDef, ProjecteAnd3dLengthCheckAlgorithm, 7,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();

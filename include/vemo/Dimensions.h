@@ -1,0 +1,4 @@
+// The dimension generators and the settings classes of those with keys of their own.
+#pragma once
+
+#include "vemo/dimensions/ProjecteAnd3dLengthCheckAlgorithm.h"
