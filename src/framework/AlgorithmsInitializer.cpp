@@ -70,7 +70,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     // registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
-    // registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
+    registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
     // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
     // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
     // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});

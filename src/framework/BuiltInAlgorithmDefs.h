@@ -324,8 +324,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AngularDimGenAlgo;
+extern template struct AlgorithmFactory<AngularDimGenAlgo>;
 class AngularDimGenAlgoDef
-    : public BuiltInAlgorithmDef<AngularDimGenAlgoDef, NotBuiltYet, 38, AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<AngularDimGenAlgoDef, AngularDimGenAlgo, 38, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
