@@ -1,5 +1,6 @@
 // The dimension generators and the settings classes of those with keys of their own.
 #pragma once
 
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/dimensions/AngularDimGenAlgo.h"
 #include "vemo/dimensions/ProjecteAnd3dLengthCheckAlgorithm.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
@@ -71,7 +72,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
-    // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
+    registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
     // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
     // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
     // registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);

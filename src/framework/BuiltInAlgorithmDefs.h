@@ -333,8 +333,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AlignedDimGenAlgo;
+extern template struct AlgorithmFactory<AlignedDimGenAlgo>;
 class AlignedDimGenAlgoDef
-    : public BuiltInAlgorithmDef<AlignedDimGenAlgoDef, NotBuiltYet, 39, AlgorithmType::DimensionGenerator,
+    : public BuiltInAlgorithmDef<AlignedDimGenAlgoDef, AlignedDimGenAlgo, 39, AlgorithmType::DimensionGenerator,
                                  AlignedDimGenAlgoDefSettings> {
 public:
     static std::string description();

@@ -11,7 +11,6 @@ constexpr const char* kDiametricPriorityKey = "PriorityValueForDiametricDim";
 constexpr const char* kActualOverallPriorityKey = "PriorityValueForActualOverallPriority";
 constexpr const char* kStrategyKey = "Strategy";
 constexpr const char* kMoveToYellowZoneKey = "MoveToYelloZone";
-constexpr const char* kOffsetPriorityFactorKey = "PriorityChangeFactorForOffsetDimOverLinearDim";
 
 constexpr const char* kEndToEndName = "-End-To-End";
 constexpr const char* kEndToCenterName = "-End-To-Center";
@@ -115,28 +114,6 @@ void TangencyPointPriorityAlgoSettings::deserializeKeyValue(const std::string& k
 {
     if (key == kMoveToYellowZoneKey) {
         moveToYellowZoneFlag = SettingsText::toUInt64(value) != 0;
-    }
-}
-
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(TurnOn on) : AlgoSettings(on) {}
-
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(TurnOff off) : AlgoSettings(off) {}
-
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(std::int64_t priority, std::int64_t offsetPriorityFactor,
-                                                           double linearTolerance, double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance),
-      priorityChangeFactorForOffsetDimOverLinearDim(offsetPriorityFactor)
-{}
-
-void AlignedDimGenAlgoDefSettings::serializeData(std::string& text)
-{
-    addKeyValue(kOffsetPriorityFactorKey, SettingsText::fromInt64(priorityChangeFactorForOffsetDimOverLinearDim), text);
-}
-
-void AlignedDimGenAlgoDefSettings::deserializeKeyValue(const std::string& key, const std::string& value)
-{
-    if (key == kOffsetPriorityFactorKey) {
-        priorityChangeFactorForOffsetDimOverLinearDim = SettingsText::toInt64(value);
     }
 }
 

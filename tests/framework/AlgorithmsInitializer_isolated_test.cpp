@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"

@@ -45,7 +45,6 @@ TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
     EXPECT_EQ(OverallDimsGeneratorPerLoopAlgoSettings().algoDefDescription(), "OverallDimsGeneratorPerLoopAlgo");
     EXPECT_EQ(SymmetricDimsGeneratorAlgoSetting().algoDefDescription(), "SymmetricDimsGenerator");
     EXPECT_EQ(TangencyPointPriorityAlgoSettings().algoDefDescription(), "TangencyPointPriorityAlgo");
-    EXPECT_EQ(AlignedDimGenAlgoDefSettings().algoDefDescription(), "AlignedDimGenAlgo");
 }
 
 TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
@@ -99,16 +98,6 @@ TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
         EXPECT_EQ(values.moveToYellowZone(), 1);
         EXPECT_EQ(TangencyPointPriorityAlgoSettings().moveToYellowZone(), 0);
     }
-    {
-        SCOPED_TRACE("AlignedDimGenAlgoDefSettings");
-        EXPECT_EQ(AlignedDimGenAlgoDefSettings().priorityChangeFactorForOffsetDimOverLinearDim, 100);
-        const AlignedDimGenAlgoDefSettings off{TurnOff{}};
-        expectBase(off, false, 1, 1e-6, 1e-4);
-        EXPECT_EQ(off.priorityChangeFactorForOffsetDimOverLinearDim, 100);
-        const AlignedDimGenAlgoDefSettings values(100, -20, 0.5, 0.25);
-        expectBase(values, true, 100, 0.5, 0.25);
-        EXPECT_EQ(values.priorityChangeFactorForOffsetDimOverLinearDim, -20);
-    }
 }
 
 TEST(ExtraKeySettingsTest, CopiesCarryEveryField)
@@ -157,8 +146,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
          textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "0")},
         {"tangency, flag set", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
          textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "1")},
-        {"aligned, TurnOn", std::make_shared<AlignedDimGenAlgoDefSettings>(TurnOn{}),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "PriorityChangeFactorForOffsetDimOverLinearDim", "100")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.settings->serialize(), c.expected) << c.name;
@@ -172,10 +159,6 @@ TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
     EXPECT_EQ(circular.priorityValueForDiametricDim, -20);
     circular.deserialize(keyLine("PriorityValueForDiametricDim", "18446744073709551615"));
     EXPECT_EQ(circular.priorityValueForDiametricDim, -1);
-
-    AlignedDimGenAlgoDefSettings aligned;
-    aligned.deserialize(keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", "-20"));
-    EXPECT_EQ(aligned.priorityChangeFactorForOffsetDimOverLinearDim, -20);
 
     OverallDimsGeneratorPerLoopAlgoSettings perLoop;
     perLoop.deserialize(keyLine("PriorityValueForActualOverallPriority", " 42x"));
@@ -231,8 +214,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
          keyLine("PriorityValueForDiametricDim", "18446744073709551616"), true, "stoull argument out of range"},
         {"actual overall, too large", std::make_shared<OverallDimsGeneratorAlgoSettings>(1, 5),
          keyLine("PriorityValueForActualOverallPriority", "9223372036854775808"), true, "stoll argument out of range"},
-        {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
-         keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", ""), false, "invalid stoll argument"},
         {"strategy, too large",
          std::make_shared<SymmetricDimsGeneratorAlgoSetting>(1, SymmetricDimsGeneratorAlgoSetting::EndToCenter),
          keyLine("Strategy", "2147483648"), true, "stoi argument out of range"},
@@ -291,13 +272,6 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     };
     auto other = std::make_shared<AlgoSettings<OtherDef>>(-9, 0.5, 0.25);
     other->disable();
-
-    const auto aligned = cloneSettingsAs<AlignedDimGenAlgoDef::SettingsType>(
-        std::make_shared<AlgoSettings<AlignedDimGenAlgoDef>>(100, 0.5, 0.25));
-    ASSERT_EQ(typeid(*aligned), typeid(AlignedDimGenAlgoDefSettings));
-    expectBase(*aligned, true, 100, 0.5, 0.25);
-    EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
-              100);
 
     const auto circular = cloneSettingsAs<CircularDimGenAlgorithmDef::SettingsType>(other);
     ASSERT_EQ(typeid(*circular), typeid(CircularDimAlgoSettings));
