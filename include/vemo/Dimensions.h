@@ -3,4 +3,5 @@
 
 #include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/dimensions/AngularDimGenAlgo.h"
+#include "vemo/dimensions/ChamferDimGenSketchAlgo.h"
 #include "vemo/dimensions/ProjecteAnd3dLengthCheckAlgorithm.h"
