@@ -3,5 +3,6 @@
 
 #include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/dimensions/AngularDimGenAlgo.h"
+#include "vemo/dimensions/ChamferDimGenAlgo.h"
 #include "vemo/dimensions/ChamferDimGenSketchAlgo.h"
 #include "vemo/dimensions/ProjecteAnd3dLengthCheckAlgorithm.h"

@@ -63,7 +63,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
-    // registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
+    registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
     // registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
     // registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);

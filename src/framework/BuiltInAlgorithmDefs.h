@@ -265,8 +265,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class ChamferDimGenAlgo;
+extern template struct AlgorithmFactory<ChamferDimGenAlgo>;
 class ChamferDimGenAlgoDef
-    : public BuiltInAlgorithmDef<ChamferDimGenAlgoDef, NotBuiltYet, 27, AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<ChamferDimGenAlgoDef, ChamferDimGenAlgo, 27, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
