@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -236,11 +237,37 @@ TEST(AlignedDimGenAlgoTest, TheRecipeMayAskForOffsetDimensionsBeside)
         EXPECT_EQ(alignedOf(harness, c.settings), c.expected);
     }
 
-    // The trapezoid's inclined sides meet no line across them: no offset dimension can stand in.
+    // The inclined sides of the trapezoid and of the right triangle meet no line across them: no offset
+    // dimension can stand in for their aligned dimensions.
     RecipeHarness trapezoid(SlantedDrawingFixtures::trapezoid());
     trapezoid.settings().createOffsetDimensions = true;
     EXPECT_EQ(alignedOf(trapezoid), (Requirements{{"LinearDimension(A) [P1 P4] p100 Green fp{39}"},
                                                   {"LinearDimension(A) [P3 P2] p100 Green fp{39}"}}));
+    RecipeHarness triangle(SlantedDrawingFixtures::rightTriangle());
+    triangle.settings().createOffsetDimensions = true;
+    EXPECT_EQ(alignedOf(triangle), (Requirements{{"LinearDimension(A) [P3 P2] p100 Green fp{39}"}}));
+}
+
+TEST(AlignedDimGenAlgoTest, TheOffsetPriorityStopsAtTheLimitsOfItsType)
+{
+    struct Case {
+        std::int64_t priority;
+        std::int64_t factor;
+        const char* offset;
+    };
+    const Case cases[] = {
+        {100, std::numeric_limits<std::int64_t>::max(), "OffsetDimension [L4 L2] p9223372036854775807 Green fp{39}"},
+        {-100, std::numeric_limits<std::int64_t>::min(), "OffsetDimension [L4 L2] p-9223372036854775808 Green fp{39}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        RecipeHarness harness(SlantedDrawingFixtures::tiltedRectangle());
+        harness.settings().createOffsetDimensions = true;
+        const Requirements requirements =
+            alignedOf(harness, std::make_shared<AlignedDimGenAlgoDefSettings>(c.priority, c.factor, 1e-6, 1e-4));
+        ASSERT_GE(requirements.size(), 2U);
+        EXPECT_EQ(requirements[1], (SlantedTest::Requirement{c.offset}));
+    }
 }
 
 TEST(AlignedDimGenAlgoTest, StopsAtTheRecipeLimit)
