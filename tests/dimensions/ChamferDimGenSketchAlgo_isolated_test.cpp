@@ -300,6 +300,27 @@ TEST(ChamferDimGenSketchAlgoTest, MergingPutsTheDimensionsOfEqualChamfersTogethe
     }
 }
 
+TEST(ChamferDimGenSketchAlgoTest, AnOffsetTheRecipeAlreadyHeldTakesPartInTheMerge)
+{
+    // The first offset the strategy makes is absorbed by the one already held; the further offsets that
+    // measure in its direction join that one's requirement.
+    RecipeHarness harness(SlantedDrawingFixtures::fourChamfers());
+    harness.settings().strategy = 1;
+    const auto& document = harness.document();
+    harness.seed(std::make_shared<OffsetDimension>(document.curveAs<IViewLine>("L1"), document.point("P3")),
+                 BitSet<2>(), 50);
+    const Requirements requirements = sketchDimensions(harness, HorizontalAndVertical, true);
+    ASSERT_EQ(requirements.size(), 4U);
+    EXPECT_EQ(
+        requirements[0],
+        (Requirement{"OffsetDimension [L1 P3] p700 Green fp{100}", "OffsetDimension [L3 P4] p700 Green fp{100}",
+                     "OffsetDimension [L3 P7] p700 Green fp{100}", "OffsetDimension [L1 P8] p700 Green fp{100}"}));
+    EXPECT_EQ(
+        requirements[1],
+        (Requirement{"OffsetDimension [L2 P2] p700 Green fp{100}", "OffsetDimension [L2 P5] p700 Green fp{100}",
+                     "OffsetDimension [L4 P6] p700 Green fp{100}", "OffsetDimension [L4 P1] p700 Green fp{100}"}));
+}
+
 TEST(ChamferDimGenSketchAlgoTest, ChamfersShareABucketWhenTheirLengthsAgreeWithin1e6)
 {
     struct Case {
