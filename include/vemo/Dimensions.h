@@ -3,6 +3,10 @@
 // own.
 #pragma once
 
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
+#include "vemo/dimensions/AngularDimGenAlgo.h"
+#include "vemo/dimensions/ChamferDimGenAlgo.h"
+#include "vemo/dimensions/ChamferDimGenSketchAlgo.h"
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/EdgeDimGenAlgo.h"
 #include "vemo/dimensions/GenerateDimensions.h"
@@ -13,6 +17,7 @@
 #include "vemo/dimensions/OrdinateDimGenAlgorithm.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/dimensions/OverallDimsGeneratorPerLoopAlgo.h"
+#include "vemo/dimensions/ProjecteAnd3dLengthCheckAlgorithm.h"
 #include "vemo/dimensions/SimilarHoleIdentifierAlgo.h"
 #include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/dimensions/SymmetricWithBaselineDimsGenerator.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/dimensions/SymmetricDimsGenerator.h"
@@ -50,7 +51,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<VerticalBaseLineDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
     registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
-    // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
+    registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
@@ -65,7 +66,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
-    // registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
+    registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
     // registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
     registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
@@ -73,8 +74,8 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
-    // registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
-    // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
+    registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
+    registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
     // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
     // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
     // registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);

@@ -161,8 +161,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class ProjecteAnd3dLengthCheckAlgorithm;
+extern template struct AlgorithmFactory<ProjecteAnd3dLengthCheckAlgorithm>;
 class ProjecteAnd3dLengthCheckAlgorithmDef
-    : public BuiltInAlgorithmDef<ProjecteAnd3dLengthCheckAlgorithmDef, NotBuiltYet, 7,
+    : public BuiltInAlgorithmDef<ProjecteAnd3dLengthCheckAlgorithmDef, ProjecteAnd3dLengthCheckAlgorithm, 7,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -289,8 +291,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class ChamferDimGenAlgo;
+extern template struct AlgorithmFactory<ChamferDimGenAlgo>;
 class ChamferDimGenAlgoDef
-    : public BuiltInAlgorithmDef<ChamferDimGenAlgoDef, NotBuiltYet, 27, AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<ChamferDimGenAlgoDef, ChamferDimGenAlgo, 27, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -355,15 +359,19 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AngularDimGenAlgo;
+extern template struct AlgorithmFactory<AngularDimGenAlgo>;
 class AngularDimGenAlgoDef
-    : public BuiltInAlgorithmDef<AngularDimGenAlgoDef, NotBuiltYet, 38, AlgorithmType::DimensionGenerator> {
+    : public BuiltInAlgorithmDef<AngularDimGenAlgoDef, AngularDimGenAlgo, 38, AlgorithmType::DimensionGenerator> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AlignedDimGenAlgo;
+extern template struct AlgorithmFactory<AlignedDimGenAlgo>;
 class AlignedDimGenAlgoDef
-    : public BuiltInAlgorithmDef<AlignedDimGenAlgoDef, NotBuiltYet, 39, AlgorithmType::DimensionGenerator,
+    : public BuiltInAlgorithmDef<AlignedDimGenAlgoDef, AlignedDimGenAlgo, 39, AlgorithmType::DimensionGenerator,
                                  AlignedDimGenAlgoDefSettings> {
 public:
     static std::string description();

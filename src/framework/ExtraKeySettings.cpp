@@ -8,7 +8,6 @@ namespace Vemo {
 namespace {
 
 constexpr const char* kMoveToYellowZoneKey = "MoveToYelloZone";
-constexpr const char* kOffsetPriorityFactorKey = "PriorityChangeFactorForOffsetDimOverLinearDim";
 
 }  // namespace
 
@@ -31,28 +30,6 @@ void TangencyPointPriorityAlgoSettings::deserializeKeyValue(const std::string& k
 {
     if (key == kMoveToYellowZoneKey) {
         moveToYellowZoneFlag = SettingsText::toUInt64(value) != 0;
-    }
-}
-
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(TurnOn on) : AlgoSettings(on) {}
-
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(TurnOff off) : AlgoSettings(off) {}
-
-AlignedDimGenAlgoDefSettings::AlignedDimGenAlgoDefSettings(std::int64_t priority, std::int64_t offsetPriorityFactor,
-                                                           double linearTolerance, double angularTolerance)
-    : AlgoSettings(priority, linearTolerance, angularTolerance),
-      priorityChangeFactorForOffsetDimOverLinearDim(offsetPriorityFactor)
-{}
-
-void AlignedDimGenAlgoDefSettings::serializeData(std::string& text)
-{
-    addKeyValue(kOffsetPriorityFactorKey, SettingsText::fromInt64(priorityChangeFactorForOffsetDimOverLinearDim), text);
-}
-
-void AlignedDimGenAlgoDefSettings::deserializeKeyValue(const std::string& key, const std::string& value)
-{
-    if (key == kOffsetPriorityFactorKey) {
-        priorityChangeFactorForOffsetDimOverLinearDim = SettingsText::toInt64(value);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/dimensions/SymmetricDimsGenerator.h"
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"

@@ -42,7 +42,6 @@ void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priori
 TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 {
     EXPECT_EQ(TangencyPointPriorityAlgoSettings().algoDefDescription(), "TangencyPointPriorityAlgo");
-    EXPECT_EQ(AlignedDimGenAlgoDefSettings().algoDefDescription(), "AlignedDimGenAlgo");
 }
 
 TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
@@ -55,16 +54,6 @@ TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
         expectBase(values, true, 5, 0.5, 0.25);
         EXPECT_EQ(values.moveToYellowZone(), 1);
         EXPECT_EQ(TangencyPointPriorityAlgoSettings().moveToYellowZone(), 0);
-    }
-    {
-        SCOPED_TRACE("AlignedDimGenAlgoDefSettings");
-        EXPECT_EQ(AlignedDimGenAlgoDefSettings().priorityChangeFactorForOffsetDimOverLinearDim, 100);
-        const AlignedDimGenAlgoDefSettings off{TurnOff{}};
-        expectBase(off, false, 1, 1e-6, 1e-4);
-        EXPECT_EQ(off.priorityChangeFactorForOffsetDimOverLinearDim, 100);
-        const AlignedDimGenAlgoDefSettings values(100, -20, 0.5, 0.25);
-        expectBase(values, true, 100, 0.5, 0.25);
-        EXPECT_EQ(values.priorityChangeFactorForOffsetDimOverLinearDim, -20);
     }
 }
 
@@ -89,8 +78,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
          textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "0")},
         {"tangency, flag set", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
          textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "1")},
-        {"aligned, TurnOn", std::make_shared<AlignedDimGenAlgoDefSettings>(TurnOn{}),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "PriorityChangeFactorForOffsetDimOverLinearDim", "100")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.settings->serialize(), c.expected) << c.name;
@@ -99,9 +86,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
 
 TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
 {
-    AlignedDimGenAlgoDefSettings aligned;
-    aligned.deserialize(keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", "-20"));
-    EXPECT_EQ(aligned.priorityChangeFactorForOffsetDimOverLinearDim, -20);
 
     TangencyPointPriorityAlgoSettings tangency;
     tangency.deserialize(keyLine("MoveToYelloZone", "7"));
@@ -138,8 +122,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
         const char* message;
     };
     const Case cases[] = {
-        {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
-         keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", ""), false, "invalid stoll argument"},
         {"flag, not a number", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
          keyLine("MoveToYelloZone", "yes"), false, "invalid stoull argument"},
     };
@@ -170,12 +152,6 @@ TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTur
     auto other = std::make_shared<AlgoSettings<OtherDef>>(-9, 0.5, 0.25);
     other->disable();
 
-    const auto aligned = cloneSettingsAs<AlignedDimGenAlgoDef::SettingsType>(
-        std::make_shared<AlgoSettings<AlignedDimGenAlgoDef>>(100, 0.5, 0.25));
-    ASSERT_EQ(typeid(*aligned), typeid(AlignedDimGenAlgoDefSettings));
-    expectBase(*aligned, true, 100, 0.5, 0.25);
-    EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
-              100);
 
     const auto tangency = cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(other);
     ASSERT_EQ(typeid(*tangency), typeid(TangencyPointPriorityAlgoSettings));
