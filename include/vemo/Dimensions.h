@@ -1,0 +1,6 @@
+// Dimension generators.
+#pragma once
+
+#include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
+#include "vemo/dimensions/EllipticalDimGenAlgo.h"
+#include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
