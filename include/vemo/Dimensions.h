@@ -4,3 +4,4 @@
 #include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
+#include "vemo/dimensions/ThreePointAngularDimensionGeneratorAlgo.h"
