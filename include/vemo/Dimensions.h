@@ -4,4 +4,5 @@
 #include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
+#include "vemo/dimensions/InterLoopAngularDimGenAlgo.h"
 #include "vemo/dimensions/ThreePointAngularDimensionGeneratorAlgo.h"
