@@ -1,6 +1,7 @@
 // Dimension generators.
 #pragma once
 
+#include "vemo/dimensions/CVSplineDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
