@@ -5,5 +5,6 @@
 #include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
+#include "vemo/dimensions/FitPointSplineDimGenAlgo.h"
 #include "vemo/dimensions/InterLoopAngularDimGenAlgo.h"
 #include "vemo/dimensions/ThreePointAngularDimensionGeneratorAlgo.h"
