@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vemo/dimensions/CVSplineDimGenAlgo.h"
+#include "vemo/dimensions/ConcentricCirclesDimensionGeneratorAlgo.h"
 #include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
