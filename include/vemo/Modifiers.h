@@ -1,2 +1,4 @@
 // Priority, zone and merge modifiers.
 #pragma once
+
+#include "vemo/modifiers/ConcentricCirclesDimAndCircularDimMergerAlgo.h"
