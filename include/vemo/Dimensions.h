@@ -3,6 +3,7 @@
 
 #include "vemo/dimensions/CVSplineDimGenAlgo.h"
 #include "vemo/dimensions/ConcentricCirclesDimensionGeneratorAlgo.h"
+#include "vemo/dimensions/DatumToFixedPointDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDiameterDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalDimGenAlgo.h"
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
