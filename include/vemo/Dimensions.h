@@ -10,3 +10,4 @@
 #include "vemo/dimensions/FitPointSplineDimGenAlgo.h"
 #include "vemo/dimensions/InterLoopAngularDimGenAlgo.h"
 #include "vemo/dimensions/ThreePointAngularDimensionGeneratorAlgo.h"
+#include "vemo/dimensions/ViewDatumToLoopDatumDimGenAlgo.h"
