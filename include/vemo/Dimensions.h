@@ -9,5 +9,6 @@
 #include "vemo/dimensions/EllipticalRadiusDimGenAlgo.h"
 #include "vemo/dimensions/FitPointSplineDimGenAlgo.h"
 #include "vemo/dimensions/InterLoopAngularDimGenAlgo.h"
+#include "vemo/dimensions/LinearDiameterDimensionGeneratorAlgo.h"
 #include "vemo/dimensions/ThreePointAngularDimensionGeneratorAlgo.h"
 #include "vemo/dimensions/ViewDatumToLoopDatumDimGenAlgo.h"
