@@ -1,4 +1,5 @@
 // Priority, zone and merge modifiers.
 #pragma once
 
+#include "vemo/modifiers/ConcentricCirclesDimAndCircularDimMergerAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"

@@ -225,5 +225,41 @@ std::string ViewDatumToLoopDatumDimGenAlgoDef::description()
 {
     return "ViewDatumToLoopDatumDimGenAlgo";
 }
+std::string EllipticalDiameterDimGenAlgoDef::description()
+{
+    return "EllipticalDiameterDimGenAlgo";
+}
+std::string EllipticalRadiusDimGenAlgoDef::description()
+{
+    return "EllipticalRadiusDimGenAlgo";
+}
+std::string ThreePointAngularDimensionGeneratorAlgoDef::description()
+{
+    return "ThreePointAngularDimensionGeneratorAlgo";
+}
+std::string InterLoopAngularDimGenAlgoDef::description()
+{
+    return "InterLoopAngularDimGenAlgo";
+}
+std::string LinearDiameterDimensionGeneratorAlgoDef::description()
+{
+    return "LinearDiameterDimensionGeneratorAlgo";
+}
+std::string AxialOffsetDimGenAlgoDef::description()
+{
+    return "AxialOffsetDimGenAlgo";
+}
+std::string NonAxialOffsetDimGenAlgoDef::description()
+{
+    return "NonAxialOffsetDimGenAlgo";
+}
+std::string InterLoopOffsetDimGenAlgoDef::description()
+{
+    return "InterLoopOffsetDimGenAlgo";
+}
+std::string ConcentricCirclesDimAndCircularDimMergerAlgoDef::description()
+{
+    return "ConcentricCirclesDimAndCircularDimMergerAlgo";
+}
 
 }  // namespace Vemo

@@ -537,4 +537,49 @@ public:
     static std::string description();
 };
 
+class EllipticalDiameterDimGenAlgoDef {
+public:
+    static std::string description();
+};
+
+class EllipticalRadiusDimGenAlgoDef {
+public:
+    static std::string description();
+};
+
+class ThreePointAngularDimensionGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class InterLoopAngularDimGenAlgoDef {
+public:
+    static std::string description();
+};
+
+class LinearDiameterDimensionGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class AxialOffsetDimGenAlgoDef {
+public:
+    static std::string description();
+};
+
+class NonAxialOffsetDimGenAlgoDef {
+public:
+    static std::string description();
+};
+
+class InterLoopOffsetDimGenAlgoDef {
+public:
+    static std::string description();
+};
+
+class ConcentricCirclesDimAndCircularDimMergerAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
