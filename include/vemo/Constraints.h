@@ -1,0 +1,8 @@
+// Constraint generators: the host-registered algorithms that propose geometric constraints for a sketch
+// (horizontal and vertical, coincident, collinear, concentric, equal, midpoint, parallel, perpendicular,
+// polygon), the missing offset-curve dimension generator and the equal parameter generator, with their
+// settings classes.
+#pragma once
+
+#include "vemo/constraints/AxialConstraintGeneratorAlgo.h"
+#include "vemo/constraints/BaseAxialConstraint.h"
