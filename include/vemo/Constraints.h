@@ -6,3 +6,4 @@
 
 #include "vemo/constraints/AxialConstraintGeneratorAlgo.h"
 #include "vemo/constraints/BaseAxialConstraint.h"
+#include "vemo/constraints/InterLoopAxialPointConstraintGeneratorAlgo.h"
