@@ -10,6 +10,7 @@
 #include "vemo/constraints/CollinearConstraintGeneratorAlgo.h"
 #include "vemo/constraints/ConcentricConstraintGeneratorAlgo.h"
 #include "vemo/constraints/EqualConstraintGeneratorAlgo.h"
+#include "vemo/constraints/EqualParameterGeneratorAlgo.h"
 #include "vemo/constraints/InterLoopAxialPointConstraintGeneratorAlgo.h"
 #include "vemo/constraints/InterLoopParallelConstraintGeneratorAlgo.h"
 #include "vemo/constraints/InterLoopPerpendicularConstraintGeneratorAlgo.h"
