@@ -14,3 +14,4 @@
 #include "vemo/constraints/InterLoopAxialPointConstraintGeneratorAlgo.h"
 #include "vemo/constraints/InterLoopParallelConstraintGeneratorAlgo.h"
 #include "vemo/constraints/InterLoopPerpendicularConstraintGeneratorAlgo.h"
+#include "vemo/constraints/MidPointConstraintGeneratorAlgo.h"
