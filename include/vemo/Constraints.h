@@ -15,3 +15,4 @@
 #include "vemo/constraints/InterLoopParallelConstraintGeneratorAlgo.h"
 #include "vemo/constraints/InterLoopPerpendicularConstraintGeneratorAlgo.h"
 #include "vemo/constraints/MidPointConstraintGeneratorAlgo.h"
+#include "vemo/constraints/MissingOffsetCurveDimensionGeneratorAlgo.h"
