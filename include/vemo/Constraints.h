@@ -16,3 +16,4 @@
 #include "vemo/constraints/InterLoopPerpendicularConstraintGeneratorAlgo.h"
 #include "vemo/constraints/MidPointConstraintGeneratorAlgo.h"
 #include "vemo/constraints/MissingOffsetCurveDimensionGeneratorAlgo.h"
+#include "vemo/constraints/ParallelConstraintGeneratorAlgo.h"
