@@ -17,3 +17,4 @@
 #include "vemo/constraints/MidPointConstraintGeneratorAlgo.h"
 #include "vemo/constraints/MissingOffsetCurveDimensionGeneratorAlgo.h"
 #include "vemo/constraints/ParallelConstraintGeneratorAlgo.h"
+#include "vemo/constraints/PerpendicularConstraintGeneratorAlgo.h"
