@@ -18,3 +18,4 @@
 #include "vemo/constraints/MissingOffsetCurveDimensionGeneratorAlgo.h"
 #include "vemo/constraints/ParallelConstraintGeneratorAlgo.h"
 #include "vemo/constraints/PerpendicularConstraintGeneratorAlgo.h"
+#include "vemo/constraints/PolygonConstraintGeneratorAlgo.h"
