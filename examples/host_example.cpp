@@ -18,6 +18,7 @@
 #include "vemo/vemo.h"
 
 #include "ExampleSupport.h"
+#include "SketchMode.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ std::filesystem::path defaultSketch()
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--sketch") {
+        return runSketchMode(argc > 2 ? std::optional<std::filesystem::path>(argv[2]) : std::nullopt);
+    }
     const std::filesystem::path sketchPath = argc > 1 ? std::filesystem::path(argv[1]) : defaultSketch();
     std::unique_ptr<ExampleHost> host;
     std::shared_ptr<View> view;
