@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 
 #include "vemo/constraints/ConstraintGeneratorSupportInternal.h"
 #include "vemo/engine/model/AxisConstraints.h"
@@ -68,23 +67,35 @@ void addGroupedPointConstraints(std::int32_t axis, const Points& points, const P
 }
 
 // The joined list of a and b and a filter that accepts a pair whose first point is in a and whose second
-// point is in b.
+// point is in b (membership by object identity, looked up in sorted address lists).
 struct TwoSets {
-    TwoSets(const Points& a, const Points& b) : inA(a.begin(), a.end()), inB(b.begin(), b.end())
+    TwoSets(const Points& a, const Points& b) : inA(addressesOf(a)), inB(addressesOf(b))
     {
         joined.reserve(a.size() + b.size());
         joined.insert(joined.end(), a.begin(), a.end());
         joined.insert(joined.end(), b.begin(), b.end());
     }
 
+    static std::vector<const IViewPoint*> addressesOf(const Points& points)
+    {
+        std::vector<const IViewPoint*> addresses;
+        addresses.reserve(points.size());
+        for (const auto& point : points) {
+            addresses.push_back(point.get());
+        }
+        std::sort(addresses.begin(), addresses.end(), std::less<const IViewPoint*>());
+        return addresses;
+    }
+
     bool accepts(const std::shared_ptr<IViewPoint>& first, const std::shared_ptr<IViewPoint>& second) const
     {
-        return inA.count(first) != 0 && inB.count(second) != 0;
+        return std::binary_search(inA.begin(), inA.end(), first.get(), std::less<const IViewPoint*>()) &&
+               std::binary_search(inB.begin(), inB.end(), second.get(), std::less<const IViewPoint*>());
     }
 
     Points joined;
-    std::unordered_set<std::shared_ptr<IViewPoint>> inA;
-    std::unordered_set<std::shared_ptr<IViewPoint>> inB;
+    std::vector<const IViewPoint*> inA;
+    std::vector<const IViewPoint*> inB;
 };
 
 // The point has a connected curve along the axis of the constraints of that point axis.

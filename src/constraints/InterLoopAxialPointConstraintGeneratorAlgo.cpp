@@ -99,9 +99,15 @@ bool InterLoopAxialPointConstraintGeneratorAlgo::execute()
             continue;
         }
         const std::vector<std::shared_ptr<Loop>>& loops = element.viewData->loops();
+        // Every pair of loops: the points of each loop are gathered once, not once per pair.
+        std::vector<Points> loopPoints;
+        loopPoints.reserve(loops.size());
+        for (const auto& loop : loops) {
+            loopPoints.push_back(loop ? getPointsUsedByLoops(loop->points()) : Points());
+        }
         for (std::size_t i = 0; i + 1 < loops.size(); ++i) {
             for (std::size_t j = i + 1; j < loops.size(); ++j) {
-                addAxialConsBetweenLoopsForPointsUsedByLoop(loops[i], loops[j], element, loopPairPriority);
+                addConstraintsBetweenPointsOfLoops(loopPoints[i], loopPoints[j], element, loopPairPriority);
             }
         }
         Points distinct = getDistinctPoints(loops);
@@ -128,8 +134,15 @@ void InterLoopAxialPointConstraintGeneratorAlgo::addAxialConsBetweenLoopsForPoin
     if (!a || !b) {
         return;
     }
-    const Points pointsOfA = getPointsUsedByLoops(a->points());
-    const Points pointsOfB = getPointsUsedByLoops(b->points());
+    addConstraintsBetweenPointsOfLoops(getPointsUsedByLoops(a->points()), getPointsUsedByLoops(b->points()), element,
+                                       priority);
+}
+
+void InterLoopAxialPointConstraintGeneratorAlgo::addConstraintsBetweenPointsOfLoops(
+    const std::vector<std::shared_ptr<IViewPoint>>& pointsOfA,
+    const std::vector<std::shared_ptr<IViewPoint>>& pointsOfB, AutoDimensionViewDataDimGeneratorContext& element,
+    std::int64_t priority) const
+{
     if (pointsOfA.empty() || pointsOfB.empty()) {
         return;
     }

@@ -91,6 +91,13 @@ public:
                                                         std::vector<std::shared_ptr<IViewPoint>>& distinctPoints,
                                                         AutoDimensionViewDataDimGeneratorContext& element,
                                                         std::int64_t priority);
+
+private:
+    // What addAxialConsBetweenLoopsForPointsUsedByLoop does once the points of both loops are gathered.
+    void addConstraintsBetweenPointsOfLoops(const std::vector<std::shared_ptr<IViewPoint>>& pointsOfA,
+                                            const std::vector<std::shared_ptr<IViewPoint>>& pointsOfB,
+                                            AutoDimensionViewDataDimGeneratorContext& element,
+                                            std::int64_t priority) const;
 };
 
 }  // namespace Vemo
