@@ -2,6 +2,7 @@
 #include "vemo/constraints/CoincidentConstraintGeneratorAlgo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "vemo/engine/utils/LoopUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/krge/KrGeBoundBlock3d.h"
 #include "vemo/krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGeEntityId.h"
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/krge/KrGeTol.h"
@@ -55,6 +58,51 @@ struct Pass {
         return end && !end->position().isEqualTo(position, exact) && end->position().isEqualTo(position, near);
     }
 };
+
+// A view edge with what the passes test of it for every point, gathered once per view. The box of a line
+// segment or a circular arc is exact, so a point outside it by more than a tolerance cannot lie on the
+// curve within that tolerance: the passes skip such pairs without asking the curve.
+struct Edge {
+    explicit Edge(const std::shared_ptr<IViewCurve>& viewCurve) : curve(viewCurve)
+    {
+        const KrGeCurve3d* geometry = curve ? curve->curve() : nullptr;
+        if (geometry == nullptr) {
+            return;
+        }
+        if (!curve->isConstruction() && isLineSegment(geometry)) {
+            segment = static_cast<const KrGeLineSeg3d*>(geometry);
+        }
+        if (isLineSegment(geometry) || geometry->isKindOf(KrGe::kCircArc3d)) {
+            geometry->boundBlock().getMinMaxPoints(boxMin, boxMax);
+            hasExactBox = ConstraintGeneratorSupport::isFinite(boxMin) && ConstraintGeneratorSupport::isFinite(boxMax);
+            const double extent = std::max({std::fabs(boxMin.x), std::fabs(boxMin.y), std::fabs(boxMin.z),
+                                            std::fabs(boxMax.x), std::fabs(boxMax.y), std::fabs(boxMax.z)});
+            // Room for the rounding of the box and of the distance.
+            rounding = 1e-9 * (1.0 + extent);
+        }
+    }
+
+    // False only when the position lies outside the exact box by more than the tolerance.
+    bool mayHold(const KrGePoint3d& position, double tolerance) const
+    {
+        if (!hasExactBox) {
+            return true;
+        }
+        const double margin = std::max(tolerance, 0.0) + rounding;
+        return position.x >= boxMin.x - margin && position.x <= boxMax.x + margin && position.y >= boxMin.y - margin &&
+               position.y <= boxMax.y + margin && position.z >= boxMin.z - margin && position.z <= boxMax.z + margin;
+    }
+
+    std::shared_ptr<IViewCurve> curve;
+    // The geometry when it is a line segment of a curve that is not a construction curve.
+    const KrGeLineSeg3d* segment = nullptr;
+    bool hasExactBox = false;
+    KrGePoint3d boxMin;
+    KrGePoint3d boxMax;
+    double rounding = 0.0;
+};
+
+using Edges = std::vector<Edge>;
 
 // The geometry is near the position, not exactly through it.
 template <class Geometry>
@@ -104,19 +152,21 @@ void tiePointsAtOneDimensionPoint(const Pass& pass)
 
 // Pass 2: points on line segments. In correction mode a point near an end of the segment is tied to that
 // end point rather than to the segment.
-void tiePointsToSegments(const Pass& pass, const Points& points, const Curves& edges)
+void tiePointsToSegments(const Pass& pass, const Points& points, const Edges& edges)
 {
+    const double tolerance = pass.correction ? pass.near.equalPoint() : KrGeContext::gTol.equalPoint();
     for (const auto& point : points) {
         if (!point) {
             continue;
         }
         const KrGePoint3d& position = point->position();
         const bool pointEndsACurve = pass.correction && hasNonConstructionCurve(*point);
-        for (const auto& curve : edges) {
-            const KrGeLineSeg3d* segment = nonConstructionSegment(curve);
-            if (segment == nullptr || isAtSegmentEnd(*segment, position)) {
+        for (const Edge& edge : edges) {
+            const KrGeLineSeg3d* segment = edge.segment;
+            if (segment == nullptr || !edge.mayHold(position, tolerance) || isAtSegmentEnd(*segment, position)) {
                 continue;
             }
+            const std::shared_ptr<IViewCurve>& curve = edge.curve;
             if (!pass.correction) {
                 if (segment->isOn(position, KrGeContext::gTol)) {
                     pass.tie(point, curve);
@@ -171,16 +221,19 @@ bool isOtherCurveKind(GeometryType type)
 
 // Pass 3: points on arcs, elliptical arcs, splines and generic curves. In correction mode only a point
 // near an end point of an open curve is tied, to that end point.
-void tiePointsToOtherCurves(const Pass& pass, const Points& points, const Curves& edges)
+void tiePointsToOtherCurves(const Pass& pass, const Points& points, const Edges& edges)
 {
+    const double tolerance = pass.correction ? pass.near.equalPoint() : KrGeContext::gTol.equalPoint();
     for (const auto& point : points) {
         if (!point) {
             continue;
         }
         const KrGePoint3d& position = point->position();
-        for (const auto& curve : edges) {
+        for (const Edge& edge : edges) {
+            const std::shared_ptr<IViewCurve>& curve = edge.curve;
             if (!curve || curve->isConstruction() || !isOtherCurveKind(curve->type()) ||
-                isExcludedFromCurve(curve, point) || isStartOrEndPoint(curve, point, true)) {
+                !edge.mayHold(position, tolerance) || isExcludedFromCurve(curve, point) ||
+                isStartOrEndPoint(curve, point, true)) {
                 continue;
             }
             const KrGeCurve3d* geometry = curve->curve();
@@ -260,7 +313,7 @@ bool CoincidentConstraintGeneratorAlgo::execute()
                         ConstraintGeneratorSupport::exactnessTolerance(), priority};
         // Copies: the view's lists stay as they are for the length of the passes.
         const Points points = element.viewData->view()->points();
-        const Curves edges = element.viewData->view()->edges();
+        const Edges edges(element.viewData->view()->edges().begin(), element.viewData->view()->edges().end());
         if (!pass.correction) {
             tiePointsAtOneDimensionPoint(pass);
         }
