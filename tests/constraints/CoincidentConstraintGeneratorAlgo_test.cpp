@@ -77,6 +77,14 @@ const char* const kEllipse = R"({
                      "construction_geom": true}}
 })";
 
+// A quarter arc from (5,0) to (0,5) with a single point on it and one near its start.
+const char* const kArcWithPoints = R"({
+  "points": {"AC": {"x": 0, "y": 0}, "AS": {"x": 5, "y": 0}, "AE": {"x": 0, "y": 5}, "Q": {"x": 3, "y": 4},
+             "R": {"x": 5.001, "y": 0.002}},
+  "curves": {"A1": {"type": "SketchArc", "start_point": "AS", "end_point": "AE", "center_point": "AC", "radius": 5,
+                    "reference_vector": {"x": 1, "y": 0, "z": 0}, "start_angle": 0, "end_angle": 1.5707963267948966}}
+})";
+
 // A lone line and a single point on its extension, beyond its end.
 const char* const kPointOnTheExtension = R"({
   "points": {"P1": {"x": 0, "y": 0}, "P2": {"x": 10, "y": 0}, "S": {"x": 15, "y": 0}},
@@ -119,6 +127,12 @@ const CoincidentCase kCases[] = {
     {"CorrectionModeWithTheDefaultToleranceNothing", kNearTheLine, true, 1e-6, {}},
     {"PointOnACircle", kPointOnCircle, false, 1e-6, {"CoincidentConstraint [S H] p4 Green fp{56}"}},
     {"PointNearAClosedCurveInCorrectionModeNothing", kPointNearCircle, true, 0.01, {}},
+    {"PointOnAnOpenArc", kArcWithPoints, false, 1e-6, {"CoincidentConstraint [Q A1] p4 Green fp{56}"}},
+    {"CorrectionModePointNearAnArcEndIsTiedToTheEnd",
+     kArcWithPoints,
+     true,
+     0.01,
+     {"CoincidentConstraint [R AS] p4 Green fp{56}"}},
     {"EllipseAxisEndsAreNotTiedAnotherPointIs", kEllipse, false, 1e-6, {"CoincidentConstraint [T E1] p4 Green fp{56}"}},
     {"SinglePointOnTheExtensionOfALoneLine",
      kPointOnTheExtension,
