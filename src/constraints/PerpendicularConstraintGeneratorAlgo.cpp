@@ -2,6 +2,8 @@
 // its settings.
 #include "vemo/constraints/PerpendicularConstraintGeneratorAlgo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,8 +68,28 @@ public:
             if (segment == nullptr) {
                 continue;
             }
+            // A point outside the segment's box by more than the tolerance does not lie on it: such points
+            // are passed over before the segment is asked.
+            const KrGePoint3d start = segment->startPoint();
+            const KrGePoint3d end = segment->endPoint();
+            const double extent = std::max({std::fabs(start.x), std::fabs(start.y), std::fabs(start.z),
+                                            std::fabs(end.x), std::fabs(end.y), std::fabs(end.z)});
+            const double margin = std::max(run.tolerance.equalPoint(), 0.0) + 1e-9 * (1.0 + extent);
+            const KrGePoint3d low(std::min(start.x, end.x) - margin, std::min(start.y, end.y) - margin,
+                                  std::min(start.z, end.z) - margin);
+            const KrGePoint3d high(std::max(start.x, end.x) + margin, std::max(start.y, end.y) + margin,
+                                   std::max(start.z, end.z) + margin);
             for (const auto& point : viewPoints) {
-                if (point && segment->isOn(point->position(), run.tolerance)) {
+                if (!point) {
+                    continue;
+                }
+                const KrGePoint3d& position = point->position();
+                // Written so that a coordinate that is not a number goes on to the segment's own test.
+                if (position.x < low.x || position.x > high.x || position.y < low.y || position.y > high.y ||
+                    position.z < low.z || position.z > high.z) {
+                    continue;
+                }
+                if (segment->isOn(position, run.tolerance)) {
                     mSegmentsAt[point.get()].push_back(curve);
                     mPointsOn[curve.get()].push_back(point.get());
                 }
