@@ -1,6 +1,8 @@
 // The inter-loop axial point constraint generator and the text form of its settings.
 #include "vemo/constraints/InterLoopAxialPointConstraintGeneratorAlgo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "vemo/constraints/ConstraintGeneratorSupportInternal.h"
@@ -22,6 +24,9 @@ constexpr const char* kDistinctPointKey = "DistinctPointAxialConstraintValue";
 
 using Points = std::vector<std::shared_ptr<IViewPoint>>;
 
+// The tolerance within which the point operations group coordinates.
+constexpr double kGroupingTolerance = 1e-6;
+
 // The point lies on the infinite line that carries the segment: the line through it along the segment's
 // direction coincides with the segment's line under the global tolerance.
 bool liesOnLineOf(const KrGeLineSeg3d& segment, const IViewPoint& point)
@@ -31,6 +36,58 @@ bool liesOnLineOf(const KrGeLineSeg3d& segment, const IViewPoint& point)
     const KrGeLine3d throughPoint(position, position + segment.direction());
     return carrier.isColinearTo(throughPoint, KrGeContext::gTol);
 }
+
+// The x and the y coordinates of a loop's points, each sorted. A point of one loop is grouped with a point
+// of another only when their x or their y coordinates lie within the grouping tolerance of each other.
+struct LoopCoordinates {
+    explicit LoopCoordinates(const Points& points)
+    {
+        for (const auto& point : points) {
+            if (!point) {
+                continue;
+            }
+            const KrGePoint3d& position = point->position();
+            if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+                // No shortcut for a loop with such a point: its pairs are always grouped.
+                anyValue = true;
+                continue;
+            }
+            xs.push_back(position.x);
+            ys.push_back(position.y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+    }
+
+    bool sharesCoordinateWith(const LoopCoordinates& other) const
+    {
+        return anyValue || other.anyValue || shareOne(xs, other.xs) || shareOne(ys, other.ys);
+    }
+
+    // Some value of a lies within the tolerance of some value of b (both sorted).
+    static bool shareOne(const std::vector<double>& a, const std::vector<double>& b)
+    {
+        std::size_t k = 0;
+        for (const double value : a) {
+            while (k < b.size() && b[k] - value < -kGroupingTolerance) {
+                ++k;
+            }
+            if (k == b.size()) {
+                return false;
+            }
+            for (std::size_t m = k; m < b.size() && b[m] - value <= kGroupingTolerance; ++m) {
+                if (std::fabs(b[m] - value) <= kGroupingTolerance) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::vector<double> xs;
+    std::vector<double> ys;
+    bool anyValue = false;
+};
 
 }  // namespace
 
@@ -101,13 +158,19 @@ bool InterLoopAxialPointConstraintGeneratorAlgo::execute()
         const std::vector<std::shared_ptr<Loop>>& loops = element.viewData->loops();
         // Every pair of loops: the points of each loop are gathered once, not once per pair.
         std::vector<Points> loopPoints;
+        std::vector<LoopCoordinates> coordinates;
         loopPoints.reserve(loops.size());
+        coordinates.reserve(loops.size());
         for (const auto& loop : loops) {
             loopPoints.push_back(loop ? getPointsUsedByLoops(loop->points()) : Points());
+            coordinates.emplace_back(loopPoints.back());
         }
         for (std::size_t i = 0; i + 1 < loops.size(); ++i) {
             for (std::size_t j = i + 1; j < loops.size(); ++j) {
-                addConstraintsBetweenPointsOfLoops(loopPoints[i], loopPoints[j], element, loopPairPriority);
+                // Two loops that share no coordinate get no constraint: their points are not grouped.
+                if (coordinates[i].sharesCoordinateWith(coordinates[j])) {
+                    addConstraintsBetweenPointsOfLoops(loopPoints[i], loopPoints[j], element, loopPairPriority);
+                }
             }
         }
         Points distinct = getDistinctPoints(loops);

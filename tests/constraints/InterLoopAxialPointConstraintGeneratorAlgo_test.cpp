@@ -13,10 +13,13 @@
 
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/LoopUtils.h"
+#include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/HostAlgorithmDef.h"
 
 #include "constraints/ConstraintTestSupport.h"
+#include "support/SketchFixtures.h"
 
 namespace Vemo {
 namespace {
@@ -185,6 +188,50 @@ TEST(InterLoopAxialPointConstraintGeneratorAlgoSettings, TextForm)
     EXPECT_THROW(read.deserializeKeyValue("DistinctAndPointUsedByLoopAxialConstraintValue", "99999999999999999999"),
                  std::out_of_range);
     EXPECT_EQ(read.distinctPointAxialConstraintValue, 30);
+}
+
+// The run gives what its public steps give when called one by one in the order of the run: every pair of
+// loops, the single points among themselves, every loop against the single points. The sketch has loops
+// that share coordinates and loops that share none.
+TEST(InterLoopAxialPointConstraintGeneratorAlgo, RunEqualsItsStepsOneByOne)
+{
+    const auto makeView = [] {
+        auto view = SketchFixtures::makeView();
+        for (int k = 0; k < 4; ++k) {
+            const double x = 12.0 * k;
+            const double y = k % 2 == 0 ? 0.0 : 0.5;
+            SketchFixtures::addRectangle(view, x, y, x + 8.0, y + 4.0);
+            SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, x + 8.0, 10.0 + k % 2), 1.5);
+            SketchFixtures::addPoint(view, x + 8.0, 20.0);
+        }
+        SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 30), SketchFixtures::addPoint(view, 10, 30));
+        SketchFixtures::addPoint(view, 24.0, 30.0);
+        return view;
+    };
+    RecipeHarness byRun(makeView());
+    const auto settings = std::make_shared<InterLoopAxialPointConstraintGeneratorAlgoSettings>(3, 4, 5);
+    const std::vector<std::string> ran = runAndDescribe<InterLoopAxialPointDef>(byRun, settings);
+    EXPECT_GE(ran.size(), 10u);
+
+    RecipeHarness bySteps(makeView());
+    InterLoopAxialPointDef definition(kConstraintStage);
+    auto algorithm = definition.createAlgorithm(bySteps.chainInfo(), bySteps.recipe(), settings);
+    auto* generator = dynamic_cast<InterLoopAxialPointConstraintGeneratorAlgo*>(algorithm.get());
+    ASSERT_NE(generator, nullptr);
+    AutoDimensionViewData& viewData = bySteps.chainInfo().viewData.front();
+    AutoDimensionViewDataDimGeneratorContext element{&viewData, &bySteps.recipe()};
+    const auto& loops = viewData.loops();
+    for (std::size_t i = 0; i + 1 < loops.size(); ++i) {
+        for (std::size_t j = i + 1; j < loops.size(); ++j) {
+            generator->addAxialConsBetweenLoopsForPointsUsedByLoop(loops[i], loops[j], element, 3);
+        }
+    }
+    std::vector<std::shared_ptr<IViewPoint>> distinct = getDistinctPoints(loops);
+    generator->addAxialConsForDistinctPoints(distinct, element, 5);
+    for (const auto& loop : loops) {
+        generator->addAxialConsBetweenDistinctAndPointUsedByLoops(loop, distinct, element, 4);
+    }
+    EXPECT_EQ(bySteps.descriptions(), ran);
 }
 
 }  // namespace
