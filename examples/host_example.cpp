@@ -4,6 +4,8 @@
 // in a second recipe, and prints what the engine reports at each step.
 //
 //   vemo_example_host [sketch.json ...]
+//   vemo_example_host --sketch [sketch.json]   registers the host algorithms for sketches and prints what
+//                                               they propose for one sketch
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -12,6 +14,7 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -21,6 +24,7 @@
 
 #include "ExampleSupport.h"
 #include "ReadSummary.h"
+#include "SketchMode.h"
 
 namespace {
 
@@ -117,6 +121,9 @@ bool runSketch(const std::filesystem::path& sketchPath)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--sketch") {
+        return runSketchMode(argc > 2 ? std::optional<std::filesystem::path>(argv[2]) : std::nullopt);
+    }
     std::vector<std::filesystem::path> sketches;
     for (int i = 1; i < argc; ++i) {
         sketches.emplace_back(argv[i]);

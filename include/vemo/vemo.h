@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vemo/Analysis.h"
+#include "vemo/Constraints.h"
 #include "vemo/Dimensions.h"
 #include "vemo/Engine.h"
 #include "vemo/Framework.h"

@@ -261,5 +261,49 @@ std::string ConcentricCirclesDimAndCircularDimMergerAlgoDef::description()
 {
     return "ConcentricCirclesDimAndCircularDimMergerAlgo";
 }
+std::string AxialConstraintGeneratorAlgoDef::description()
+{
+    return "AxialConstraintGeneratorAlgo";
+}
+std::string CoincidentConstraintGeneratorAlgoDef::description()
+{
+    return "CoincidentConstraintGeneratorAlgo";
+}
+std::string CollinearConstraintGeneratorAlgoDef::description()
+{
+    return "CollinearConstraintGeneratorAlgo";
+}
+std::string ConcentricConstraintGeneratorAlgoDef::description()
+{
+    return "ConcentricConstraintGeneratorAlgo";
+}
+std::string EqualParameterGeneratorAlgoDef::description()
+{
+    return "EqualParameterGeneratorAlgo";
+}
+std::string InterLoopParallelConstraintGeneratorAlgoDef::description()
+{
+    return "InterLoopParallelConstraintGeneratorAlgo";
+}
+std::string InterLoopPerpendicularConstraintGeneratorAlgoDef::description()
+{
+    return "InterLoopPerpendicularConstraintGeneratorAlgo";
+}
+std::string MidPointConstraintGeneratorAlgoDef::description()
+{
+    return "MidPointConstraintGeneratorAlgo";
+}
+std::string MissingOffsetCurveDimensionGeneratorAlgoDef::description()
+{
+    return "MissingOffsetCurveDimensionGeneratorAlgo";
+}
+std::string ParallelConstraintGeneratorAlgoDef::description()
+{
+    return "ParallelConstraintGeneratorAlgo";
+}
+std::string PolygonConstraintGeneratorAlgoDef::description()
+{
+    return "PolygonConstraintGeneratorAlgo";
+}
 
 }  // namespace Vemo

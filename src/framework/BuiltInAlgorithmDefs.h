@@ -582,4 +582,59 @@ public:
     static std::string description();
 };
 
+class AxialConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class CoincidentConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class CollinearConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class ConcentricConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class EqualParameterGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class InterLoopParallelConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class InterLoopPerpendicularConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class MidPointConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class MissingOffsetCurveDimensionGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class ParallelConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class PolygonConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo

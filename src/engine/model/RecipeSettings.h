@@ -62,6 +62,9 @@ public:
     bool useActualOverall = false;
     bool sketchDatumIdentified = false;
     bool extraFlag5 = false;
+    // Not saved. When set, the constraint generators that read it propose only relations that hold within
+    // their settings' tolerance but not exactly, so that their proposals correct the geometry; when clear,
+    // they propose relations that hold exactly.
     bool geometryCorrectionMode = false;
     AlgoSettingStore algoSettings;
 
