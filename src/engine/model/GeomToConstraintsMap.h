@@ -2,6 +2,7 @@
 // referred to it when they were added.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     // Lists a valid proposal under every geometry it refers to (once per occurrence); ignores null and
     // invalid proposals.
     void addConstraint(const std::shared_ptr<FungibleConstraint>& constraint);
-    void clear() { mIndex.clear(); }
+    void clear();
 
     // The proposals listed under the geometry, in the order they were added; empty when none.
     const ConstraintList& getConstraints(const std::shared_ptr<IViewGeometry>& geometry) const;
@@ -36,14 +37,25 @@ public:
                                           ConstraintType type) const;
 
     // The proposals listed under every geometry of the list, each once, in the order they were listed
-    // under the first geometry; empty for an empty list.
+    // under the first geometry; empty for an empty list. The search starts from the shortest of the lists,
+    // so its cost follows that list, not the longest one.
     ConstraintList getCommonConstraints(const GeometryList& geometries) const;
     ConstraintList getCommonConstraintsFromZone(const GeometryList& geometries, DimensionZone zone) const;
     ConstraintList getCommonConstraintsFromZone(const GeometryList& geometries, DimensionZone zone,
                                                 ConstraintType type) const;
 
 private:
+    // One entry of a proposal under one geometry, stamped with the number of the addConstraint call that
+    // made it. Every list grows in call order, so the stamps give each proposal's place in any list.
+    struct Listing {
+        const IViewGeometry* geometry;
+        std::uint64_t sequence;
+    };
+
     std::unordered_map<std::shared_ptr<IViewGeometry>, ConstraintList> mIndex;
+    // Every listing of each listed proposal, in the order they were made.
+    std::unordered_map<const FungibleConstraint*, std::vector<Listing>> mListings;
+    std::uint64_t mNextSequence = 0;
     ConstraintList mEmpty;
 };
 
