@@ -18,6 +18,8 @@ using ConstraintList = GeomToConstraintsMap::ConstraintList;
 // that a query stays linear (or nearly so) in what it reads.
 constexpr std::size_t kLinearSearchLimit = 16;
 
+constexpr std::size_t kNoAddition = static_cast<std::size_t>(-1);
+
 bool contains(const ConstraintList& list, const FungibleConstraint* constraint)
 {
     for (const auto& listed : list) {
@@ -102,18 +104,25 @@ void GeomToConstraintsMap::addConstraint(const std::shared_ptr<FungibleConstrain
     if (geometries.empty()) {
         return;
     }
-    const std::uint64_t sequence = mNextSequence++;
-    auto& listings = mListings[constraint.get()];
+    const std::size_t number = mAdditions.size();
+    mAdditions.push_back({mAddedGeometries.size(), geometries.size(), kNoAddition});
     for (const auto& geometry : geometries) {
         mIndex[geometry].push_back(constraint);
-        listings.push_back({geometry.get(), sequence});
+        mAddedGeometries.push_back(geometry.get());
+    }
+    const auto [chain, isNew] = mAdditionsOf.try_emplace(constraint.get(), AdditionChain{number, number});
+    if (!isNew) {
+        mAdditions[chain->second.last].next = number;
+        chain->second.last = number;
     }
 }
 
 void GeomToConstraintsMap::clear()
 {
     mIndex.clear();
-    mListings.clear();
+    mAddedGeometries.clear();
+    mAdditions.clear();
+    mAdditionsOf.clear();
 }
 
 const ConstraintList& GeomToConstraintsMap::getConstraints(const std::shared_ptr<IViewGeometry>& geometry) const
@@ -166,15 +175,24 @@ ConstraintList GeomToConstraintsMap::getCommonConstraints(const GeometryList& ge
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     const IViewGeometry* first = geometries.front().get();
 
-    // Marks which of the wanted geometries the current candidate is listed under; a mark equal to the
-    // candidate's number counts, so the marks need no reset between candidates.
+    // Whether one call listed its proposal under the geometry.
+    const auto callListed = [this](std::size_t addition, const IViewGeometry* geometry) {
+        const auto begin = mAddedGeometries.begin() + static_cast<std::ptrdiff_t>(mAdditions[addition].firstGeometry);
+        const auto end = begin + static_cast<std::ptrdiff_t>(mAdditions[addition].geometryCount);
+        return std::find(begin, end, geometry) != end;
+    };
+    // Whether the proposal whose first listing call is given was listed under every wanted geometry. A long
+    // query marks the wanted geometries found; a mark equal to the candidate's number counts, so the marks
+    // need no reset between candidates.
     std::vector<std::size_t> marks(wanted.size() > kLinearSearchLimit ? wanted.size() : 0, 0);
     std::size_t candidateNumber = 0;
-    const auto listedUnderAll = [&](const std::vector<Listing>& listings) {
+    const auto listedUnderAll = [&](std::size_t firstAddition) {
         if (wanted.size() <= kLinearSearchLimit) {
             for (const IViewGeometry* geometry : wanted) {
-                const bool listed = std::any_of(listings.begin(), listings.end(),
-                                                [geometry](const Listing& l) { return l.geometry == geometry; });
+                bool listed = false;
+                for (std::size_t a = firstAddition; a != kNoAddition && !listed; a = mAdditions[a].next) {
+                    listed = callListed(a, geometry);
+                }
                 if (!listed) {
                     return false;
                 }
@@ -183,35 +201,43 @@ ConstraintList GeomToConstraintsMap::getCommonConstraints(const GeometryList& ge
         }
         ++candidateNumber;
         std::size_t found = 0;
-        for (const Listing& listing : listings) {
-            const auto it =
-                std::lower_bound(wanted.begin(), wanted.end(), listing.geometry, std::less<const IViewGeometry*>());
-            if (it != wanted.end() && *it == listing.geometry) {
-                std::size_t& mark = marks[static_cast<std::size_t>(it - wanted.begin())];
-                if (mark != candidateNumber) {
-                    mark = candidateNumber;
-                    ++found;
+        for (std::size_t a = firstAddition; a != kNoAddition; a = mAdditions[a].next) {
+            for (std::size_t k = 0; k < mAdditions[a].geometryCount; ++k) {
+                const IViewGeometry* geometry = mAddedGeometries[mAdditions[a].firstGeometry + k];
+                const auto it =
+                    std::lower_bound(wanted.begin(), wanted.end(), geometry, std::less<const IViewGeometry*>());
+                if (it != wanted.end() && *it == geometry) {
+                    std::size_t& mark = marks[static_cast<std::size_t>(it - wanted.begin())];
+                    if (mark != candidateNumber) {
+                        mark = candidateNumber;
+                        ++found;
+                    }
                 }
             }
         }
         return found == wanted.size();
     };
+    // The number of the first call that listed the proposal under the first geometry: its place there.
+    const auto placeUnderFirst = [&](std::size_t firstAddition) {
+        std::size_t a = firstAddition;
+        while (a != kNoAddition && !callListed(a, first)) {
+            a = mAdditions[a].next;
+        }
+        return a;
+    };
 
-    // Each common proposal with its place under the first geometry: the stamp of its first listing there.
+    // Each common proposal with its place under the first geometry.
     struct Hit {
-        std::uint64_t place;
+        std::size_t place;
         const std::shared_ptr<FungibleConstraint>* constraint;
     };
     std::vector<Hit> hits;
     for (const auto& constraint : *shortest) {
-        const auto it = mListings.find(constraint.get());
-        if (it == mListings.end() || !listedUnderAll(it->second)) {
+        const auto chain = mAdditionsOf.find(constraint.get());
+        if (chain == mAdditionsOf.end() || !listedUnderAll(chain->second.first)) {
             continue;
         }
-        const auto& listings = it->second;
-        const auto underFirst =
-            std::find_if(listings.begin(), listings.end(), [first](const Listing& l) { return l.geometry == first; });
-        hits.push_back({underFirst->sequence, &constraint});
+        hits.push_back({placeUnderFirst(chain->second.first), &constraint});
     }
     // In the order of the first geometry's list; a proposal met more than once has one place.
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.place < b.place; });

@@ -2,7 +2,7 @@
 // referred to it when they were added.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,17 +45,24 @@ public:
                                                 ConstraintType type) const;
 
 private:
-    // One entry of a proposal under one geometry, stamped with the number of the addConstraint call that
-    // made it. Every list grows in call order, so the stamps give each proposal's place in any list.
-    struct Listing {
-        const IViewGeometry* geometry;
-        std::uint64_t sequence;
+    // One addConstraint call that listed a proposal: the geometries it listed the proposal under (a range
+    // of mAddedGeometries) and the same proposal's next such call. Every list grows in call order, so a
+    // call's number (its place in mAdditions) gives the proposal's place in any list it made an entry in.
+    struct Addition {
+        std::size_t firstGeometry;
+        std::size_t geometryCount;
+        std::size_t next;
+    };
+    // The first and the last call that listed a proposal.
+    struct AdditionChain {
+        std::size_t first;
+        std::size_t last;
     };
 
     std::unordered_map<std::shared_ptr<IViewGeometry>, ConstraintList> mIndex;
-    // Every listing of each listed proposal, in the order they were made.
-    std::unordered_map<const FungibleConstraint*, std::vector<Listing>> mListings;
-    std::uint64_t mNextSequence = 0;
+    std::vector<const IViewGeometry*> mAddedGeometries;
+    std::vector<Addition> mAdditions;
+    std::unordered_map<const FungibleConstraint*, AdditionChain> mAdditionsOf;
     ConstraintList mEmpty;
 };
 
