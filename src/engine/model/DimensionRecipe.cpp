@@ -10,6 +10,7 @@
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/FungibleDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/NoteIndexInternal.h"
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/engine/model/ParameterRepointInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
@@ -78,6 +79,7 @@ DimensionRecipe::DimensionRecipe(DimensionRecipe&& other) noexcept
       mInclusionExclusionRegions(std::move(other.mInclusionExclusionRegions)),
       mInitialDatums(std::move(other.mInitialDatums)),
       mGeomToConstraintsMap(std::move(other.mGeomToConstraintsMap)),
+      mNoteIndex(std::move(other.mNoteIndex)),
       mUserDeletedConstraints(std::move(other.mUserDeletedConstraints)),
       mUserEditedConstraints(std::move(other.mUserEditedConstraints)),
       mUserDatum(std::move(other.mUserDatum)),
@@ -112,6 +114,7 @@ DimensionRecipe& DimensionRecipe::operator=(DimensionRecipe&& other) noexcept
         mInclusionExclusionRegions = std::move(other.mInclusionExclusionRegions);
         mInitialDatums = std::move(other.mInitialDatums);
         mGeomToConstraintsMap = std::move(other.mGeomToConstraintsMap);
+        mNoteIndex = std::move(other.mNoteIndex);
         mUserDeletedConstraints = std::move(other.mUserDeletedConstraints);
         mUserEditedConstraints = std::move(other.mUserEditedConstraints);
         mUserDatum = std::move(other.mUserDatum);
@@ -152,6 +155,18 @@ const GeomToConstraintsMap& DimensionRecipe::geomToConstraintsMap() const
     }
     static const GeomToConstraintsMap kEmptyIndex{GeomToConstraintsMap::ConstraintList{}};
     return kEmptyIndex;
+}
+
+const HoleAndThreadNoteIndex* DimensionRecipe::noteIndex() const
+{
+    return mNoteIndex && mNoteIndex->isCurrent() ? mNoteIndex.get() : nullptr;
+}
+
+void DimensionRecipe::noteIndexStale()
+{
+    if (mNoteIndex) {
+        mNoteIndex->invalidate();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,6 +261,15 @@ DimensionRecipe::addDimension(const std::shared_ptr<FungibleConstraint>& proposa
     if (mDimensions.size() > mSettings.maxNumberOfConstraintsAndDimensionsToBeGenerated) {
         return nullptr;
     }
+    // A note finds its equivalent through the note index, brought up to date here, so that adding many
+    // notes does not walk the recipe once for each.
+    const bool isNote = proposal->type() == ConstraintType::HoleAndThreadNote;
+    if (isNote) {
+        if (!mNoteIndex) {
+            mNoteIndex = std::make_unique<HoleAndThreadNoteIndex>();
+        }
+        mNoteIndex->sync(mDimensions);
+    }
     if (const auto equivalent = proposal->findEquivalentConstraint(*this)) {
         // The proposal already held absorbs the new one. Adding the very object again changes nothing.
         if (equivalent != proposal) {
@@ -269,10 +293,17 @@ DimensionRecipe::addDimension(const std::shared_ptr<FungibleConstraint>& proposa
     if (owner) {
         owner->addFungibleConstraint(proposal);
         postFungibleConstraintAddition(proposal, owner);
+        if (isNote) {
+            // The owner's place is not known here, and the owner may be another recipe's.
+            countChangeOutsideRecipes();
+        }
         return owner;
     }
     auto requirement = std::make_shared<NonFungibleConstraint>(proposal);
     postFungibleConstraintAddition(proposal, requirement);
+    if (mNoteIndex) {
+        mNoteIndex->taken(proposal, requirement.get(), mDimensions.size(), 0);
+    }
     mDimensions.push_back(requirement);
     postNonFungibleConstraintAddition(requirement);
     return requirement;
@@ -284,8 +315,12 @@ void DimensionRecipe::addDimension(const std::shared_ptr<NonFungibleConstraint>&
         return;
     }
     mDimensions.push_back(requirement);
-    for (const auto& proposal : requirement->fungibleConstraints()) {
-        postFungibleConstraintAddition(proposal, requirement);
+    const auto& proposals = requirement->fungibleConstraints();
+    for (std::size_t k = 0; k < proposals.size(); ++k) {
+        postFungibleConstraintAddition(proposals[k], requirement);
+        if (mNoteIndex) {
+            mNoteIndex->taken(proposals[k], requirement.get(), mDimensions.size() - 1, k);
+        }
     }
     postNonFungibleConstraintAddition(requirement);
 }
@@ -342,6 +377,7 @@ bool DimensionRecipe::merge(const std::shared_ptr<NonFungibleConstraint>& a, std
     }
     a->merge(b);
     mDimensions.erase(std::find(mDimensions.begin(), mDimensions.end(), b));
+    noteIndexStale();
     return true;
 }
 
@@ -362,11 +398,13 @@ void DimensionRecipe::sortDimensions()
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         mDimensions[i] = std::move(keyed[i].second);
     }
+    noteIndexStale();
 }
 
 void DimensionRecipe::clearConstraints()
 {
     mDimensions.clear();
+    noteIndexStale();
     if (mGeomToConstraintsMap) {
         mGeomToConstraintsMap->clear();
     }
@@ -453,6 +491,7 @@ void DimensionRecipe::postNonFungibleConstraintAddition(const std::shared_ptr<No
 void DimensionRecipe::postDeserialize()
 {
     mGeomToConstraintsMap = std::make_unique<GeomToConstraintsMap>(*this);
+    noteIndexStale();
     for (const auto& requirement : mDimensions) {
         if (!requirement) {
             continue;
@@ -534,6 +573,7 @@ void DimensionRecipe::deepCopy(const DimensionRecipe& source, DimensionRecipe& d
     destination.mFixedPoint = source.mFixedPoint;
 
     destination.mGeomToConstraintsMap = std::make_unique<GeomToConstraintsMap>(destination);
+    destination.noteIndexStale();
 
     if (destination.appData()) {
         destination.appData()->remapReferences(copies.map);

@@ -17,6 +17,8 @@
 namespace Vemo {
 
 class FungibleConstraint;
+class HoleAndThreadNote;
+class HoleAndThreadNoteIndex;
 class IAutoDimensionAlgorithmDef;
 class IView;
 class ParameterTable;
@@ -102,6 +104,7 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    friend class HoleAndThreadNote;
 
     // For loading: no index and no parameter table until loading fills them.
     DimensionRecipe();
@@ -112,6 +115,10 @@ private:
     void postNonFungibleConstraintAddition(const std::shared_ptr<NonFungibleConstraint>& requirement);
     void postDeserialize();
     bool holdsRequirement(const NonFungibleConstraint* requirement) const;
+    // The note index while it is current, else null (the notes then walk the requirements).
+    const HoleAndThreadNoteIndex* noteIndex() const;
+    // After any change other than taking in a proposal at a known place.
+    void noteIndexStale();
     // The cell holding this recipe's address, made on first use.
     const std::shared_ptr<DimensionRecipe*>& addressCell();
 
@@ -130,6 +137,8 @@ private:
     RegionMap mInclusionExclusionRegions;
     ViewPointMap mInitialDatums;
     std::unique_ptr<GeomToConstraintsMap> mGeomToConstraintsMap;
+    // The notes by feature, made when the first note is added.
+    std::unique_ptr<HoleAndThreadNoteIndex> mNoteIndex;
     ConstraintList mUserDeletedConstraints;
     ConstraintList mUserEditedConstraints;
     std::optional<KrGePoint3d> mUserDatum;

@@ -5,6 +5,7 @@
 
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/FungibleDimension.h"
+#include "vemo/engine/model/NoteIndexInternal.h"
 
 namespace Vemo {
 
@@ -20,7 +21,10 @@ NonFungibleConstraint::NonFungibleConstraint(NonFungibleConstraint&& other) noex
     : Object(std::move(other)),
       mFungibleConstraints(std::exchange(other.mFungibleConstraints, {})),
       mRecipe(other.mRecipe)
-{}
+{
+    // The other requirement, which a recipe may hold, is left empty.
+    countChangeOutsideRecipes();
+}
 
 NonFungibleConstraint::NonFungibleConstraint(const NonFungibleConstraint& other, FungibleConstraintCloneMap& clones)
     : Object(other)
@@ -41,6 +45,7 @@ NonFungibleConstraint& NonFungibleConstraint::operator=(const NonFungibleConstra
         Object::operator=(other);
         mFungibleConstraints = other.mFungibleConstraints;
         mRecipe = other.mRecipe;
+        countChangeOutsideRecipes();
     }
     return *this;
 }
@@ -51,6 +56,7 @@ NonFungibleConstraint& NonFungibleConstraint::operator=(NonFungibleConstraint&& 
         Object::operator=(std::move(other));
         mFungibleConstraints = std::exchange(other.mFungibleConstraints, {});
         mRecipe = other.mRecipe;
+        countChangeOutsideRecipes();
     }
     return *this;
 }
@@ -91,6 +97,8 @@ void NonFungibleConstraint::merge(const std::shared_ptr<NonFungibleConstraint>& 
     mFungibleConstraints.insert(mFungibleConstraints.end(), other->mFungibleConstraints.begin(),
                                 other->mFungibleConstraints.end());
     other->mFungibleConstraints.clear();
+    // Recipes holding either requirement see their proposals move.
+    countChangeOutsideRecipes();
 }
 
 std::shared_ptr<NonFungibleConstraint> NonFungibleConstraint::clone(FungibleConstraintCloneMap& clones) const

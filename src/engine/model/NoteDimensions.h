@@ -39,7 +39,8 @@ public:
     bool isLessThan(const FungibleConstraint* other) const override;
     std::vector<std::shared_ptr<IViewGeometry>> getGeometries() const override;
     // Walks the recipe's requirements and their proposals in order (the geometry index is not used) and
-    // returns the first note that finds this one equal.
+    // returns the first note that finds this one equal. A recipe that keeps its note index current gives
+    // the same answer from it without the walk.
     std::shared_ptr<FungibleConstraint> findEquivalentConstraint(const DimensionRecipe& recipe) const override;
 
 private:

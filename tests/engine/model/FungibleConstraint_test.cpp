@@ -251,6 +251,66 @@ TEST(FungibleConstraintTest, EquivalentSearchUsesTheRecipeIndex)
     EXPECT_EQ(vertical->findEquivalentConstraint(recipe), nullptr);
 }
 
+// A proposal on geometry the test sets, equal to every proposal of this class with the same key.
+class KeyedProposal : public FungibleConstraint {
+public:
+    KeyedProposal(std::vector<std::shared_ptr<IViewGeometry>> geometries, int key)
+        : mGeometries(std::move(geometries)),
+          mKey(key)
+    {}
+
+    bool isEqual(const FungibleConstraint& other) const override
+    {
+        const auto* that = dynamic_cast<const KeyedProposal*>(&other);
+        return that != nullptr && that->mKey == mKey;
+    }
+    ConstraintType type() const override { return ConstraintType::LinearDimension; }
+    std::shared_ptr<IView> view() const override { return nullptr; }
+    std::shared_ptr<FungibleConstraint> clone() const override { return std::make_shared<KeyedProposal>(*this); }
+    bool isValid() const override { return true; }
+    bool isLessThan(const FungibleConstraint* /*other*/) const override { return false; }
+    std::vector<std::shared_ptr<IViewGeometry>> getGeometries() const override { return mGeometries; }
+    void setGeometries(std::vector<std::shared_ptr<IViewGeometry>> geometries) { mGeometries = std::move(geometries); }
+    void setKey(int key) { mKey = key; }
+
+private:
+    std::vector<std::shared_ptr<IViewGeometry>> mGeometries;
+    int mKey;
+};
+
+TEST(FungibleConstraintTest, EquivalentSearchMeetsTheFirstGeometrysListFirst)
+{
+    // A hub with many proposals and a point with few; two held proposals on both equal a fresh one. The
+    // hub's list comes first in the fresh proposal's geometry, so its order decides, although the point's
+    // list is the shorter one.
+    const auto view = SketchFixtures::makeView();
+    const auto hub = SketchFixtures::addPoint(view, 0, 0);
+    const auto point = SketchFixtures::addPoint(view, 5, 0);
+    DimensionRecipe recipe("r", false, false, false);
+    for (int k = 0; k < 30; ++k) {
+        recipe.addDimension(
+            std::make_shared<KeyedProposal>(
+                std::vector<std::shared_ptr<IViewGeometry>>{hub, SketchFixtures::addPoint(view, k, 9)}, 100 + k),
+            nullptr);
+    }
+    // The point lists early before late; the hub, late before early (early joins the hub afterwards).
+    const auto early = std::make_shared<KeyedProposal>(std::vector<std::shared_ptr<IViewGeometry>>{point}, 1);
+    const auto late = std::make_shared<KeyedProposal>(std::vector<std::shared_ptr<IViewGeometry>>{hub, point}, 2);
+    ASSERT_NE(recipe.addDimension(early, nullptr), nullptr);
+    ASSERT_NE(recipe.addDimension(late, nullptr), nullptr);
+    early->setGeometries({hub, point});
+    recipe.addDimension(std::make_shared<NonFungibleConstraint>(early));
+    early->setKey(7);
+    late->setKey(7);
+
+    const KeyedProposal fromHub({hub, point}, 7);
+    EXPECT_EQ(fromHub.findEquivalentConstraint(recipe), late);
+    const KeyedProposal fromPoint({point, hub}, 7);
+    EXPECT_EQ(fromPoint.findEquivalentConstraint(recipe), early);
+    const KeyedProposal other({hub, point}, 8);
+    EXPECT_EQ(other.findEquivalentConstraint(recipe), nullptr);
+}
+
 TEST(FungibleConstraintTest, GeometriesForConstraintAnalysisDefaultToTheGeometries)
 {
     const auto view = SketchFixtures::makeView();

@@ -2,6 +2,7 @@
 // ordering by centre, validity and the equivalent search that walks the recipe.
 #include "vemo/engine/model/NoteDimensions.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -198,6 +199,160 @@ TEST(HoleAndThreadNoteTest, EquivalentSearchTakesTheFirstMatchInListOrder)
     recipe.addDimension(std::make_shared<NonFungibleConstraint>(second));
     const HoleAndThreadNote probe({h.circle(0, 0, 4, h.holeA)});
     EXPECT_EQ(probe.findEquivalentConstraint(recipe), first);
+}
+
+// A proposal that is no note and counts how often it is asked for its type.
+class TypeCountingProposal : public FungibleConstraint {
+public:
+    explicit TypeCountingProposal(int& count) : mCount(&count) {}
+
+    bool isEqual(const FungibleConstraint& other) const override { return &other == this; }
+    ConstraintType type() const override
+    {
+        ++*mCount;
+        return ConstraintType::LinearDimension;
+    }
+    std::shared_ptr<IView> view() const override { return nullptr; }
+    std::shared_ptr<FungibleConstraint> clone() const override { return std::make_shared<TypeCountingProposal>(*this); }
+    bool isValid() const override { return true; }
+    bool isLessThan(const FungibleConstraint* /*other*/) const override { return false; }
+    std::vector<std::shared_ptr<IViewGeometry>> getGeometries() const override { return {}; }
+
+private:
+    int* mCount;
+};
+
+// The documented search, written out: the first note of the walk over the requirements in order that
+// finds the note equal.
+std::shared_ptr<FungibleConstraint> walkFor(const DimensionRecipe& recipe, const HoleAndThreadNote& note)
+{
+    for (const auto& requirement : recipe.getDimensions()) {
+        if (!requirement) {
+            continue;
+        }
+        for (const auto& candidate : requirement->fungibleConstraints()) {
+            if (candidate && candidate->type() == ConstraintType::HoleAndThreadNote && candidate->isEqual(note)) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST(HoleAndThreadNoteTest, EquivalentSearchGivesTheWalksAnswerThroughEveryChangeOfTheRecipe)
+{
+    // Notes of several features, two of one feature, one without a feature, one without edges, a proposal
+    // of another class claiming the note type (equal to everything), and a proposal that counts how often
+    // the search asks for its type. After each change, every probe finds what the walk finds: first from
+    // the recipe as the change left it, then once a new note has been added through the recipe.
+    Holes h;
+    const auto holeC = std::make_shared<HoleFeature>();
+    const auto holeD = std::make_shared<HoleFeature>();
+    const auto holeE = std::make_shared<HoleFeature>();
+    DimensionRecipe recipe("recipe", false, false, false);
+    const auto p1 = SketchFixtures::addPoint(h.view, 0, -10);
+    const auto p2 = SketchFixtures::addPoint(h.view, 10, -10);
+    ASSERT_NE(recipe.addDimension(std::make_shared<LinearDimension>(p1, p2, LinearDimension::Horizontal), nullptr),
+              nullptr);
+    const auto noteA1 = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 0, 2, h.holeA)});
+    const auto requirementA1 = recipe.addDimension(noteA1, nullptr);
+    int typeQuestions = 0;
+    ASSERT_NE(recipe.addDimension(std::make_shared<TypeCountingProposal>(typeQuestions), nullptr), nullptr);
+    const auto noteB1 = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(5, 0, 2, h.threadB)});
+    const auto requirementB1 = recipe.addDimension(noteB1, nullptr);
+    // A second note of feature A and a note without a feature, taken in as a ready-made requirement.
+    const auto noteA2 = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(9, 0, 2, h.holeA)});
+    const auto bare = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 9, 1, nullptr)});
+    const auto requirementA2 = std::make_shared<NonFungibleConstraint>(noteA2);
+    requirementA2->merge(std::make_shared<NonFungibleConstraint>(bare));
+    recipe.addDimension(requirementA2);
+    const auto claimsNote = std::make_shared<StubProposal>(ConstraintType::HoleAndThreadNote);
+    const auto requirementStub = recipe.addDimension(claimsNote, nullptr);
+    const auto noteC1 = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(0, 20, 2, holeC)});
+    const auto requirementC1 = std::make_shared<NonFungibleConstraint>(noteC1);
+    recipe.addDimension(requirementC1);
+    // The same note held a second time, further on.
+    recipe.addDimension(std::make_shared<NonFungibleConstraint>(noteC1));
+    ASSERT_NE(recipe.addDimension(std::make_shared<HoleAndThreadNote>(CurveList{}), nullptr), nullptr);
+
+    const std::vector<std::shared_ptr<HoleAndThreadNote>> probes{
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(1, 1, 5, h.holeA)}),
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(1, 1, 6, h.threadB)}),
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(1, 1, 7, holeC)}),
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(1, 1, 8, holeD)}),
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(1, 1, 9, nullptr)}),
+        std::make_shared<HoleAndThreadNote>(CurveList{}),
+        std::make_shared<HoleAndThreadNote>(CurveList{h.circle(1, 1, 10, holeE)}),
+    };
+    int fresh = 0;
+    const auto expectTheWalksAnswers = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(probes[i]->findEquivalentConstraint(recipe), walkFor(recipe, *probes[i]));
+        }
+        // A note of a new feature brings the recipe's note index up to date; the answers stay, and no
+        // longer need the walk, which would ask every proposal for its type.
+        const auto added = std::make_shared<HoleAndThreadNote>(
+            CurveList{h.circle(100.0 + fresh++, 0, 1, std::make_shared<HoleFeature>())});
+        ASSERT_NE(recipe.addDimension(added, nullptr), nullptr);
+        std::vector<std::shared_ptr<FungibleConstraint>> expected;
+        for (const auto& probe : probes) {
+            expected.push_back(walkFor(recipe, *probe));
+        }
+        const int asked = typeQuestions;
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(probes[i]->findEquivalentConstraint(recipe), expected[i]);
+        }
+        EXPECT_EQ(typeQuestions, asked);
+    };
+
+    expectTheWalksAnswers("as added");
+    ASSERT_EQ(probes[0]->findEquivalentConstraint(recipe), noteA1);
+    ASSERT_EQ(probes[2]->findEquivalentConstraint(recipe), claimsNote);
+    ASSERT_EQ(probes[4]->findEquivalentConstraint(recipe), bare);
+
+    // The second note of feature A ranks first after the sort.
+    noteA2->setPriority(100);
+    recipe.sortDimensions();
+    ASSERT_EQ(walkFor(recipe, *probes[0]), noteA2);
+    expectTheWalksAnswers("sorted");
+
+    // Feature C's note moves before the proposal that claims the note type.
+    ASSERT_TRUE(recipe.merge(requirementB1, requirementC1));
+    ASSERT_EQ(walkFor(recipe, *probes[2]), noteC1);
+    expectTheWalksAnswers("merged by the recipe");
+
+    // A requirement outside the recipe takes the claiming proposal away.
+    const auto outside = std::make_shared<NonFungibleConstraint>();
+    outside->merge(requirementStub);
+    ASSERT_EQ(walkFor(recipe, *probes[3]), nullptr);
+    expectTheWalksAnswers("merged outside the recipe");
+
+    // A held note is given the edges of feature D.
+    *noteB1 = HoleAndThreadNote(CurveList{h.circle(3, 3, 3, holeD)});
+    ASSERT_EQ(walkFor(recipe, *probes[3]), noteB1);
+    expectTheWalksAnswers("a held note assigned");
+
+    // A held requirement is given the claiming proposal back.
+    *requirementA1 = *outside;
+    ASSERT_EQ(walkFor(recipe, *probes[1]), claimsNote);
+    expectTheWalksAnswers("a held requirement assigned");
+
+    // A requirement's proposals taken over by moving it.
+    const NonFungibleConstraint movedOut(std::move(*requirementA2));
+    expectTheWalksAnswers("a held requirement moved from");
+
+    recipe.clearConstraints();
+    expectTheWalksAnswers("cleared");
+    recipe.addDimension(std::make_shared<NonFungibleConstraint>(noteA2));
+    expectTheWalksAnswers("a ready-made requirement");
+    // A note of feature E joins that requirement.
+    const auto noteE = std::make_shared<HoleAndThreadNote>(CurveList{h.circle(7, 7, 2, holeE)});
+    ASSERT_EQ(recipe.addDimension(noteE, recipe.getDimensions().front()), recipe.getDimensions().front());
+    ASSERT_EQ(walkFor(recipe, *probes[6]), noteE);
+    expectTheWalksAnswers("a note added to an owner");
 }
 
 TEST(HoleAndThreadNoteTest, Copies)

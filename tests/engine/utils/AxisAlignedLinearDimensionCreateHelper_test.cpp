@@ -3,6 +3,8 @@
 #include "vemo/engine/utils/AxisAlignedLinearDimensionCreateHelper.h"
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -159,6 +161,111 @@ TEST_F(HelperTest, PairsEveryPointOfOnePlaceWithItsNearestOfTheOther)
             EXPECT_EQ(dimension->zone(), zoneBits(DimensionZone::Green));
             EXPECT_EQ(dimension->nonFungibleConstraint(), requirement);
         }
+    }
+}
+
+// The documented scan: the entry nearest to c, a later one only when strictly nearer; 0 below two entries.
+std::size_t nearestByScan(double c, const std::vector<double>& coordinates)
+{
+    std::size_t best = 0;
+    if (coordinates.size() < 2) {
+        return best;
+    }
+    double bestDistance = std::fabs(coordinates.front() - c);
+    for (std::size_t k = 1; k < coordinates.size(); ++k) {
+        const double distance = std::fabs(coordinates[k] - c);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = k;
+        }
+    }
+    return best;
+}
+
+TEST_F(HelperTest, LongPlacesArePairedAsTheDirectScanPairsThem)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto range = [](int count, double first, double step) {
+        std::vector<double> values;
+        for (int k = 0; k < count; ++k) {
+            values.push_back(first + step * k);
+        }
+        return values;
+    };
+    // Every point halfway between two of the other place, whose order is scrambled.
+    std::vector<double> scrambled;
+    for (int k = 0; k < 40; ++k) {
+        scrambled.push_back(4.0 * ((k * 17) % 40) + 2.0);
+    }
+    std::vector<double> repeated{5, 5, 3, 3, 3, 9, 1, 9, 7, 7, 0, 5, 11, 2, 2, 8, 8, 8, 6, 4, 10, 10};
+    // 0, 1e-17 and 2e-17 are all exactly 1 away from 1 once rounded.
+    std::vector<double> roundedTies = range(20, 100.0, 1.0);
+    roundedTies.insert(roundedTies.begin() + 5, 2e-17);
+    roundedTies.insert(roundedTies.begin() + 9, 0.0);
+    roundedTies.insert(roundedTies.begin() + 3, 1e-17);
+    std::vector<double> withNotFinite = range(20, 0.0, 1.5);
+    withNotFinite.insert(withNotFinite.begin() + 4, nan);
+    withNotFinite.insert(withNotFinite.begin() + 11, inf);
+
+    struct Case {
+        const char* name;
+        std::vector<double> a;
+        std::vector<double> b;
+        double xA;
+    };
+    const Case cases[] = {
+        {"halfway between, scrambled", range(40, 0.0, 4.0), scrambled, 0.0},
+        {"halfway between, scrambled, the other way", scrambled, range(40, 0.0, 4.0), 0.0},
+        {"coincident points", range(24, -0.25, 0.5), repeated, 0.0},
+        {"distances that round to one value", range(20, 1.0, 0.0), roundedTies, 0.0},
+        {"most points of the second place unchosen", range(16, 0.0, 0.1), range(40, 0.0, 1.0), 0.0},
+        {"the first place to the right: swapped", range(18, 0.5, 3.0), range(30, 0.0, 2.0), 30.0},
+        {"coordinates that are not finite", withNotFinite, withNotFinite, 0.0},
+        {"a short first place", range(3, 0.0, 7.0), range(40, 0.0, 1.0), 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recipe.clearConstraints();
+        const auto place = [this](double x, const std::vector<double>& ys) {
+            DimensionPoints points;
+            for (const double y : ys) {
+                points.push_back(std::make_shared<NonFungibleDimensionPoint>(SketchFixtures::addPoint(view, x, y)));
+            }
+            return points;
+        };
+        const DimensionPoints a = place(c.xA, c.a);
+        const DimensionPoints b = place(20.0, c.b);
+        AxisAlignedLinearDimensionCreateHelper helper(context, 0, footPrintOf(1), 1);
+        helper.forceUseInputPointVector(true);
+        const auto requirement = helper.createAndAddLinearDimension(a, b);
+        ASSERT_NE(requirement, nullptr);
+
+        std::vector<std::pair<std::shared_ptr<IViewPoint>, std::shared_ptr<IViewPoint>>> expected;
+        const bool swap = c.xA > 20.0;
+        const auto pair = [&](std::size_t i, std::size_t j) {
+            const auto& pa = a[i]->fungiblePoints().front();
+            const auto& pb = b[j]->fungiblePoints().front();
+            expected.emplace_back(swap ? pb : pa, swap ? pa : pb);
+        };
+        std::vector<bool> chosen(b.size(), false);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const std::size_t j = nearestByScan(c.a[i], c.b);
+            chosen[j] = true;
+            pair(i, j);
+        }
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            if (!chosen[j]) {
+                pair(nearestByScan(c.b[j], c.a), j);
+            }
+        }
+        std::vector<std::pair<std::shared_ptr<IViewPoint>, std::shared_ptr<IViewPoint>>> actual;
+        for (const auto& proposal : requirement->fungibleConstraints()) {
+            const auto dimension = std::dynamic_pointer_cast<LinearDimension>(proposal);
+            ASSERT_NE(dimension, nullptr);
+            actual.emplace_back(dimension->startPoint(), dimension->endPoint());
+        }
+        EXPECT_EQ(actual, expected);
     }
 }
 
