@@ -1,4 +1,7 @@
 // Priority, zone and merge modifiers.
 #pragma once
 
+#include "vemo/modifiers/ChamferDimPriorityAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"
+#include "vemo/modifiers/PointCheckingPriorityAlgo.h"
+#include "vemo/modifiers/TangencyPointPriorityAlgo.h"

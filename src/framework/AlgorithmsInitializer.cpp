@@ -10,6 +10,7 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
+#include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 
 namespace Vemo {
 
@@ -51,7 +52,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
     registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     // registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
-    // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
+    registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
     // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
@@ -66,7 +67,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
     // registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
     // registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
-    // registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
+    registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
     // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
     registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});

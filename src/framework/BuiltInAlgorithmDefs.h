@@ -169,9 +169,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class TangencyPointPriorityAlgo;
+extern template struct AlgorithmFactory<TangencyPointPriorityAlgo>;
 class TangencyPointPriorityAlgoDef
-    : public BuiltInAlgorithmDef<TangencyPointPriorityAlgoDef, NotBuiltYet, 8, AlgorithmType::PriorityModifier,
-                                 TangencyPointPriorityAlgoSettings> {
+    : public BuiltInAlgorithmDef<TangencyPointPriorityAlgoDef, TangencyPointPriorityAlgo, 8,
+                                 AlgorithmType::PriorityModifier, TangencyPointPriorityAlgoSettings> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -296,8 +298,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class ChamferDimPriorityAlgoDef
-    : public BuiltInAlgorithmDef<ChamferDimPriorityAlgoDef, NotBuiltYet, 28, AlgorithmType::PriorityModifier> {
+class ChamferDimPriorityAlgo;
+extern template struct AlgorithmFactory<ChamferDimPriorityAlgo>;
+class ChamferDimPriorityAlgoDef : public BuiltInAlgorithmDef<ChamferDimPriorityAlgoDef, ChamferDimPriorityAlgo, 28,
+                                                             AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

@@ -11,25 +11,6 @@
 
 namespace Vemo {
 
-// Settings of the tangency point priority modifier: whether the dimensions
-// it picks go to the yellow zone rather than the red one (key
-// "MoveToYelloZone").
-struct TangencyPointPriorityAlgoSettings : AlgoSettings<TangencyPointPriorityAlgoDef> {
-    explicit TangencyPointPriorityAlgoSettings(TurnOn on);
-    explicit TangencyPointPriorityAlgoSettings(TurnOff off);
-    TangencyPointPriorityAlgoSettings(std::int64_t priority = 1, bool moveToYellowZoneValue = false,
-                                      double linearTolerance = 1e-6, double angularTolerance = 1e-4);
-
-    // 1 when the flag is set, 0 otherwise.
-    std::int64_t moveToYellowZone() const { return moveToYellowZoneFlag ? 1 : 0; }
-
-    void serializeData(std::string& text) override;
-    // Any number other than 0 sets the flag.
-    void deserializeKeyValue(const std::string& key, const std::string& value) override;
-
-    bool moveToYellowZoneFlag = false;
-};
-
 // Settings of the aligned dimension generator: what it adds to the priority
 // of the offset dimension it proposes for an aligned one (key
 // "PriorityChangeFactorForOffsetDimOverLinearDim").

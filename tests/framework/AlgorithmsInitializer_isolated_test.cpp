@@ -21,6 +21,7 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/ExtraKeySettings.h"
+#include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 
 namespace Vemo {
 namespace {

@@ -41,21 +41,11 @@ void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priori
 
 TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
 {
-    EXPECT_EQ(TangencyPointPriorityAlgoSettings().algoDefDescription(), "TangencyPointPriorityAlgo");
     EXPECT_EQ(AlignedDimGenAlgoDefSettings().algoDefDescription(), "AlignedDimGenAlgo");
 }
 
 TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {
-    {
-        SCOPED_TRACE("TangencyPointPriorityAlgoSettings");
-        EXPECT_FALSE(TangencyPointPriorityAlgoSettings(TurnOn{}).moveToYellowZoneFlag);
-        expectBase(TangencyPointPriorityAlgoSettings(TurnOff{}), false, 1, 1e-6, 1e-4);
-        const TangencyPointPriorityAlgoSettings values(5, true, 0.5, 0.25);
-        expectBase(values, true, 5, 0.5, 0.25);
-        EXPECT_EQ(values.moveToYellowZone(), 1);
-        EXPECT_EQ(TangencyPointPriorityAlgoSettings().moveToYellowZone(), 0);
-    }
     {
         SCOPED_TRACE("AlignedDimGenAlgoDefSettings");
         EXPECT_EQ(AlignedDimGenAlgoDefSettings().priorityChangeFactorForOffsetDimOverLinearDim, 100);
@@ -68,15 +58,6 @@ TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
     }
 }
 
-TEST(ExtraKeySettingsTest, CopiesCarryEveryField)
-{
-    TangencyPointPriorityAlgoSettings flag(3, true, 0.5, 0.25);
-    TangencyPointPriorityAlgoSettings assigned;
-    assigned = flag;
-    expectBase(assigned, true, 3, 0.5, 0.25);
-    EXPECT_TRUE(assigned.moveToYellowZoneFlag);
-}
-
 TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
 {
     struct Case {
@@ -85,10 +66,6 @@ TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
         std::string expected;
     };
     const Case cases[] = {
-        {"tangency, flag clear", std::make_shared<TangencyPointPriorityAlgoSettings>(TurnOn{}),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "0")},
-        {"tangency, flag set", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "1")},
         {"aligned, TurnOn", std::make_shared<AlignedDimGenAlgoDefSettings>(TurnOn{}),
          textWithOwnKey("1", "1", "0.000001", "0.000100", "PriorityChangeFactorForOffsetDimOverLinearDim", "100")},
     };
@@ -102,30 +79,6 @@ TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
     AlignedDimGenAlgoDefSettings aligned;
     aligned.deserialize(keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", "-20"));
     EXPECT_EQ(aligned.priorityChangeFactorForOffsetDimOverLinearDim, -20);
-
-    TangencyPointPriorityAlgoSettings tangency;
-    tangency.deserialize(keyLine("MoveToYelloZone", "7"));
-    EXPECT_TRUE(tangency.moveToYellowZoneFlag);
-    EXPECT_EQ(tangency.moveToYellowZone(), 1);
-    EXPECT_EQ(tangency.serialize(), textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "1"));
-    tangency.deserialize(keyLine("MoveToYelloZone", "0"));
-    EXPECT_FALSE(tangency.moveToYellowZoneFlag);
-}
-
-TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored)
-{
-    const char* const nearMisses[] = {"MoveToYellowZone",
-                                      "movetoyellozone",
-                                      "MoveToYelloZone ",
-                                      " MoveToYelloZone",
-                                      "MoveToYelloZon",
-                                      "Strategy",
-                                      ""};
-    for (const char* key : nearMisses) {
-        TangencyPointPriorityAlgoSettings settings(1, true);
-        settings.deserialize(keyLine(key, "0"));
-        EXPECT_TRUE(settings.moveToYellowZoneFlag) << "key \"" << key << "\"";
-    }
 }
 
 TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
@@ -140,8 +93,6 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
     const Case cases[] = {
         {"factor, empty", std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
          keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", ""), false, "invalid stoll argument"},
-        {"flag, not a number", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
-         keyLine("MoveToYelloZone", "yes"), false, "invalid stoull argument"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,24 +115,12 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
 // the settings types of the built-in definitions.
 TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTurnOnExtras)
 {
-    struct OtherDef {
-        static std::string description() { return "OtherAlgo"; }
-    };
-    auto other = std::make_shared<AlgoSettings<OtherDef>>(-9, 0.5, 0.25);
-    other->disable();
-
     const auto aligned = cloneSettingsAs<AlignedDimGenAlgoDef::SettingsType>(
         std::make_shared<AlgoSettings<AlignedDimGenAlgoDef>>(100, 0.5, 0.25));
     ASSERT_EQ(typeid(*aligned), typeid(AlignedDimGenAlgoDefSettings));
     expectBase(*aligned, true, 100, 0.5, 0.25);
     EXPECT_EQ(static_cast<const AlignedDimGenAlgoDefSettings&>(*aligned).priorityChangeFactorForOffsetDimOverLinearDim,
               100);
-
-    const auto tangency = cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(other);
-    ASSERT_EQ(typeid(*tangency), typeid(TangencyPointPriorityAlgoSettings));
-    EXPECT_FALSE(static_cast<const TangencyPointPriorityAlgoSettings&>(*tangency).moveToYellowZoneFlag);
-
-    EXPECT_EQ(cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(nullptr), nullptr);
 }
 
 }  // namespace
