@@ -4,4 +4,6 @@
 #include "vemo/modifiers/ChamferDimPriorityAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"
 #include "vemo/modifiers/PointCheckingPriorityAlgo.h"
+#include "vemo/modifiers/RelativelySmallDimWithDifferentXorYAlgo.h"
+#include "vemo/modifiers/SmallDimPriorityModifierAlgo.h"
 #include "vemo/modifiers/TangencyPointPriorityAlgo.h"

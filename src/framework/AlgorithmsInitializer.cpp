@@ -55,7 +55,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
-    // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
+    registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
     registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
@@ -71,7 +71,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
     registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
-    // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
+    registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     // registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);

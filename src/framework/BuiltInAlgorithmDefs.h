@@ -196,8 +196,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SmallDimPriorityModifierAlgo;
+extern template struct AlgorithmFactory<SmallDimPriorityModifierAlgo>;
 class SmallDimPriorityModifierAlgoDef
-    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, NotBuiltYet, 13, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, SmallDimPriorityModifierAlgo, 13,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -333,9 +336,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class RelativelySmallDimWithDifferentXorYAlgo;
+extern template struct AlgorithmFactory<RelativelySmallDimWithDifferentXorYAlgo>;
 class RelativelySmallDimWithDifferentXorYAlgoDef
-    : public BuiltInAlgorithmDef<RelativelySmallDimWithDifferentXorYAlgoDef, NotBuiltYet, 31,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<RelativelySmallDimWithDifferentXorYAlgoDef, RelativelySmallDimWithDifferentXorYAlgo,
+                                 31, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
