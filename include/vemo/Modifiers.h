@@ -2,8 +2,10 @@
 #pragma once
 
 #include "vemo/modifiers/ChamferDimPriorityAlgo.h"
+#include "vemo/modifiers/DiffenentXYPriorityReducingAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"
 #include "vemo/modifiers/PointCheckingPriorityAlgo.h"
 #include "vemo/modifiers/RelativelySmallDimWithDifferentXorYAlgo.h"
 #include "vemo/modifiers/SmallDimPriorityModifierAlgo.h"
 #include "vemo/modifiers/TangencyPointPriorityAlgo.h"
+#include "vemo/modifiers/ThreeEdgesIntersectionDimPriorityAlgo.h"

@@ -61,7 +61,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
     registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
     registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
-    // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
+    registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
     registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
@@ -78,7 +78,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
     // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
     // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
-    // registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);
+    registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);
     // registerRow<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(TurnOn{});
     registerRow<DimensionRegionBasedFilterAlgorithmDef>(TurnOn{});
     registerRow<SymmetricRecipeSettingAlgoDef>(TurnOn{});

@@ -251,8 +251,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class DiffenentXYPriorityReducingAlgo;
+extern template struct AlgorithmFactory<DiffenentXYPriorityReducingAlgo>;
 class DiffenentXYPriorityReducingAlgoDef
-    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, NotBuiltYet, 21, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, DiffenentXYPriorityReducingAlgo, 21,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -395,8 +398,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class ThreeEdgesIntersectionDimPriorityAlgo;
+extern template struct AlgorithmFactory<ThreeEdgesIntersectionDimPriorityAlgo>;
 class ThreeEdgesIntersectionDimPriorityAlgoDef
-    : public BuiltInAlgorithmDef<ThreeEdgesIntersectionDimPriorityAlgoDef, NotBuiltYet, 34,
+    : public BuiltInAlgorithmDef<ThreeEdgesIntersectionDimPriorityAlgoDef, ThreeEdgesIntersectionDimPriorityAlgo, 34,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
