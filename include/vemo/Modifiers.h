@@ -9,3 +9,4 @@
 #include "vemo/modifiers/SmallDimPriorityModifierAlgo.h"
 #include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 #include "vemo/modifiers/ThreeEdgesIntersectionDimPriorityAlgo.h"
+#include "vemo/modifiers/UniqueSectionPriorityReducingAlgo.h"

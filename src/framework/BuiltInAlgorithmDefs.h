@@ -289,8 +289,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class UniqueSectionPriorityReducingAlgo;
+extern template struct AlgorithmFactory<UniqueSectionPriorityReducingAlgo>;
 class UniqueSectionPriorityReducingAlgoDef
-    : public BuiltInAlgorithmDef<UniqueSectionPriorityReducingAlgoDef, NotBuiltYet, 26,
+    : public BuiltInAlgorithmDef<UniqueSectionPriorityReducingAlgoDef, UniqueSectionPriorityReducingAlgo, 26,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
