@@ -68,7 +68,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
     // registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
     registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
-    // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
+    registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
     registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
@@ -79,10 +79,10 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
     // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
     registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);
-    // registerRow<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(TurnOn{});
+    registerRow<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(TurnOn{});
     registerRow<DimensionRegionBasedFilterAlgorithmDef>(TurnOn{});
     registerRow<SymmetricRecipeSettingAlgoDef>(TurnOn{});
-    // registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
+    registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
     registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
     registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});

@@ -315,8 +315,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class MoveChamferDimsToYellowZoneAlgoDef : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, NotBuiltYet,
-                                                                      116, AlgorithmType::PriorityModifier> {
+class MoveChamferDimsToYellowZoneAlgo;
+extern template struct AlgorithmFactory<MoveChamferDimsToYellowZoneAlgo>;
+class MoveChamferDimsToYellowZoneAlgoDef
+    : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, MoveChamferDimsToYellowZoneAlgo, 116,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -410,8 +413,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone;
+extern template struct AlgorithmFactory<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone>;
 class MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef
-    : public BuiltInAlgorithmDef<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef, NotBuiltYet, 42,
+    : public BuiltInAlgorithmDef<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef,
+                                 MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone, 42,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -438,8 +444,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo;
+extern template struct AlgorithmFactory<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo>;
 class MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef
-    : public BuiltInAlgorithmDef<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef, NotBuiltYet, 46,
+    : public BuiltInAlgorithmDef<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef,
+                                 MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo, 46,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
