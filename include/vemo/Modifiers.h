@@ -7,6 +7,7 @@
 #include "vemo/modifiers/MoveChamferDimsToYellowZoneAlgo.h"
 #include "vemo/modifiers/MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone.h"
 #include "vemo/modifiers/MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo.h"
+#include "vemo/modifiers/MoveUserDeletedConstraintsToRedZoneAlgo.h"
 #include "vemo/modifiers/PointCheckingPriorityAlgo.h"
 #include "vemo/modifiers/RelativelySmallDimWithDifferentXorYAlgo.h"
 #include "vemo/modifiers/SmallDimPriorityModifierAlgo.h"

@@ -86,7 +86,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
     registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
-    // registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
+    registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
 }
 
 }  // namespace Vemo

@@ -482,9 +482,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class MoveUserDeletedConstraintsToRedZoneAlgo;
+extern template struct AlgorithmFactory<MoveUserDeletedConstraintsToRedZoneAlgo>;
 class MoveUserDeletedConstraintsToRedZoneAlgoDef
-    : public BuiltInAlgorithmDef<MoveUserDeletedConstraintsToRedZoneAlgoDef, NotBuiltYet, 97,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<MoveUserDeletedConstraintsToRedZoneAlgoDef, MoveUserDeletedConstraintsToRedZoneAlgo,
+                                 97, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
