@@ -1,6 +1,7 @@
 // The unique-section priority reducer and its definition's factory.
 #include "vemo/modifiers/UniqueSectionPriorityReducingAlgo.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -60,6 +61,14 @@ bool UniqueSectionPriorityReducingAlgo::execute()
         const auto& loops = element.viewData->loops();
         const auto& sections = element.viewData->uniqueSectionInLoops();
         if (loops.empty() || sections.size() != loops.size()) {
+            continue;
+        }
+        // Without any section there is nothing to judge, and the split by loop is not worth making.
+        const bool anySection = std::any_of(sections.begin(), sections.end(), [](const UniqueSectionInLoop& loop) {
+            return std::any_of(loop.uniqueSections.begin(), loop.uniqueSections.end(),
+                               [](const auto& entry) { return entry.second != nullptr; });
+        });
+        if (!anySection) {
             continue;
         }
         std::vector<LinearDimension*> horizontal;
