@@ -72,6 +72,19 @@ TEST(RelativelySmallDimWithDifferentXorYAlgoTest, DimensionsUnderFivePercentWith
              {"Q2", "Q4", D::Aligned, {39}, false, false},    // 6.9 long, inclined
              {"Q4", "Q3", D::Aligned, {39}, false, false},    // 4.9, aligned but along X with level ends
          }},
+        {"alternatives of one span",
+         {
+             {"P1", "P2", D::Horizontal, {1}, false, false},
+             {"Q1", "Q3", D::Horizontal, {1}, false, true},  // both offset: both move
+             {"Q4", "Q2", D::Horizontal, {1}, true, true},
+         }},
+        {"the same span in two requirements",
+         {
+             {"P1", "P2", D::Horizontal, {1}, false, false},
+             {"Q1", "Q3", D::Horizontal, {1}, false, false},  // with a level alternative
+             {"Q4", "Q3", D::Horizontal, {1}, true, false},
+             {"Q4", "Q2", D::Horizontal, {2}, false, true},  // alone in its requirement
+         }},
         {"made by the chamfer generator",
          {
              {"P1", "P2", D::Horizontal, {1}, false, false},
