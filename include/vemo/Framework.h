@@ -9,6 +9,5 @@
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
-#include "vemo/framework/ExtraKeySettings.h"
 #include "vemo/framework/HostAlgorithmDef.h"
 #include "vemo/framework/SettingsText.h"

@@ -10,7 +10,7 @@
 #include "vemo/dimensions/SymmetricDimsGenerator.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
-#include "vemo/framework/ExtraKeySettings.h"
+#include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 
 namespace Vemo {
 
@@ -52,41 +52,41 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<CircularDimGenAlgorithmDef>(2000, 3000, 1e-6, 1e-4);
     registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
-    // registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
+    registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
     // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
-    // registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
+    registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
     registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
     // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
     registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
     registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
-    // registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
+    registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
     registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
     // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
-    // registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
+    registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
     registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);
-    // registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
-    // registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
+    registerRow<ChamferDimPriorityAlgoDef>(80, 1e-6, 1e-4);
+    registerRow<MoveChamferDimsToYellowZoneAlgoDef>(TurnOn{});
     registerRow<HoleAndThreadNoteGeneratorAlgoDef>(3500, 1e-6, 1e-4);
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
-    // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
+    registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
     // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
     registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
     // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
     // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
-    // registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);
-    // registerRow<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(TurnOn{});
+    registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);
+    registerRow<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(TurnOn{});
     registerRow<DimensionRegionBasedFilterAlgorithmDef>(TurnOn{});
     registerRow<SymmetricRecipeSettingAlgoDef>(TurnOn{});
-    // registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
+    registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
     registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
     registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
     // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
-    // registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
+    registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
 }
 
 }  // namespace Vemo

@@ -32,8 +32,7 @@
 
 namespace Vemo {
 
-// Settings types with keys of their own (declared with their algorithm, or in
-// ExtraKeySettings.h until their algorithm is built).
+// Settings types with keys of their own, each declared with its algorithm.
 struct CircularDimAlgoSettings;
 struct TangencyPointPriorityAlgoSettings;
 struct SymmetricDimsGeneratorAlgoSetting;
@@ -171,9 +170,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class TangencyPointPriorityAlgo;
+extern template struct AlgorithmFactory<TangencyPointPriorityAlgo>;
 class TangencyPointPriorityAlgoDef
-    : public BuiltInAlgorithmDef<TangencyPointPriorityAlgoDef, NotBuiltYet, 8, AlgorithmType::PriorityModifier,
-                                 TangencyPointPriorityAlgoSettings> {
+    : public BuiltInAlgorithmDef<TangencyPointPriorityAlgoDef, TangencyPointPriorityAlgo, 8,
+                                 AlgorithmType::PriorityModifier, TangencyPointPriorityAlgoSettings> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -196,8 +197,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SmallDimPriorityModifierAlgo;
+extern template struct AlgorithmFactory<SmallDimPriorityModifierAlgo>;
 class SmallDimPriorityModifierAlgoDef
-    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, NotBuiltYet, 13, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SmallDimPriorityModifierAlgoDef, SmallDimPriorityModifierAlgo, 13,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -248,8 +252,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class DiffenentXYPriorityReducingAlgo;
+extern template struct AlgorithmFactory<DiffenentXYPriorityReducingAlgo>;
 class DiffenentXYPriorityReducingAlgoDef
-    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, NotBuiltYet, 21, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<DiffenentXYPriorityReducingAlgoDef, DiffenentXYPriorityReducingAlgo, 21,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -283,8 +290,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class UniqueSectionPriorityReducingAlgo;
+extern template struct AlgorithmFactory<UniqueSectionPriorityReducingAlgo>;
 class UniqueSectionPriorityReducingAlgoDef
-    : public BuiltInAlgorithmDef<UniqueSectionPriorityReducingAlgoDef, NotBuiltYet, 26,
+    : public BuiltInAlgorithmDef<UniqueSectionPriorityReducingAlgoDef, UniqueSectionPriorityReducingAlgo, 26,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -300,15 +309,20 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class ChamferDimPriorityAlgoDef
-    : public BuiltInAlgorithmDef<ChamferDimPriorityAlgoDef, NotBuiltYet, 28, AlgorithmType::PriorityModifier> {
+class ChamferDimPriorityAlgo;
+extern template struct AlgorithmFactory<ChamferDimPriorityAlgo>;
+class ChamferDimPriorityAlgoDef : public BuiltInAlgorithmDef<ChamferDimPriorityAlgoDef, ChamferDimPriorityAlgo, 28,
+                                                             AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
-class MoveChamferDimsToYellowZoneAlgoDef : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, NotBuiltYet,
-                                                                      116, AlgorithmType::PriorityModifier> {
+class MoveChamferDimsToYellowZoneAlgo;
+extern template struct AlgorithmFactory<MoveChamferDimsToYellowZoneAlgo>;
+class MoveChamferDimsToYellowZoneAlgoDef
+    : public BuiltInAlgorithmDef<MoveChamferDimsToYellowZoneAlgoDef, MoveChamferDimsToYellowZoneAlgo, 116,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -333,9 +347,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class RelativelySmallDimWithDifferentXorYAlgo;
+extern template struct AlgorithmFactory<RelativelySmallDimWithDifferentXorYAlgo>;
 class RelativelySmallDimWithDifferentXorYAlgoDef
-    : public BuiltInAlgorithmDef<RelativelySmallDimWithDifferentXorYAlgoDef, NotBuiltYet, 31,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<RelativelySmallDimWithDifferentXorYAlgoDef, RelativelySmallDimWithDifferentXorYAlgo,
+                                 31, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -394,16 +410,21 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class ThreeEdgesIntersectionDimPriorityAlgo;
+extern template struct AlgorithmFactory<ThreeEdgesIntersectionDimPriorityAlgo>;
 class ThreeEdgesIntersectionDimPriorityAlgoDef
-    : public BuiltInAlgorithmDef<ThreeEdgesIntersectionDimPriorityAlgoDef, NotBuiltYet, 34,
+    : public BuiltInAlgorithmDef<ThreeEdgesIntersectionDimPriorityAlgoDef, ThreeEdgesIntersectionDimPriorityAlgo, 34,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone;
+extern template struct AlgorithmFactory<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone>;
 class MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef
-    : public BuiltInAlgorithmDef<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef, NotBuiltYet, 42,
+    : public BuiltInAlgorithmDef<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef,
+                                 MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone, 42,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -430,8 +451,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo;
+extern template struct AlgorithmFactory<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo>;
 class MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef
-    : public BuiltInAlgorithmDef<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef, NotBuiltYet, 46,
+    : public BuiltInAlgorithmDef<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef,
+                                 MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo, 46,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -465,9 +489,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class MoveUserDeletedConstraintsToRedZoneAlgo;
+extern template struct AlgorithmFactory<MoveUserDeletedConstraintsToRedZoneAlgo>;
 class MoveUserDeletedConstraintsToRedZoneAlgoDef
-    : public BuiltInAlgorithmDef<MoveUserDeletedConstraintsToRedZoneAlgoDef, NotBuiltYet, 97,
-                                 AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<MoveUserDeletedConstraintsToRedZoneAlgoDef, MoveUserDeletedConstraintsToRedZoneAlgo,
+                                 97, AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;

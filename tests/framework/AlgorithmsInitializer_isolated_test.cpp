@@ -21,7 +21,7 @@
 #include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
-#include "vemo/framework/ExtraKeySettings.h"
+#include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 
 namespace Vemo {
 namespace {

@@ -19,7 +19,6 @@
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
-#include "vemo/framework/ExtraKeySettings.h"
 #include "vemo/framework/HostAlgorithmDef.h"
 
 #include "support/HostViewStubs.h"

@@ -15,7 +15,6 @@
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
-#include "vemo/framework/ExtraKeySettings.h"
 
 namespace Vemo {
 namespace {

@@ -1,18 +1,16 @@
-// Tests of the settings classes with keys of their own that wait here for
-// their algorithms: constructors, their key lines, reading their keys, and the
-// conversion of other settings into them through their definitions' settings
-// type.
-#include "vemo/framework/ExtraKeySettings.h"
-
+// Tests of the tangency point modifier's settings: constructors, the key line, reading the key, and the
+// conversion of other settings into them through the definition's settings type.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
 
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 
 namespace Vemo {
 namespace {
@@ -39,25 +37,26 @@ void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priori
     EXPECT_EQ(settings.angularTolerance(), angular);
 }
 
-TEST(ExtraKeySettingsTest, NamesOfTheDefinitions)
+TEST(TangencyPointPriorityAlgoSettingsTest, NameOfTheDefinition)
 {
     EXPECT_EQ(TangencyPointPriorityAlgoSettings().algoDefDescription(), "TangencyPointPriorityAlgo");
 }
 
-TEST(ExtraKeySettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
+TEST(TangencyPointPriorityAlgoSettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {
-    {
-        SCOPED_TRACE("TangencyPointPriorityAlgoSettings");
-        EXPECT_FALSE(TangencyPointPriorityAlgoSettings(TurnOn{}).moveToYellowZoneFlag);
-        expectBase(TangencyPointPriorityAlgoSettings(TurnOff{}), false, 1, 1e-6, 1e-4);
-        const TangencyPointPriorityAlgoSettings values(5, true, 0.5, 0.25);
-        expectBase(values, true, 5, 0.5, 0.25);
-        EXPECT_EQ(values.moveToYellowZone(), 1);
-        EXPECT_EQ(TangencyPointPriorityAlgoSettings().moveToYellowZone(), 0);
-    }
+    EXPECT_FALSE(TangencyPointPriorityAlgoSettings(TurnOn{}).moveToYellowZoneFlag);
+    expectBase(TangencyPointPriorityAlgoSettings(TurnOff{}), false, 1, 1e-6, 1e-4);
+    EXPECT_FALSE(TangencyPointPriorityAlgoSettings(TurnOff{}).moveToYellowZoneFlag);
+    const TangencyPointPriorityAlgoSettings values(5, true, 0.5, 0.25);
+    expectBase(values, true, 5, 0.5, 0.25);
+    EXPECT_EQ(values.moveToYellowZone(), 1);
+    EXPECT_EQ(TangencyPointPriorityAlgoSettings().moveToYellowZone(), 0);
+    // The flag is a bool.
+    static_assert(std::is_same<decltype(values.moveToYellowZone()), bool>::value, "moveToYellowZone is a bool");
+    EXPECT_TRUE(values.moveToYellowZone());
 }
 
-TEST(ExtraKeySettingsTest, CopiesCarryEveryField)
+TEST(TangencyPointPriorityAlgoSettingsTest, CopiesCarryEveryField)
 {
     TangencyPointPriorityAlgoSettings flag(3, true, 0.5, 0.25);
     TangencyPointPriorityAlgoSettings assigned;
@@ -66,27 +65,16 @@ TEST(ExtraKeySettingsTest, CopiesCarryEveryField)
     EXPECT_TRUE(assigned.moveToYellowZoneFlag);
 }
 
-TEST(ExtraKeySettingsTest, EachClassWritesItsKeyLast)
+TEST(TangencyPointPriorityAlgoSettingsTest, WritesItsKeyLast)
 {
-    struct Case {
-        const char* name;
-        std::shared_ptr<IAlgoSettings> settings;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"tangency, flag clear", std::make_shared<TangencyPointPriorityAlgoSettings>(TurnOn{}),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "0")},
-        {"tangency, flag set", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
-         textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "1")},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.settings->serialize(), c.expected) << c.name;
-    }
+    EXPECT_EQ(std::make_shared<TangencyPointPriorityAlgoSettings>(TurnOn{})->serialize(),
+              textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "0"));
+    EXPECT_EQ(std::make_shared<TangencyPointPriorityAlgoSettings>(1, true)->serialize(),
+              textWithOwnKey("1", "1", "0.000001", "0.000100", "MoveToYelloZone", "1"));
 }
 
-TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
+TEST(TangencyPointPriorityAlgoSettingsTest, ReadsItsOwnKey)
 {
-
     TangencyPointPriorityAlgoSettings tangency;
     tangency.deserialize(keyLine("MoveToYelloZone", "7"));
     EXPECT_TRUE(tangency.moveToYellowZoneFlag);
@@ -96,7 +84,7 @@ TEST(ExtraKeySettingsTest, ReadsItsOwnKey)
     EXPECT_FALSE(tangency.moveToYellowZoneFlag);
 }
 
-TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored)
+TEST(TangencyPointPriorityAlgoSettingsTest, KeysThatDifferInAnyCharacterAreIgnored)
 {
     const char* const nearMisses[] = {"MoveToYellowZone",
                                       "movetoyellozone",
@@ -112,24 +100,24 @@ TEST(ExtraKeySettingsTest, KeysThatDifferInAnyCharacterAreIgnored)
     }
 }
 
-TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
+TEST(TangencyPointPriorityAlgoSettingsTest, BadValuesThrowAndKeepTheField)
 {
     struct Case {
         const char* name;
-        std::shared_ptr<IAlgoSettings> settings;
-        std::string text;
+        std::string value;
         bool outOfRange;
         const char* message;
     };
     const Case cases[] = {
-        {"flag, not a number", std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
-         keyLine("MoveToYelloZone", "yes"), false, "invalid stoull argument"},
+        {"not a number", "yes", false, "invalid stoull argument"},
+        {"out of range", "99999999999999999999999", true, "stoull argument out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string before = c.settings->serialize();
+        auto settings = std::make_shared<TangencyPointPriorityAlgoSettings>(1, true);
+        const std::string before = settings->serialize();
         try {
-            c.settings->deserialize("{\n" + keyLine("PriorityValue", "77") + c.text + "}\n");
+            settings->deserialize("{\n" + keyLine("PriorityValue", "77") + keyLine("MoveToYelloZone", c.value) + "}\n");
             ADD_FAILURE() << "no exception";
         } catch (const std::out_of_range& e) {
             EXPECT_TRUE(c.outOfRange);
@@ -138,20 +126,18 @@ TEST(ExtraKeySettingsTest, BadValuesThrowAndKeepTheField)
             EXPECT_FALSE(c.outOfRange);
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_EQ(c.settings->serialize(), before);
+        EXPECT_EQ(settings->serialize(), before);
     }
 }
 
-// The conversion every definition applies to settings of another class, for
-// the settings types of the built-in definitions.
-TEST(ExtraKeySettingsTest, ConversionFromOtherSettingsKeepsBaseValuesAndGivesTurnOnExtras)
+// The conversion the definition applies to settings of another class.
+TEST(TangencyPointPriorityAlgoSettingsTest, ConversionFromOtherSettingsGivesTheTurnOnFlag)
 {
     struct OtherDef {
         static std::string description() { return "OtherAlgo"; }
     };
     auto other = std::make_shared<AlgoSettings<OtherDef>>(-9, 0.5, 0.25);
     other->disable();
-
 
     const auto tangency = cloneSettingsAs<TangencyPointPriorityAlgoDef::SettingsType>(other);
     ASSERT_EQ(typeid(*tangency), typeid(TangencyPointPriorityAlgoSettings));
