@@ -1,4 +1,8 @@
 // Priority, zone and merge modifiers.
 #pragma once
 
+#include "vemo/modifiers/AlignedDimDirAndLengthSamePriorityAlgo.h"
+#include "vemo/modifiers/AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"
+#include "vemo/modifiers/SameCircularDimFungibilityAlgo.h"
+#include "vemo/modifiers/SymmetryDimFungibilityAlgo.h"

@@ -177,8 +177,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SameCircularDimFungibilityAlgo;
+extern template struct AlgorithmFactory<SameCircularDimFungibilityAlgo>;
 class SameCircularDimFungibilityAlgoDef
-    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, NotBuiltYet, 9, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, SameCircularDimFungibilityAlgo, 9,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -210,8 +213,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetryDimFungibilityAlgo;
+extern template struct AlgorithmFactory<SymmetryDimFungibilityAlgo>;
 class SymmetryDimFungibilityAlgoDef
-    : public BuiltInAlgorithmDef<SymmetryDimFungibilityAlgoDef, NotBuiltYet, 16, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SymmetryDimFungibilityAlgoDef, SymmetryDimFungibilityAlgo, 16,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -370,16 +376,21 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AlignedDimDirAndLengthSamePriorityAlgo;
+extern template struct AlgorithmFactory<AlignedDimDirAndLengthSamePriorityAlgo>;
 class AlignedDimDirAndLengthSamePriorityAlgoDef
-    : public BuiltInAlgorithmDef<AlignedDimDirAndLengthSamePriorityAlgoDef, NotBuiltYet, 40,
+    : public BuiltInAlgorithmDef<AlignedDimDirAndLengthSamePriorityAlgoDef, AlignedDimDirAndLengthSamePriorityAlgo, 40,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo;
+extern template struct AlgorithmFactory<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo>;
 class AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef
-    : public BuiltInAlgorithmDef<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef, NotBuiltYet, 41,
+    : public BuiltInAlgorithmDef<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef,
+                                 AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo, 41,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
