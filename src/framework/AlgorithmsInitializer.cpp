@@ -84,7 +84,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     // registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
     registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
     registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
+    registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
     // registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
 }
 

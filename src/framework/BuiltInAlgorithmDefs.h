@@ -460,8 +460,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AngularDimensionsWithSameMeasuringAngleMergingAlgo;
+extern template struct AlgorithmFactory<AngularDimensionsWithSameMeasuringAngleMergingAlgo>;
 class AngularDimensionsWithSameMeasuringAngleMergingAlgoDef
-    : public BuiltInAlgorithmDef<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef, NotBuiltYet, 96,
+    : public BuiltInAlgorithmDef<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef,
+                                 AngularDimensionsWithSameMeasuringAngleMergingAlgo, 96,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
