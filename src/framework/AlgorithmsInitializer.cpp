@@ -72,7 +72,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     // registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
-    // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
+    registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     // registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
     // registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
     registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});

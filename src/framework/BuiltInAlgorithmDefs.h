@@ -353,8 +353,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class InterViewDimensionFungibleAlgorithm;
+extern template struct AlgorithmFactory<InterViewDimensionFungibleAlgorithm>;
 class InterViewDimensionFungibleAlgorithmDef
-    : public BuiltInAlgorithmDef<InterViewDimensionFungibleAlgorithmDef, NotBuiltYet, 33,
+    : public BuiltInAlgorithmDef<InterViewDimensionFungibleAlgorithmDef, InterViewDimensionFungibleAlgorithm, 33,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
