@@ -545,4 +545,44 @@ public:
     static std::string description();
 };
 
+class OriginToDatumPriorityAlgoDef {
+public:
+    static std::string description();
+};
+
+class ArcCenterDimPriorityAlgoDef {
+public:
+    static std::string description();
+};
+
+class MoveConstructionLineDimsToYellowZoneAlgoDef {
+public:
+    static std::string description();
+};
+
+class OverallOffsetDimPriorityIncreasingAlgoDef {
+public:
+    static std::string description();
+};
+
+class ChamferOffsetDimPriorityDecreasingAlgoDef {
+public:
+    static std::string description();
+};
+
+class MergeLinearDimWithOffsetDimAlgoDef {
+public:
+    static std::string description();
+};
+
+class AngularDimensionPriorityModifierAlgoDef {
+public:
+    static std::string description();
+};
+
+class MergeOffsetDimWithLinearDiameterDimAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
