@@ -53,11 +53,11 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<TangencyPointDimGenAlgoDef>(1100, 1e-6, 1e-4);
     registerRow<ProjecteAnd3dLengthCheckAlgorithmDef>(TurnOn{});
     registerRow<TangencyPointPriorityAlgoDef>(1, false, 1e-6, 1e-4);
-    // registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
+    registerRow<SameCircularDimFungibilityAlgoDef>(TurnOn{});
     registerRow<DimensionPriorityModifierByStrategyAlgoDef>(TurnOn{});
     registerRow<SmallDimPriorityModifierAlgoDef>(TurnOn{});
     registerRow<EdgeDimGenAlgoDef>(1200, 1e-6, 1e-4);
-    // registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
+    registerRow<SymmetryDimFungibilityAlgoDef>(TurnOn{});
     registerRow<CellMapBasedLoopGeneratorAlgorithmDef>(TurnOn{});
     registerRow<InterLoopDimGeneratorDef>(1500, 1e-6, 1e-4);
     registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
@@ -73,11 +73,11 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<SimilarHoleIdentifierAlgoDef>(TurnOn{});
     registerRow<RelativelySmallDimWithDifferentXorYAlgoDef>(TurnOn{});
     registerRow<SymmetricWithBaselineDimsGeneratorDef>(100, 1e-6, 1e-4);
-    // registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
+    registerRow<InterViewDimensionFungibleAlgorithmDef>(TurnOn{});
     registerRow<AngularDimGenAlgoDef>(100, 1e-6, 1e-4);
     registerRow<AlignedDimGenAlgoDef>(100, 100, 1e-6, 1e-4);
-    // registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
-    // registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
+    registerRow<AlignedDimDirAndLengthSamePriorityAlgoDef>(TurnOn{});
+    registerRow<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef>(TurnOn{});
     registerRow<ThreeEdgesIntersectionDimPriorityAlgoDef>(40, 1e-6, 1e-4);
     registerRow<MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef>(TurnOn{});
     registerRow<DimensionRegionBasedFilterAlgorithmDef>(TurnOn{});
@@ -85,7 +85,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef>(TurnOn{});
     registerRow<OrdinateDimGenAlgorithmDef>(2500, 1e-6, 1e-4);
     registerRow<SymmericWithOrdinateDimGenAlgorithmDef>(100, 1e-6, 1e-4);
-    // registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
+    registerRow<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef>(TurnOn{});
     registerRow<MoveUserDeletedConstraintsToRedZoneAlgoDef>(TurnOn{});
 }
 

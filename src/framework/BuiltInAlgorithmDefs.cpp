@@ -305,5 +305,37 @@ std::string PolygonConstraintGeneratorAlgoDef::description()
 {
     return "PolygonConstraintGeneratorAlgo";
 }
+std::string OriginToDatumPriorityAlgoDef::description()
+{
+    return "OriginToDatumPriorityAlgo";
+}
+std::string ArcCenterDimPriorityAlgoDef::description()
+{
+    return "ArcCenterDimPriorityAlgo";
+}
+std::string MoveConstructionLineDimsToYellowZoneAlgoDef::description()
+{
+    return "MoveConstructionLineDimsToYellowZoneAlgo";
+}
+std::string OverallOffsetDimPriorityIncreasingAlgoDef::description()
+{
+    return "OverallOffsetDimPriorityIncreasingAlgo";
+}
+std::string ChamferOffsetDimPriorityDecreasingAlgoDef::description()
+{
+    return "ChamferOffsetDimPriorityDecreasingAlgo";
+}
+std::string MergeLinearDimWithOffsetDimAlgoDef::description()
+{
+    return "MergeLinearDimWithOffsetDimAlgo";
+}
+std::string AngularDimensionPriorityModifierAlgoDef::description()
+{
+    return "AngularDimensionPriorityModifierAlgo";
+}
+std::string MergeOffsetDimWithLinearDiameterDimAlgoDef::description()
+{
+    return "MergeOffsetDimWithLinearDiameterDimAlgo";
+}
 
 }  // namespace Vemo

@@ -180,8 +180,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SameCircularDimFungibilityAlgo;
+extern template struct AlgorithmFactory<SameCircularDimFungibilityAlgo>;
 class SameCircularDimFungibilityAlgoDef
-    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, NotBuiltYet, 9, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SameCircularDimFungibilityAlgoDef, SameCircularDimFungibilityAlgo, 9,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -216,8 +219,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class SymmetryDimFungibilityAlgo;
+extern template struct AlgorithmFactory<SymmetryDimFungibilityAlgo>;
 class SymmetryDimFungibilityAlgoDef
-    : public BuiltInAlgorithmDef<SymmetryDimFungibilityAlgoDef, NotBuiltYet, 16, AlgorithmType::PriorityModifier> {
+    : public BuiltInAlgorithmDef<SymmetryDimFungibilityAlgoDef, SymmetryDimFungibilityAlgo, 16,
+                                 AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
@@ -367,8 +373,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class InterViewDimensionFungibleAlgorithm;
+extern template struct AlgorithmFactory<InterViewDimensionFungibleAlgorithm>;
 class InterViewDimensionFungibleAlgorithmDef
-    : public BuiltInAlgorithmDef<InterViewDimensionFungibleAlgorithmDef, NotBuiltYet, 33,
+    : public BuiltInAlgorithmDef<InterViewDimensionFungibleAlgorithmDef, InterViewDimensionFungibleAlgorithm, 33,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -394,16 +402,21 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AlignedDimDirAndLengthSamePriorityAlgo;
+extern template struct AlgorithmFactory<AlignedDimDirAndLengthSamePriorityAlgo>;
 class AlignedDimDirAndLengthSamePriorityAlgoDef
-    : public BuiltInAlgorithmDef<AlignedDimDirAndLengthSamePriorityAlgoDef, NotBuiltYet, 40,
+    : public BuiltInAlgorithmDef<AlignedDimDirAndLengthSamePriorityAlgoDef, AlignedDimDirAndLengthSamePriorityAlgo, 40,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo;
+extern template struct AlgorithmFactory<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo>;
 class AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef
-    : public BuiltInAlgorithmDef<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef, NotBuiltYet, 41,
+    : public BuiltInAlgorithmDef<AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef,
+                                 AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgo, 41,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -481,8 +494,11 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class AngularDimensionsWithSameMeasuringAngleMergingAlgo;
+extern template struct AlgorithmFactory<AngularDimensionsWithSameMeasuringAngleMergingAlgo>;
 class AngularDimensionsWithSameMeasuringAngleMergingAlgoDef
-    : public BuiltInAlgorithmDef<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef, NotBuiltYet, 96,
+    : public BuiltInAlgorithmDef<AngularDimensionsWithSameMeasuringAngleMergingAlgoDef,
+                                 AngularDimensionsWithSameMeasuringAngleMergingAlgo, 96,
                                  AlgorithmType::PriorityModifier> {
 public:
     static std::string description();
@@ -659,6 +675,46 @@ public:
 };
 
 class PolygonConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class OriginToDatumPriorityAlgoDef {
+public:
+    static std::string description();
+};
+
+class ArcCenterDimPriorityAlgoDef {
+public:
+    static std::string description();
+};
+
+class MoveConstructionLineDimsToYellowZoneAlgoDef {
+public:
+    static std::string description();
+};
+
+class OverallOffsetDimPriorityIncreasingAlgoDef {
+public:
+    static std::string description();
+};
+
+class ChamferOffsetDimPriorityDecreasingAlgoDef {
+public:
+    static std::string description();
+};
+
+class MergeLinearDimWithOffsetDimAlgoDef {
+public:
+    static std::string description();
+};
+
+class AngularDimensionPriorityModifierAlgoDef {
+public:
+    static std::string description();
+};
+
+class MergeOffsetDimWithLinearDiameterDimAlgoDef {
 public:
     static std::string description();
 };
