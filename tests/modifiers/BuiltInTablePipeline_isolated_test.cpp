@@ -87,9 +87,7 @@ TEST(BuiltInTablePipelineTest, TheBlocksDistancesAreDimensionedOnceAcrossItsView
     std::sort(extents.begin(), extents.end());
     EXPECT_EQ(extents, (std::vector<double>{30, 40, 60}));
 
-    // Depends on the modifiers of the other half of the modifier issue as well (rows 9, 12, 18, 22, 24,
-    // 25, 28, 35, 36, 39, 43): none of them is expected to move these preferred proposals out of the
-    // green zone, but they may.
+    // No zone modifier of the table moves these preferred proposals out of the green zone.
     for (const auto& requirement : harness.requirements()) {
         const auto preferred = requirement->getHighPriorityDim();
         EXPECT_EQ(preferred->mostSignificantZone(), DimensionZone::Green) << block.named(harness.describe(preferred));
@@ -134,7 +132,7 @@ TEST(BuiltInTablePipelineTest, ThePlatesEqualHolesAreDimensionedOnce)
     }
     EXPECT_EQ(heights.size(), 1U);
 
-    // Depends on the other half of the modifier issue as well: see the block's test.
+    // As on the block, the preferred proposals stay in the green zone.
     for (const auto& requirement : harness.requirements()) {
         const auto preferred = requirement->getHighPriorityDim();
         EXPECT_EQ(preferred->mostSignificantZone(), DimensionZone::Green) << plate.named(harness.describe(preferred));
@@ -143,13 +141,10 @@ TEST(BuiltInTablePipelineTest, ThePlatesEqualHolesAreDimensionedOnce)
 
 TEST(BuiltInTablePipelineTest, NoPreferredDimensionEndsAtATangencyPointAlongItsTangent)
 {
-    // Depends on the other half of the modifier issue: the tangency point modifier (row 9) moves these
-    // dimensions out of the green zone; without it the filleted rectangle's preferred dimensions to the
-    // fillet's ends P3 and P4 stay green.
-    if (!isRegistered(TangencyPointPriorityAlgoDef::description())) {
-        GTEST_SKIP() << "the tangency point modifier is not registered";
-    }
+    // The tangency point modifier moves these dimensions out of the green zone; without it the filleted
+    // rectangle's preferred dimensions to the fillet's ends P3 and P4 would stay green.
     RecipeHarness harness(DrawingFixtures::filletedRectangle());
+    ASSERT_TRUE(isRegistered(TangencyPointPriorityAlgoDef::description()));
     ASSERT_TRUE(harness.runPipeline());
     for (const auto& requirement : harness.requirements()) {
         const auto preferred = std::dynamic_pointer_cast<LinearDimension>(requirement->getHighPriorityDim());

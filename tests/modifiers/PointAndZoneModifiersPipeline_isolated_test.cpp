@@ -49,7 +49,7 @@ const std::vector<std::string>& theseModifiers()
     return rows;
 }
 
-// These modifiers and every row of the axis-generator issue.
+// These modifiers and the axis, circle, edge, overall, symmetric, ordinate, inter-loop and note rows.
 const std::set<std::string>& theseRows()
 {
     static const std::set<std::string> rows = [] {
