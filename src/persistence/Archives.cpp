@@ -544,8 +544,8 @@ void iarchive_impl::noteObjectId(const boost::archive::object_id_type& objectId)
             if (!entry.loadedAsPointer || (!mFrames.empty() && mFrames.back().owned)) {
                 throwStreamError();
             }
-            if (entry.inProgress) {
-                entry.sharedWhileInProgress = true;
+            if (!mFrames.empty()) {
+                mFrames.back().referenced = static_cast<std::ptrdiff_t>(id);
             }
         }
         return;
@@ -580,16 +580,24 @@ iarchive_impl::loadPointer(boost::archive::detail::basic_iarchive& archive, void
     if (done.entry >= 0) {
         mObjects[static_cast<std::size_t>(done.entry)].inProgress = false;
     }
-    // A new object of another class than the pointer's must convert to it; otherwise the library would
-    // refuse it only after this call, and the object would be lost.
-    if (done.address != nullptr && loaded != nullptr && loaded != serializer && done.base != nullptr &&
-        boost::serialization::void_upcast(loaded->get_eti(), *done.base, done.address) == nullptr) {
+    // An object of another class than the pointer's must convert to it; otherwise the library would refuse
+    // it only after this call, and a new object would be lost.
+    if (pointer != nullptr && loaded != nullptr && loaded != serializer && done.base != nullptr &&
+        boost::serialization::void_upcast(loaded->get_eti(), *done.base, pointer) == nullptr) {
         const bool shared = done.entry >= 0 && mObjects[static_cast<std::size_t>(done.entry)].sharedWhileInProgress;
-        if (!shared) {
+        if (done.address != nullptr && !shared) {
             done.serializer->destroy(done.address);
         }
         pointer = nullptr;
         throw archive_exception(archive_exception::unregistered_class);
+    }
+    // A reference to an object that is still loading: the shared owner that takes this pointer over holds
+    // that object from now on.
+    if (done.referenced >= 0) {
+        ObjectEntry& referenced = mObjects[static_cast<std::size_t>(done.referenced)];
+        if (referenced.inProgress) {
+            referenced.sharedWhileInProgress = true;
+        }
     }
     return loaded;
 }
@@ -754,6 +762,7 @@ void xml_iarchive::load(boost::serialization::collection_size_type& t)
 
 void xml_iarchive::load_start(const char* name)
 {
+    rethrowPendingFailure();
     if (name == nullptr) {
         return;
     }
@@ -768,24 +777,40 @@ void xml_iarchive::load_start(const char* name)
 
 void xml_iarchive::load_end(const char* name)
 {
+    rethrowPendingFailure();
     if (name == nullptr) {
         return;
     }
-    if (!gimpl->parse_end_tag(is)) {
-        throwStreamError();
-    }
-    if (mDepth > 0) {
-        --mDepth;
-    }
-    if (0 == (get_flags() & boost::archive::no_xml_tag_checking) && !sameName(gimpl->rv.object_name, name)) {
-        throw xml_archive_exception(xml_archive_exception::xml_archive_tag_mismatch, name);
+    // The end tag of a pointer's element is read after the library made the object and before its owner
+    // takes it over; a failure here is raised at the next element, once the owner holds the object, so
+    // that the object is not lost.
+    try {
+        if (!gimpl->parse_end_tag(is)) {
+            throwStreamError();
+        }
+        if (mDepth > 0) {
+            --mDepth;
+        }
+        if (0 == (get_flags() & boost::archive::no_xml_tag_checking) && !sameName(gimpl->rv.object_name, name)) {
+            throw xml_archive_exception(xml_archive_exception::xml_archive_tag_mismatch, name);
+        }
+    } catch (...) {
+        mPendingFailure = std::current_exception();
     }
 }
 
 void xml_iarchive::finish()
 {
+    rethrowPendingFailure();
     if (!gimpl->windup(is)) {
         throwXmlParsingError();
+    }
+}
+
+void xml_iarchive::rethrowPendingFailure()
+{
+    if (mPendingFailure) {
+        std::rethrow_exception(std::exchange(mPendingFailure, nullptr));
     }
 }
 

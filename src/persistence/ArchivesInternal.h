@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <map>
 #include <memory>
@@ -128,7 +129,9 @@ private:
         bool awaitingObject = true;
         void* address = nullptr;
         const boost::archive::detail::basic_iserializer* serializer = nullptr;
+        // The object table entry of the object the pointer loads: made by this load, or referred to.
         std::ptrdiff_t entry = -1;
+        std::ptrdiff_t referenced = -1;
     };
 
     // Ends the innermost pointer frame after a failure: frees the object it was building unless a shared
@@ -247,7 +250,11 @@ public:
     void finish();
 
 private:
+    void rethrowPendingFailure();
+
     unsigned int mDepth = 0;
+    // A failure at an end tag, raised at the next element or at the end of the document.
+    std::exception_ptr mPendingFailure;
 };
 
 }  // namespace archive

@@ -130,7 +130,8 @@ void serialize(Archive& ar, Object& object, unsigned int version)
         const std::shared_ptr<AppData>& data = object.appData();
         if (data) {
             const auto& ids = AppDataTypeManager::get().typeIds();
-            const auto found = ids.find(std::type_index(typeid(*data)));
+            const AppData& held = *data;
+            const auto found = ids.find(std::type_index(typeid(held)));
             if (found == ids.end()) {
                 throw std::runtime_error(kTypeNotRegisteredMessage);
             }
