@@ -207,6 +207,11 @@ const std::vector<BadInput>& badInputs()
          kXmlArchiveException, kTagMismatch},
         {"XmlStartTag", F::Xml, [](const std::string& d) { return replaced(d, "<recipeName>", "<recipeNamx>"); },
          kXmlArchiveException, kTagMismatch},
+        // The end tag of a pointer's element, read after the object was made and before its owner took it.
+        {"XmlSharedPointerEndTag", F::Xml, [](const std::string& d) { return replaced(d, "</px>", "</pq>"); },
+         kXmlArchiveException, kTagMismatch},
+        {"XmlOwnedPointerEndTag", F::Xml, [](const std::string& d) { return replaced(d, "</tx>", "</tq>"); },
+         kXmlArchiveException, kTagMismatch},
         {"XmlRootTag", F::Xml,
          [](const std::string& d) { return replaced(d, "</dimension_engine>", "</dimension_enginf>"); },
          kXmlArchiveException, kTagMismatch},
@@ -239,6 +244,16 @@ const std::vector<BadInput>& badInputs()
                                        "\" object_id_reference=\"" + first[2].str() + "\"></tx></engineLevelRecipe>");
          },
          kArchiveException, kStreamError},
+        {"XmlContourReferringToItsLoop", F::Xml,
+         [](const std::string& d) {
+             // The loop's contour pointer refers to the loop, which is still loading, as if it were a contour.
+             std::string result = d;
+             const std::size_t contour = result.find("<px class_id=", result.find("<contours class_id="));
+             const std::size_t end = result.find("</px>", result.find("</edges>", contour)) + std::strlen("</px>");
+             result.replace(contour, end - contour, "<px class_id_reference=\"14\" object_id_reference=\"_5\"></px>");
+             return result;
+         },
+         kArchiveException, kUnregisteredClass},
         {"BinaryBoolOutOfRange", F::Binary,
          [](const std::string& d) {
              // The first bool of the engine-level recipe's settings, preferSymmetricDims, follows its name,

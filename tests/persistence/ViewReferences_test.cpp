@@ -262,6 +262,9 @@ TEST(ViewImplRecords, StoredKindsAreChecked)
         load(*onPoints, data, format);
         EXPECT_EQ(onPoints->viewChainInfo().viewData.front().view(), pointsOnly);
     }
+    // Host curves hold their views: the lists are cleared to let both go.
+    lineView->edgeList.clear();
+    arcView->edgeList.clear();
 }
 
 // A view without points and curves writes two empty lists and an empty bookkeeping record; special edges
