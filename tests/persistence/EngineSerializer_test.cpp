@@ -12,6 +12,7 @@
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/Parameter.h"
 #include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/persistence/StdOptionalInternal.h"
 
 #include "persistence/PersistenceTestSupport.h"
 
@@ -26,6 +27,10 @@ static_assert(!std::is_constructible_v<EngineDeserializer, DimensionEngine&, std
 static_assert(!std::is_constructible_v<EngineDeserializer, DimensionEngine&, std::string, SerializeFormat>);
 static_assert(std::is_constructible_v<EngineDeserializer, DimensionEngine&, const std::string&, SerializeFormat>);
 static_assert(!std::is_copy_constructible_v<EngineDeserializer>);
+
+// Optional values (the text positions of dimensions) carry the class version of the serialization
+// library's optional values.
+static_assert(boost::serialization::version<std::optional<KrGePoint3d>>::value == 1);
 
 class EngineRoundTrip : public ::testing::TestWithParam<SerializeFormat> {};
 
