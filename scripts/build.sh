@@ -64,20 +64,30 @@ run_tests() {
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
     "$ROOT/build/tsan/tests/vemo_framework_AutoDimensionAlgoManagerConcurrentRuns_isolated_test"
 
-  # The JSON sketch reader under libFuzzer for a bounded time, when clang is there.
+  # The JSON sketch reader and the three loaders of saved engine states under libFuzzer for a bounded time,
+  # when clang is there.
   if command -v clang++ >/dev/null 2>&1; then
     cmake -S "$ROOT" -B "$ROOT/build/fuzz" $(generator_args) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DVEMO_BUILD_FUZZERS=ON -DVEMO_BUILD_TESTS=OFF \
       -DVEMO_BUILD_BENCHMARKS=OFF -DVEMO_BUILD_EXAMPLES=OFF
-    cmake --build "$ROOT/build/fuzz" --parallel "$JOBS" --target JsonToViewConverter_fuzz
+    cmake --build "$ROOT/build/fuzz" --parallel "$JOBS" --target JsonToViewConverter_fuzz \
+      EngineDeserializerText_fuzz EngineDeserializerBinary_fuzz EngineDeserializerXml_fuzz
     local corpus
     corpus="$(mktemp -d)"
     (cd "$corpus" && "$ROOT/build/fuzz/fuzz/JsonToViewConverter_fuzz" -dict="$ROOT/fuzz/json.dict" \
       -max_total_time="${VEMO_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       "$corpus" "$ROOT/fuzz/corpus/json")
     rm -rf "$corpus"
+    local form
+    for form in Text Binary Xml; do
+      corpus="$(mktemp -d)"
+      (cd "$corpus" && "$ROOT/build/fuzz/fuzz/EngineDeserializer${form}_fuzz" \
+        -max_total_time="${VEMO_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        "$corpus" "$ROOT/fuzz/corpus/${form,,}")
+      rm -rf "$corpus"
+    done
   else
-    echo "clang++ not found: the fuzzer run is skipped"
+    echo "clang++ not found: the fuzzer runs are skipped"
   fi
 
   # The benchmarks are built (not run) in Release so they cannot rot.

@@ -8,6 +8,7 @@
 #include "vemo/Engine.h"
 #include "vemo/Framework.h"
 #include "vemo/Modifiers.h"
+#include "vemo/Persistence.h"
 #include "vemo/Platform.h"
 #include "vemo/ResultModel.h"
 #include "vemo/SketchJson.h"

@@ -105,6 +105,9 @@ private:
     friend class EngineDeserializer;
     friend class EngineSerializer;
     friend class HoleAndThreadNote;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     // For loading: no index and no parameter table until loading fills them.
     DimensionRecipe();

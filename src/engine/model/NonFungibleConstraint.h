@@ -51,6 +51,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     // Links the requirement to the recipe whose address the cell holds.
     void setRecipe(const std::shared_ptr<DimensionRecipe*>& recipeAddress) { mRecipe = recipeAddress; }

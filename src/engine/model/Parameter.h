@@ -65,6 +65,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     static constexpr std::uint32_t kModelFlag = 1U;
     static constexpr std::uint32_t kExistingFlag = 2U;
@@ -104,6 +107,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     ParameterTable() = default;
     void addParameter(const std::shared_ptr<Parameter>& parameter) { mParameters.push_back(parameter); }

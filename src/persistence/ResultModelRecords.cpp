@@ -1,0 +1,116 @@
+// The records of a recipe's result model that the recipe record holds: requirements, the proposal base,
+// the 128-bit footprint, and the parameters with their table.
+#include "vemo/persistence/RecordsInternal.h"
+
+namespace Vemo {
+
+namespace {
+
+constexpr unsigned int kBitSetVersion = 1;
+constexpr unsigned int kFungibleConstraintVersion = 2;
+constexpr unsigned int kNonFungibleConstraintVersion = 2;
+constexpr unsigned int kParameterVersion = 2;
+constexpr unsigned int kParameterTableVersion = 1;
+
+}  // namespace
+
+// Both words as a fixed array of two in the library's array form; a stored array of fewer words leaves
+// the other words as they were.
+template <class Archive>
+void serialize(Archive& ar, BitSet<2>& bits, const unsigned int version)
+{
+    if constexpr (Archive::is_loading::value) {
+        archive::checkVersion(version, kBitSetVersion);
+    }
+    std::uint64_t words[2] = {bits.word(0), bits.word(1)};
+    ar& boost::serialization::make_nvp("disabledAlgorithmsData", words);
+    if constexpr (Archive::is_loading::value) {
+        bits.setWord(0, words[0]);
+        bits.setWord(1, words[1]);
+    }
+}
+
+// Written only as the base part of a proposal record. The link to the owning requirement is not saved:
+// the recipe restores it after loading.
+template <class Archive>
+void FungibleConstraint::serialize(Archive& ar, const unsigned int version)
+{
+    using boost::serialization::make_nvp;
+    if constexpr (Archive::is_loading::value) {
+        archive::checkVersion(version, kFungibleConstraintVersion);
+    }
+    ar& make_nvp("object", static_cast<Object&>(*this));
+    if constexpr (Archive::is_saving::value) {
+        const auto zone = static_cast<std::int32_t>(mZone);
+        ar << make_nvp("priority", mPriority);
+        ar << make_nvp("zone", zone);
+        ar << make_nvp("algoFootPrint", mFootPrint);
+    } else {
+        std::int32_t zone = 0;
+        ar >> make_nvp("priority", mPriority);
+        ar >> make_nvp("zone", zone);
+        mZone = static_cast<std::uint8_t>(zone);
+        if (version >= 2) {
+            ar >> make_nvp("algoFootPrint", mFootPrint);
+        } else {
+            // Once the footprint's first word alone.
+            std::uint64_t word = 0;
+            ar >> make_nvp("algoFootPrint", word);
+            mFootPrint.setWord(0, word);
+        }
+    }
+}
+
+// A requirement registers, before its list, the proposal classes that have records, in a fixed order
+// that is part of the format. No proposal class has a record yet, so a requirement saves only an empty
+// list; a proposal in it makes saving fail with the library's unregistered-class exception. The host data
+// and the recipe link of a requirement are not saved.
+template <class Archive>
+void NonFungibleConstraint::serialize(Archive& ar, const unsigned int version)
+{
+    using boost::serialization::make_nvp;
+    if constexpr (Archive::is_saving::value) {
+        ar << make_nvp("fungibleConstraints", mFungibleConstraints);
+    } else {
+        archive::checkVersion(version, kNonFungibleConstraintVersion);
+        ar >> make_nvp(version >= 2 ? "fungibleConstraints" : "fungibleDimensions", mFungibleConstraints);
+    }
+}
+
+// The texts, the value and the raw list of dependent links (expired links included, at their places).
+// Not saved: the host data, the flags and the table link.
+template <class Archive>
+void Parameter::serialize(Archive& ar, const unsigned int version)
+{
+    using boost::serialization::make_nvp;
+    if constexpr (Archive::is_loading::value) {
+        archive::checkVersion(version, kParameterVersion);
+    }
+    ar& make_nvp("name", mName);
+    ar& make_nvp("expression", mExpression);
+    ar& make_nvp("value", mValue);
+    ar& make_nvp("dependentParameters", mDependents);
+    if (Archive::is_saving::value || version >= 2) {
+        ar& make_nvp("systemName", mSystemName);
+    }
+}
+
+template <class Archive>
+void ParameterTable::serialize(Archive& ar, const unsigned int version)
+{
+    if constexpr (Archive::is_loading::value) {
+        archive::checkVersion(version, kParameterTableVersion);
+    }
+    ar& boost::serialization::make_nvp("parameter", mParameters);
+}
+
+#define VEMO_INSTANTIATE(Archive)                                                                                      \
+    template void serialize<Archive>(Archive&, BitSet<2>&, unsigned int);                                              \
+    template void FungibleConstraint::serialize<Archive>(Archive&, unsigned int);                                      \
+    template void NonFungibleConstraint::serialize<Archive>(Archive&, unsigned int);                                   \
+    template void Parameter::serialize<Archive>(Archive&, unsigned int);                                               \
+    template void ParameterTable::serialize<Archive>(Archive&, unsigned int);
+VEMO_PERSISTENCE_FOR_EACH_ARCHIVE(VEMO_INSTANTIATE)
+#undef VEMO_INSTANTIATE
+
+}  // namespace Vemo
