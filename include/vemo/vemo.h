@@ -8,6 +8,7 @@
 #include "vemo/Framework.h"
 #include "vemo/Modifiers.h"
 #include "vemo/Platform.h"
+#include "vemo/Redundancy.h"
 #include "vemo/ResultModel.h"
 #include "vemo/SketchJson.h"
 #include "vemo/Utilities.h"
