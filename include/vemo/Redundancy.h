@@ -3,3 +3,4 @@
 #pragma once
 
 #include "vemo/redundancy/RedundancyRemovalFrame.h"
+#include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"

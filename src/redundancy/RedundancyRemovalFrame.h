@@ -86,23 +86,25 @@ std::int64_t removerPriorityValue(const IAutoDimensionAlgorithm& remover);
 // The shape of a run.
 
 // Calls visit(proposal, requirement) for every alternative of every requirement of the recipe, requirements
-// in recipe order and alternatives in their order; null entries are passed over. The lists are copied
-// first, so visit may merge requirements (a merged requirement is still visited, with the alternatives it
-// held when the walk began).
+// in recipe order and alternatives in their order; null entries are passed over. The walk lists them all
+// before the first call, so visit may merge requirements: every alternative held when the walk began is
+// visited once, with the requirement that held it then.
 template <class Visit>
 void forEachAlternative(const DimensionRecipe& recipe, Visit&& visit)
 {
-    const DimensionRecipe::RequirementList requirements = recipe.getDimensions();
-    for (const auto& requirement : requirements) {
+    std::vector<std::pair<std::shared_ptr<FungibleConstraint>, std::shared_ptr<NonFungibleConstraint>>> listed;
+    for (const auto& requirement : recipe.getDimensions()) {
         if (!requirement) {
             continue;
         }
-        const std::vector<std::shared_ptr<FungibleConstraint>> alternatives = requirement->fungibleConstraints();
-        for (const auto& proposal : alternatives) {
+        for (const auto& proposal : requirement->fungibleConstraints()) {
             if (proposal) {
-                visit(proposal, requirement);
+                listed.emplace_back(proposal, requirement);
             }
         }
+    }
+    for (const auto& [proposal, requirement] : listed) {
+        visit(proposal, requirement);
     }
 }
 
