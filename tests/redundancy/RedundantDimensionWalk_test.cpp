@@ -18,9 +18,11 @@
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/redundancy/RedundantDimensionWalkInternal.h"
 
 #include "support/DrawingFixtures.h"
+#include "support/HostViewStubs.h"
 #include "support/RecipeHarness.h"
 #include "support/SketchJsonFixtures.h"
 
@@ -158,6 +160,45 @@ TEST(RedundantDimensionWalk, TheTipsOfACombAreExpandedOnceNotOncePerTooth)
     // plain walk about sixteen times.
     EXPECT_LE(reusing[1].expandedPoints, 5 * reusing[0].expandedPoints);
     EXPECT_GE(plain[1].expandedPoints, 10 * plain[0].expandedPoints);
+}
+
+TEST(RedundantDimensionWalk, AViewShowingNoWorldAxisIsWalkedAlongItsXAxisAndEndsAlike)
+{
+    // A host view whose camera has no up vector: neither of its axes shows a world axis, so every walk in
+    // it runs along the axis value None, compared along the view's x axis, and every point starts two of
+    // them (one for each of its view's axes). Two rows of points, each joined to each of the other row.
+    auto view = std::make_shared<HostStubs::StubView>();
+    view->viewId = 1;
+    view->position = KrGePoint3d(0, 0, 100);
+    std::vector<std::shared_ptr<HostStubs::StubPoint>> points;
+    for (int i = 0; i < 8; ++i) {
+        points.push_back(std::make_shared<HostStubs::StubPoint>(view, KrGePoint3d(10.0 * (i % 4), 10.0 * (i / 4), 0),
+                                                                static_cast<std::uint64_t>(i + 1)));
+        view->pointList.push_back(points.back());
+    }
+    for (int i = 0; i < 4; ++i) {
+        HostStubs::CurveParts parts;
+        parts.curve = std::make_unique<KrGeLineSeg3d>(points[i]->position(), points[i + 4]->position());
+        parts.start = points[i];
+        parts.end = points[i + 4];
+        parts.id = static_cast<std::uint64_t>(20 + i);
+        auto line = std::make_shared<HostStubs::OwnedStub<HostStubs::StubLine>>(view, std::move(parts));
+        points[i]->linkCurve(line);
+        points[i + 4]->linkCurve(line);
+        view->edgeList.push_back(line);
+    }
+    RecipeHarness harness(view);
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 4; j < 8; ++j) {
+            harness.seed(std::make_shared<LinearDimension>(points[i], points[j], LinearDimension::Horizontal));
+            harness.seed(std::make_shared<LinearDimension>(points[i], points[j], LinearDimension::Vertical));
+        }
+    }
+    const WalkOutcome plain = walk(harness, false);
+    const WalkOutcome reusing = walk(harness, true);
+    EXPECT_FALSE(plain.needed.empty());
+    EXPECT_EQ(reusing.needed, plain.needed);
+    EXPECT_GT(reusing.reused, 0U);
 }
 
 }  // namespace
