@@ -10,6 +10,7 @@
 #include "vemo/Modifiers.h"
 #include "vemo/Persistence.h"
 #include "vemo/Platform.h"
+#include "vemo/Redundancy.h"
 #include "vemo/ResultModel.h"
 #include "vemo/SketchJson.h"
 #include "vemo/Utilities.h"

@@ -26,12 +26,17 @@ public:
 };
 
 // What the walks along the world axes record of a point. Both arrays are indexed by the view's in-plane
-// axis (0 x, 1 y). The pointers do not own; they point at proposals the graph lists (see below).
+// axis (0 x, 1 y): whether a walk has reached the point along that axis, and the best dimension found to
+// fix it there. visitedNone marks a point reached along a world axis that neither of its view's axes
+// shows; onPath marks a point while the walk's path runs through it. The pointers do not own; they point
+// at proposals the graph lists (see below).
 class PointFixedData : public GraphNodeData {
 public:
     bool isFixed = false;
     std::array<bool, 2> isFixedAlong = {false, false};
     std::array<FungibleConstraint*, 2> fixingDimension = {nullptr, nullptr};
+    bool onPath = false;
+    bool visitedNone = false;
 };
 
 // Lifetime rule. The graph is a snapshot of the recipe taken when it is built: it keeps pointers to the

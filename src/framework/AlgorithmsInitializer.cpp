@@ -63,7 +63,7 @@ AlgorithmsInitializer::AlgorithmsInitializer()
     registerRow<SymmetricDimsGeneratorDef>(100, kEndToEnd, 1e-6, 1e-4);
     registerRow<DiffenentXYPriorityReducingAlgoDef>(80, 1e-6, 1e-4);
     registerRow<OverallDimsGeneratorAlgoDef>(4000, 1, 1e-6, 1e-6, 1e-4);
-    // registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
+    registerRow<RedundantDimensionRemovalAlgorithmDef>(50, 1e-6, 1e-4);
     registerRow<UniqueSectionGeneratorAlgorithmDef>(TurnOn{});
     registerRow<UniqueSectionPriorityReducingAlgoDef>(50, 1e-6, 1e-4);
     registerRow<ChamferDimGenAlgoDef>(1100, 5475.0, 0.0);

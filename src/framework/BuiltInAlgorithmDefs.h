@@ -278,8 +278,10 @@ public:
     using BuiltInAlgorithmDef::BuiltInAlgorithmDef;
 };
 
+class RedundantDimensionRemovalAlgorithm;
+extern template struct AlgorithmFactory<RedundantDimensionRemovalAlgorithm>;
 class RedundantDimensionRemovalAlgorithmDef
-    : public BuiltInAlgorithmDef<RedundantDimensionRemovalAlgorithmDef, NotBuiltYet, 23,
+    : public BuiltInAlgorithmDef<RedundantDimensionRemovalAlgorithmDef, RedundantDimensionRemovalAlgorithm, 23,
                                  AlgorithmType::RedundantDimensionRemoval> {
 public:
     static std::string description();
