@@ -183,13 +183,15 @@ std::shared_ptr<FungibleDimension> SketchJsonReader::processEllipticalDimension(
     }
     bool isDiameter = !isRadius;
     // A radius item measures the diameter when its value says so; the diameter is tested first.
-    const auto value = isRadius ? readParameterValue(item) : std::nullopt;
+    const std::optional<double> value = isRadius ? readParameterValue(item) : std::nullopt;
     const auto* geometry = dynamic_cast<const KrGeEllipArc3d*>(ellipse->curve());
-    if (value && geometry != nullptr) {
+    if (value.has_value() && geometry != nullptr) {
+        // Read once into a plain double: the optimiser cannot see through the optional's storage here.
+        const double measured = value.value_or(0.0);
         const double radius = isMajor ? geometry->majorRadius() : geometry->minorRadius();
-        if (std::abs(2.0 * radius - *value) <= kEllipseValueTolerance) {
+        if (std::abs(2.0 * radius - measured) <= kEllipseValueTolerance) {
             isDiameter = true;
-        } else if (std::abs(radius - *value) > kEllipseValueTolerance) {
+        } else if (std::abs(radius - measured) > kEllipseValueTolerance) {
             addWarning(itemType, itemId, kEllipseValueMismatch);
         }
     }
