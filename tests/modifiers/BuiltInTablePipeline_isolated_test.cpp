@@ -132,10 +132,17 @@ TEST(BuiltInTablePipelineTest, ThePlatesEqualHolesAreDimensionedOnce)
     }
     EXPECT_EQ(heights.size(), 1U);
 
-    // As on the block, the preferred proposals stay in the green zone.
+    // The preferred proposals stay in the green zone, but for the ones the redundant-dimension removal
+    // demoted because the datum dimensions already fix their points (the distance between the holes).
     for (const auto& requirement : harness.requirements()) {
         const auto preferred = requirement->getHighPriorityDim();
-        EXPECT_EQ(preferred->mostSignificantZone(), DimensionZone::Green) << plate.named(harness.describe(preferred));
+        if (preferred->hasFootPrintOf(RedundantDimensionRemovalAlgorithmDef::footPrint())) {
+            EXPECT_EQ(preferred->mostSignificantZone(), DimensionZone::Yellow)
+                << plate.named(harness.describe(preferred));
+        } else {
+            EXPECT_EQ(preferred->mostSignificantZone(), DimensionZone::Green)
+                << plate.named(harness.describe(preferred));
+        }
     }
 }
 

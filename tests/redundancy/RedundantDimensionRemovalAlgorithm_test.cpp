@@ -338,22 +338,23 @@ TEST(RedundantDimensionRemovalAlgorithm, TheLShapeKeepsOneBaselineDimensionPerCo
     ASSERT_TRUE(harness.runPipeline());
     // The default strategy keeps the baseline dimensions: x = 60 and 20, y = 50 and 20 from the corner at the
     // origin. The chain links that repeat them are demoted, with their alternatives.
+    // The offset-ends reducer lowers the alternatives whose ends differ across the measuring direction.
     EXPECT_EQ(GeneratorTestSupport::requirementLines(harness),
               (RequirementLines{{"LinearDimension [P1 P2] p4000 Green fp{2,10,15,20,32,45}",
-                                 "LinearDimension [P6 P3] p4000 Green fp{2,10,15,20,32,45}"},
+                                 "LinearDimension [P6 P3] p3920 Green fp{2,10,15,20,21,32,45}"},
                                 {"LinearDimension [P1 P6] p4000 Green fp{4,10,15,20,32,45}",
-                                 "LinearDimension [P2 P5] p4000 Green fp{4,10,15,20,32,45}",
-                                 "LinearDimension [P1 P5] p1200 Green fp{10,15}"},
-                                {"LinearDimension [P1 P4] p2500 Green fp{3,4,10,15,32,45}",
+                                 "LinearDimension [P2 P5] p3920 Green fp{4,10,15,20,21,32,45}",
+                                 "LinearDimension [P1 P5] p1120 Green fp{10,15,21}"},
+                                {"LinearDimension [P1 P4] p2420 Green fp{3,4,10,15,21,32,45}",
                                  "LinearDimension [P2 P3] p2500 Green fp{3,4,10,15,32,45}"},
-                                {"LinearDimension [P1 P4] p2500 Green fp{1,2,10,15,32,45}",
+                                {"LinearDimension [P1 P4] p2420 Green fp{1,2,10,15,21,32,45}",
                                  "LinearDimension [P6 P5] p2500 Green fp{1,2,10,15,32,45}"},
                                 {"LinearDimension [P4 P3] p1150 Green|Yellow fp{1,10,15,23}",
-                                 "LinearDimension [P5 P3] p1150 Green|Yellow fp{1,10,15,23}",
-                                 "LinearDimension [P4 P2] p1150 Green|Yellow fp{1,10,15,23}"},
+                                 "LinearDimension [P5 P3] p1070 Green|Yellow fp{1,10,15,21,23}",
+                                 "LinearDimension [P4 P2] p1070 Green|Yellow fp{1,10,15,21,23}"},
                                 {"LinearDimension [P4 P5] p1150 Green|Yellow fp{3,10,15,23}",
-                                 "LinearDimension [P3 P5] p1150 Green|Yellow fp{3,10,15,23}",
-                                 "LinearDimension [P4 P6] p1150 Green|Yellow fp{3,10,15,23}"}}));
+                                 "LinearDimension [P3 P5] p1070 Green|Yellow fp{3,10,15,21,23}",
+                                 "LinearDimension [P4 P6] p1070 Green|Yellow fp{3,10,15,21,23}"}}));
 }
 
 // ---------------------------------------------------------------------------------------------
