@@ -1,9 +1,10 @@
 // Periodicity of a raster: repeats along the columns, and repeats around a centre.
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "vemo/trell/CellmapUtils.h"
 
@@ -14,7 +15,7 @@ namespace Trell {
 namespace {
 
 // The alive rows of every column of a grid, with a class per column (equal rows, equal class)
-// and box counts over the grid padded by one column on each side: empty columns, or for a
+// and box queries over the grid padded by one column on each side: empty columns, or for a
 // cyclic grid (angle columns) copies of the columns across the seam.
 struct Columns {
     uint32_t rows = 0;
@@ -27,16 +28,51 @@ struct Columns {
     std::vector<uint32_t> start;     // cols + 1 offsets into rowIndex
     std::vector<uint32_t> rowIndex;  // alive rows, ascending within each column
     std::vector<uint32_t> classOf;   // per column
-    uint32_t pad = 0;                // columns added on each side of the counter's grid
-    BoxCounter counter;              // rows x (cols + 2 pad)
+    uint32_t pad = 0;                // columns added on each side of the padded grid
+
+    // Whether any cell of rows [r0, r1] and padded columns [c0, c1] (clamped to the padded grid) is
+    // alive.
+    bool any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
+    {
+        r0 = std::max<int64_t>(r0, 0);
+        r1 = std::min<int64_t>(r1, int64_t(rows) - 1);
+        c0 = std::max<int64_t>(c0, 0);
+        c1 = std::min<int64_t>(c1, int64_t(cols) + 2 * int64_t(pad) - 1);
+        if (r0 > r1 || c0 > c1 || cols == 0)
+            return false;
+        for (int64_t p = c0; p <= c1; ++p) {
+            int64_t c = p - int64_t(pad);
+            if (c < 0 || c >= int64_t(cols)) {
+                if (!cyclic)
+                    continue;
+                c = ((c % int64_t(cols)) + cols) % cols;
+            }
+            const auto first = rowIndex.begin() + start[static_cast<size_t>(c)];
+            const auto last = rowIndex.begin() + start[static_cast<size_t>(c) + 1];
+            const auto at = std::lower_bound(first, last, static_cast<uint32_t>(r0));
+            if (at != last && int64_t(*at) <= r1)
+                return true;
+        }
+        return false;
+    }
 };
 
-Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclic, int64_t rowTolerance,
-                    int64_t likeTolerance, int64_t columnSlack)
+// A hash of the rows of one column, for classing the columns.
+struct RowsHash {
+    size_t operator()(const std::vector<uint32_t>& rows) const noexcept
+    {
+        uint64_t h = 1469598103934665603ull ^ rows.size();
+        for (uint32_t r : rows)
+            h = (h ^ r) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+
+Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t likeTolerance, int64_t columnSlack)
 {
     Columns d;
-    d.rows = rows;
-    d.cols = cols;
+    d.rows = grid.rows;
+    d.cols = grid.cols;
     d.cyclic = cyclic;
     d.rowTolerance = rowTolerance;
     d.likeTolerance = likeTolerance;
@@ -44,21 +80,20 @@ Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& al
     // One row more than between repeats: a smooth curve that drifts by no more than the repeat
     // tolerance over a period is then always seen as flat, even where rounding jitters.
     d.flatTolerance = rowTolerance + 1;
+    const uint32_t cols = grid.cols;
     d.start.assign(static_cast<size_t>(cols) + 1, 0);
-    for (uint32_t r = 0; r < rows; ++r)
-        for (uint32_t c = 0; c < cols; ++c)
-            if (alive[static_cast<size_t>(r) * cols + c])
-                ++d.start[c + 1];
+    for (uint64_t key : grid.keys)
+        ++d.start[keyCol(key) + 1];
     for (uint32_t c = 0; c < cols; ++c)
         d.start[c + 1] += d.start[c];
     d.rowIndex.assign(d.start[cols], 0);
     std::vector<uint32_t> fill(d.start.begin(), d.start.end() - 1);
-    for (uint32_t r = 0; r < rows; ++r)
-        for (uint32_t c = 0; c < cols; ++c)
-            if (alive[static_cast<size_t>(r) * cols + c])
-                d.rowIndex[fill[c]++] = r;
+    // Row-major order gives each column its rows in ascending order.
+    for (uint64_t key : grid.keys)
+        d.rowIndex[fill[keyCol(key)]++] = keyRow(key);
 
-    std::map<std::vector<uint32_t>, uint32_t> classes;
+    // Classes are numbered in the order of their first column.
+    std::unordered_map<std::vector<uint32_t>, uint32_t, RowsHash> classes;
     d.classOf.resize(cols);
     for (uint32_t c = 0; c < cols; ++c) {
         std::vector<uint32_t> key(d.rowIndex.begin() + d.start[c], d.rowIndex.begin() + d.start[c + 1]);
@@ -66,22 +101,7 @@ Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& al
     }
 
     // The widest reach of a window is two columns more than the slack past either end.
-    const uint32_t pad = static_cast<uint32_t>(columnSlack) + 2;
-    d.pad = pad;
-    const uint32_t padded = cols + 2 * pad;
-    std::vector<uint8_t> grid(static_cast<size_t>(rows) * padded, 0);
-    for (uint32_t r = 0; r < rows; ++r) {
-        for (uint32_t c = 0; c < cols; ++c)
-            grid[static_cast<size_t>(r) * padded + c + pad] = alive[static_cast<size_t>(r) * cols + c];
-        if (cyclic && cols > 0) {
-            for (uint32_t q = 1; q <= pad; ++q) {
-                const size_t row = static_cast<size_t>(r) * cols;
-                grid[static_cast<size_t>(r) * padded + pad - q] = alive[row + (cols - q % cols) % cols];
-                grid[static_cast<size_t>(r) * padded + pad + cols - 1 + q] = alive[row + (q - 1) % cols];
-            }
-        }
-    }
-    d.counter = BoxCounter(rows, padded, grid);
+    d.pad = static_cast<uint32_t>(columnSlack) + 2;
     return d;
 }
 
@@ -91,7 +111,7 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
 {
     for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
         const int64_t r = d.rowIndex[i];
-        if (!d.counter.any(r - tolerance, r + tolerance, from + d.pad, to + d.pad))
+        if (!d.any(r - tolerance, r + tolerance, from + d.pad, to + d.pad))
             return false;
     }
     return true;
@@ -112,7 +132,7 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
     uint64_t count = 0;
     for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
         const int64_t r = d.rowIndex[i];
-        if (d.counter.any(r, r, int64_t(k) + d.pad, int64_t(k) + d.pad))
+        if (d.any(r, r, int64_t(k) + d.pad, int64_t(k) + d.pad))
             ++count;
     }
     return count;
@@ -335,25 +355,6 @@ PeriodRun placeAroundTheSeam(const Columns& d, const PeriodRun& run)
     return placed;
 }
 
-// 1 for every cell of the map that is alive (or that carries a flag of flags).
-std::vector<uint8_t> aliveGrid(const Cellmap& m)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    std::vector<uint8_t> grid(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
-        grid[i] = cells[i].any() ? 1 : 0;
-    return grid;
-}
-
-std::vector<uint8_t> flaggedGrid(const Cellmap& m, const Cell& flags)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    std::vector<uint8_t> grid(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
-        grid[i] = (cells[i] & flags).any() ? 1 : 0;
-    return grid;
-}
-
 void clearResult(UniqueSectionResult& result)
 {
     result = UniqueSectionResult(0u, nullptr, nullptr, {});
@@ -385,8 +386,8 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     const int64_t unrolledSlack = unrolled ? 1 : 0;
     const int64_t tolerance = std::clamp<int64_t>(int64_t(rowTolerance) + unrolledSlack, 0, map.rows);
     const int64_t likeTolerance = std::min<int64_t>(tolerance, 1);
-    const Columns columns = makeColumns(map.rows, map.cols, aliveGrid(map), false, tolerance, likeTolerance,
-                                        unrolled ? kUnrolledColumnSlack : 0);
+    const Grid grid = gridOf(map);
+    const Columns columns = makeColumns(grid, false, tolerance, likeTolerance, unrolled ? kUnrolledColumnSlack : 0);
     std::optional<PeriodRun> run = findPeriod(columns, widest, 2);
     if (!run)
         return kNotFound;
@@ -398,24 +399,35 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     // (and keep a polar frame, so an unrolled section can be wrapped).
     const uint32_t repeatFrom = run->start + run->period;
     const uint32_t repeatTo = run->start + run->stretch();
-    auto section = CellmapAccess::make(map.resolution(), map.rows, map.cols, map.originX, map.originY);
-    auto repeatMap = CellmapAccess::make(map.resolution(), map.rows, map.cols, map.originX, map.originY);
+    Grid sectionCells, repeatCells;
+    sectionCells.rows = repeatCells.rows = map.rows;
+    sectionCells.cols = repeatCells.cols = map.cols;
+    struct Repeated {
+        uint32_t col;
+        uint32_t row;
+        Cell cell;
+    };
+    std::vector<Repeated> repeated;
+    for (size_t i = 0; i < grid.size(); ++i) {
+        const uint32_t c = keyCol(grid.keys[i]);
+        const bool inRepeats = c >= repeatFrom && c < repeatTo;
+        Grid& target = inRepeats ? repeatCells : sectionCells;
+        target.keys.push_back(grid.keys[i]);
+        target.cells.push_back(grid.cells[i]);
+        if (inRepeats)
+            repeated.push_back(Repeated{c, keyRow(grid.keys[i]), grid.cells[i]});
+    }
+    // The periodic cells in column-major order, rows ascending within a column.
+    std::sort(repeated.begin(), repeated.end(),
+              [](const Repeated& a, const Repeated& b) { return a.col < b.col || (a.col == b.col && a.row < b.row); });
+    std::vector<std::pair<uint32_t, Cell>> periodic;
+    periodic.reserve(repeated.size());
+    for (const Repeated& cell : repeated)
+        periodic.emplace_back(cell.col, cell.cell);
+    auto section = CellmapAccess::make(map.resolution(), std::move(sectionCells), map.originX, map.originY);
+    auto repeatMap = CellmapAccess::make(map.resolution(), std::move(repeatCells), map.originX, map.originY);
     CellmapAccess::polar(*section) = CellmapAccess::polar(map);
     CellmapAccess::polar(*repeatMap) = CellmapAccess::polar(map);
-    const auto& cells = CellmapAccess::cells(map);
-    std::vector<std::pair<uint32_t, Cell>> periodic;
-    for (uint32_t c = 0; c < map.cols; ++c) {
-        const bool repeated = c >= repeatFrom && c < repeatTo;
-        Cellmap& target = repeated ? *repeatMap : *section;
-        for (uint32_t r = 0; r < map.rows; ++r) {
-            const size_t index = static_cast<size_t>(r) * map.cols + c;
-            if (cells[index].none())
-                continue;
-            CellmapAccess::cells(target)[index] = cells[index];
-            if (repeated)
-                periodic.emplace_back(c, cells[index]);
-        }
-    }
     result = UniqueSectionResult(run->period, std::move(section), std::move(repeatMap), std::move(periodic));
     return kSuccess;
 }
@@ -430,15 +442,21 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
         return kInvalidInput;
 
     // Full circles look the same at every angle and say nothing about a repetition.
-    auto outline = std::make_shared<Cellmap>(*map);
-    if (first.any())
-        for (Cell& cell : CellmapAccess::cells(*outline))
-            if ((cell & first).any())
-                cell = Cell::zero();
+    const Grid whole = gridOf(*map);
+    Grid outline;
+    outline.rows = whole.rows;
+    outline.cols = whole.cols;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (first.any() && (whole.cells[i] & first).any())
+            continue;
+        outline.keys.push_back(whole.keys[i]);
+        outline.cells.push_back(whole.cells[i]);
+    }
     // Unrolled about the centre of the whole map, the one unwrap takes, so that a repetition
     // found here is found again on the map the caller unrolls.
     std::shared_ptr<Cellmap> unrolled;
-    const Status unrolledStatus = unrollAbout(*outline, mapCentre(*map), unrolled);
+    const Status unrolledStatus =
+        unrollAbout(outline, map->resolution(), map->originX, map->originY, mapCentre(whole), unrolled);
     if (unrolledStatus != kSuccess)
         return unrolledStatus;
 
@@ -449,8 +467,8 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     // polygon of small radial relief would look like a plain circle.
     const int64_t rowTolerance = std::clamp<int64_t>(tolerance, 0, rows);
     const int64_t likeTolerance = std::min<int64_t>(rowTolerance, 1);
-    const Columns columns =
-        makeColumns(rows, cols, aliveGrid(*unrolled), true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
+    const Grid unrolledGrid = gridOf(*unrolled);
+    const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
     // A repetition around a centre needs three repeats at least: two would make every
     // rectangle and slot circular.
     constexpr uint32_t kMinRepeats = 3;
@@ -462,24 +480,20 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     if (logic != kCircularLogicOutlineOnly) {
         // The curve joints repeat with the outline, and each repeat holds two of them at least:
         // a regular polygon (one corner per repeat) is a plain outline, not a pattern.
-        const std::vector<uint8_t> joints = flaggedGrid(*unrolled, second);
-        const Columns jointColumns =
-            makeColumns(rows, cols, joints, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
+        const Grid joints = flaggedGridOf(*unrolled, second, false);
+        const Columns jointColumns = makeColumns(joints, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
         for (uint32_t q = 0; q < run->matched; ++q) {
             const uint32_t j = (run->start + q) % cols;
             if (!repeatsNear(jointColumns, j, (j + run->period) % cols))
                 return kNotFound;
         }
         std::vector<int32_t> labels;
-        const int32_t count = labelPieces(rows, cols, joints, true, labels);
+        const int32_t count = labelPieces(joints, true, labels);
         std::vector<uint8_t> inStretch(static_cast<size_t>(count), 0);
-        for (uint32_t q = 0; q < stretch; ++q) {
-            const uint32_t c = (run->start + q) % cols;
-            for (uint32_t r = 0; r < rows; ++r) {
-                const int32_t label = labels[static_cast<size_t>(r) * cols + c];
-                if (label >= 0)
-                    inStretch[static_cast<size_t>(label)] = 1;
-            }
+        for (size_t i = 0; i < joints.size(); ++i) {
+            const uint32_t c = keyCol(joints.keys[i]);
+            if ((c + cols - run->start % cols) % cols < stretch)
+                inStretch[static_cast<size_t>(labels[i])] = 1;
         }
         const uint64_t clusters = static_cast<uint64_t>(std::count(inStretch.begin(), inStretch.end(), 1));
         const uint64_t repeatCount = stretch / run->period;
