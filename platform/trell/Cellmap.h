@@ -69,6 +69,24 @@ public:
     bool anyAliveWithin(int64_t row, int64_t col, uint32_t distance) const;
     // The alive cells in row-major order.
     std::vector<CellAt> aliveCells() const;
+    // Hands every alive cell to visit (row, col, cell) in row-major order, without copying the map.
+    template <class Visit>
+    void forEachAliveCell(Visit&& visit) const
+    {
+        if (rows != mStoredRows || cols != mStoredCols)
+            return;
+        auto touched = mTouched.begin();
+        for (size_t i = 0; i < mKeys.size(); ++i) {
+            for (; touched != mTouched.end() && touched->first < mKeys[i]; ++touched)
+                if (touched->second.any())
+                    visit(uint32_t(touched->first >> 32), uint32_t(touched->first), touched->second);
+            if (mCells[i].any())
+                visit(uint32_t(mKeys[i] >> 32), uint32_t(mKeys[i]), mCells[i]);
+        }
+        for (; touched != mTouched.end(); ++touched)
+            if (touched->second.any())
+                visit(uint32_t(touched->first >> 32), uint32_t(touched->first), touched->second);
+    }
     // Bytes the map holds for its cells (its storage, not its box).
     size_t storageBytes() const;
 
@@ -77,6 +95,9 @@ public:
 
     const Resolution& resolution() const;
     size_t aliveCount() const;
+    // Whether the public counts agree with the storage (they disagree only when changed by hand); every
+    // operation refuses a map for which this is false.
+    bool consistent() const;
     // Model coordinate of the centre of a column or a row.
     double cellCentreX(uint32_t col) const;
     double cellCentreY(uint32_t row) const;

@@ -206,6 +206,11 @@ size_t Cellmap::aliveCount() const
     return count;
 }
 
+bool Cellmap::consistent() const
+{
+    return CellmapAccess::consistent(*this);
+}
+
 double Cellmap::cellCentreX(uint32_t col) const
 {
     return (static_cast<double>(originX) + static_cast<double>(col)) * mResolution.cellSize;

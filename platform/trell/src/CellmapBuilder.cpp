@@ -69,8 +69,13 @@ void CellmapBuilder::merge()
         return a.first < b.first;
     };
     const auto tail = mEntries.begin() + static_cast<std::ptrdiff_t>(mMerged);
-    std::sort(tail, mEntries.end(), byKey);
-    std::inplace_merge(mEntries.begin(), tail, mEntries.end(), byKey);
+    // Cells added in order (a map read cell by cell) need no sorting.
+    const bool inOrder = std::is_sorted(tail, mEntries.end(), byKey) &&
+                         (mMerged == 0 || tail == mEntries.end() || (tail - 1)->first < tail->first);
+    if (!inOrder) {
+        std::sort(tail, mEntries.end(), byKey);
+        std::inplace_merge(mEntries.begin(), tail, mEntries.end(), byKey);
+    }
     size_t out = 0;
     for (size_t i = 0; i < mEntries.size(); ++i) {
         if (out > 0 && mEntries[out - 1].first == mEntries[i].first)

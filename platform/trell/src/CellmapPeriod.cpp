@@ -28,7 +28,17 @@ struct Columns {
     std::vector<uint32_t> start;     // cols + 1 offsets into rowIndex
     std::vector<uint32_t> rowIndex;  // alive rows, ascending within each column
     std::vector<uint32_t> classOf;   // per column
-    uint32_t pad = 0;                // columns added on each side of the padded grid
+    // Per column: how many columns right after it (across the seam on a cyclic grid, at most cols - 1)
+    // are of its class, and on a grid that is not cyclic the first column of its stretch of that class.
+    std::vector<uint32_t> sameAhead;
+    std::vector<uint32_t> stretchStart;
+    uint32_t pad = 0;  // columns added on each side of the padded grid
+
+    // One bit per cell of the padded grid, row after row, when it costs no more than the lists do.
+    std::vector<uint64_t> bits;
+    uint64_t wordsPerRow = 0;
+
+    uint32_t cellsIn(uint32_t c) const { return start[c + 1] - start[c]; }
 
     // Whether any cell of rows [r0, r1] and padded columns [c0, c1] (clamped to the padded grid) is
     // alive.
@@ -40,6 +50,21 @@ struct Columns {
         c1 = std::min<int64_t>(c1, int64_t(cols) + 2 * int64_t(pad) - 1);
         if (r0 > r1 || c0 > c1 || cols == 0)
             return false;
+        if (!bits.empty()) {
+            for (int64_t r = r0; r <= r1; ++r) {
+                const uint64_t* row = bits.data() + static_cast<size_t>(r) * wordsPerRow;
+                for (int64_t w = c0 / 64; w <= c1 / 64; ++w) {
+                    uint64_t word = row[w];
+                    if (w == c0 / 64)
+                        word &= ~uint64_t(0) << (c0 % 64);
+                    if (w == c1 / 64 && c1 % 64 != 63)
+                        word &= (uint64_t(1) << (c1 % 64 + 1)) - 1;
+                    if (word != 0)
+                        return true;
+                }
+            }
+            return false;
+        }
         for (int64_t p = c0; p <= c1; ++p) {
             int64_t c = p - int64_t(pad);
             if (c < 0 || c >= int64_t(cols)) {
@@ -100,8 +125,47 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
         d.classOf[c] = classes.emplace(std::move(key), static_cast<uint32_t>(classes.size())).first->second;
     }
 
+    d.sameAhead.assign(cols, 0);
+    d.stretchStart.assign(cols, 0);
+    for (uint32_t c = cols; c-- > 1;)
+        if (d.classOf[c - 1] == d.classOf[c])
+            d.sameAhead[c - 1] = d.sameAhead[c] + 1;
+    if (cyclic && cols > 1 && d.classOf[cols - 1] == d.classOf[0]) {
+        // Stretches across the seam: the last columns run on into the first ones.
+        for (uint32_t c = cols; c-- > 0;) {
+            const uint32_t next = (c + 1) % cols;
+            if (d.classOf[c] != d.classOf[next])
+                break;
+            d.sameAhead[c] = std::min(cols - 1, d.sameAhead[next] + 1);
+            if (c == 0)
+                break;
+        }
+    }
+    for (uint32_t c = 1; c < cols; ++c)
+        d.stretchStart[c] = d.classOf[c - 1] == d.classOf[c] ? d.stretchStart[c - 1] : c;
+
     // The widest reach of a window is two columns more than the slack past either end.
     d.pad = static_cast<uint32_t>(columnSlack) + 2;
+
+    const uint64_t padded = uint64_t(cols) + 2 * d.pad;
+    const uint64_t words = (padded + 63) / 64;
+    // Bits when they cost no more than 64 a cell, or than half a megabyte.
+    if (cols > 0 && uint64_t(grid.rows) * words * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 22)) {
+        d.wordsPerRow = words;
+        d.bits.assign(static_cast<size_t>(uint64_t(grid.rows) * words), 0);
+        const auto set = [&](uint32_t r, uint64_t p) { d.bits[r * words + p / 64] |= uint64_t(1) << (p % 64); };
+        for (uint64_t key : grid.keys) {
+            const uint32_t r = keyRow(key), c = keyCol(key);
+            set(r, uint64_t(c) + d.pad);
+            if (!cyclic)
+                continue;
+            // Copies across the seam: padded column p shows column (p - pad) mod cols.
+            for (int64_t p = int64_t(c) + d.pad - cols; p >= 0; p -= cols)
+                set(r, uint64_t(p));
+            for (uint64_t p = uint64_t(c) + d.pad + cols; p < padded; p += cols)
+                set(r, p);
+        }
+    }
     return d;
 }
 
@@ -173,7 +237,8 @@ struct PeriodRun {
 // smooth curve) is no pattern.
 bool uniformPeriod(const Columns& d, uint32_t start, uint32_t period)
 {
-    for (uint32_t q = 1; q < period; ++q) {
+    // The columns right after start that are of its class are alike to it.
+    for (uint32_t q = 1 + std::min(d.sameAhead[start], period); q < period; ++q) {
         const uint32_t c = (start + q) % d.cols;
         if (d.classOf[c] != d.classOf[start] &&
             !(coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance)))
@@ -227,6 +292,7 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     std::vector<uint8_t> tolerant(n, 0), exact(n, 0);
     std::vector<uint64_t> same(n, 0);
     std::vector<std::pair<uint32_t, uint32_t>> runs;  // first and last column of each run
+    std::vector<std::pair<uint64_t, uint64_t>> sums;  // score and fit of each run
     // A period must be wider than the slack of its window both ways, or a smooth curve would
     // repeat by sliding back within the slack.
     const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
@@ -270,35 +336,73 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             return false;
         };
         runs.clear();
+        sums.clear();
         for (uint32_t sample = 0; sample < count; sample += spacing) {
             if (inRun(sample) || !at(sample))
                 continue;
             uint32_t lo = sample, hi = sample;
+            uint64_t score = exact[sample], fit = same[sample];
             if (d.cyclic) {
-                while (at((lo + n - 1) % n))
+                while (at((lo + n - 1) % n)) {
                     lo = (lo + n - 1) % n;
-                while (at((hi + 1) % n))
+                    score += exact[lo];
+                    fit += same[lo];
+                }
+                while (at((hi + 1) % n)) {
                     hi = (hi + 1) % n;
+                    score += exact[hi];
+                    fit += same[hi];
+                }
             } else {
-                while (lo > 0 && at(lo - 1))
-                    --lo;
-                while (hi + 1 < count && at(hi + 1))
-                    ++hi;
+                // Where column j and column j + period are of one class, and so are the columns after
+                // both, they all repeat alike with every cell coinciding: such stretches are taken whole.
+                while (lo > 0) {
+                    const uint32_t j = lo - 1;
+                    if (d.classOf[j] == d.classOf[j + p]) {
+                        const uint32_t stretchFrom =
+                            std::max(d.stretchStart[j], d.stretchStart[j + p] - std::min(d.stretchStart[j + p], p));
+                        score += j - stretchFrom + 1;
+                        fit += uint64_t(j - stretchFrom + 1) * d.cellsIn(j);
+                        lo = stretchFrom;
+                        continue;
+                    }
+                    if (!at(j))
+                        break;
+                    lo = j;
+                    score += exact[j];
+                    fit += same[j];
+                }
+                while (hi + 1 < count) {
+                    const uint32_t j = hi + 1;
+                    if (d.classOf[j] == d.classOf[j + p]) {
+                        const uint32_t last = std::min({j + d.sameAhead[j], j + d.sameAhead[j + p], count - 1});
+                        score += last - j + 1;
+                        fit += uint64_t(last - j + 1) * d.cellsIn(j);
+                        hi = last;
+                        continue;
+                    }
+                    if (!at(j))
+                        break;
+                    hi = j;
+                    score += exact[j];
+                    fit += same[j];
+                }
             }
             runs.emplace_back(lo, hi);
+            sums.emplace_back(score, fit);
         }
         // Offered in the order of the columns from the first mismatch on (on a cyclic grid), so
         // that of equal runs the same one is kept as by a scan of every column.
+        std::vector<size_t> order(runs.size());
+        for (size_t r = 0; r < order.size(); ++r)
+            order[r] = r;
         if (d.cyclic)
-            std::sort(runs.begin(), runs.end(), [&](const auto& x, const auto& y) {
-                return (x.first + n - first) % n < (y.first + n - first) % n;
+            std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+                return (runs[x].first + n - first) % n < (runs[y].first + n - first) % n;
             });
-        for (const auto& [lo, hi] : runs) {
-            PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, 0, 0};
-            for (uint32_t i = 0; i < run.matched; ++i) {
-                run.score += exact[(lo + i) % n];
-                run.fit += same[(lo + i) % n];
-            }
+        for (size_t r : order) {
+            const auto& [lo, hi] = runs[r];
+            PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, sums[r].first, sums[r].second};
             offer(run);
         }
     }
@@ -467,29 +571,38 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     // polygon of small radial relief would look like a plain circle.
     const int64_t rowTolerance = std::clamp<int64_t>(tolerance, 0, rows);
     const int64_t likeTolerance = std::min<int64_t>(rowTolerance, 1);
-    const Grid unrolledGrid = gridOf(*unrolled);
-    const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
     // A repetition around a centre needs three repeats at least: two would make every
     // rectangle and slot circular.
     constexpr uint32_t kMinRepeats = 3;
+    // With the joints counted, every repeat holds two joints at least and there are three repeats at
+    // least: a piece of fewer joint clusters (a rectangle, a slot) is not searched at all.
+    const bool jointsCount = logic != kCircularLogicOutlineOnly;
+    Grid joints;
+    std::vector<int32_t> labels;
+    int32_t clusterCount = 0;
+    if (jointsCount) {
+        joints = flaggedGridOf(*unrolled, second, false);
+        clusterCount = labelPieces(joints, true, labels);
+        if (clusterCount < int32_t(2 * kMinRepeats))
+            return kNotFound;
+    }
+    const Grid unrolledGrid = gridOf(*unrolled);
+    const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
     const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats);
     if (!run)
         return kNotFound;
     const uint32_t stretch = run->ring ? cols : std::min(cols, run->stretch());
 
-    if (logic != kCircularLogicOutlineOnly) {
+    if (jointsCount) {
         // The curve joints repeat with the outline, and each repeat holds two of them at least:
         // a regular polygon (one corner per repeat) is a plain outline, not a pattern.
-        const Grid joints = flaggedGridOf(*unrolled, second, false);
         const Columns jointColumns = makeColumns(joints, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
         for (uint32_t q = 0; q < run->matched; ++q) {
             const uint32_t j = (run->start + q) % cols;
             if (!repeatsNear(jointColumns, j, (j + run->period) % cols))
                 return kNotFound;
         }
-        std::vector<int32_t> labels;
-        const int32_t count = labelPieces(joints, true, labels);
-        std::vector<uint8_t> inStretch(static_cast<size_t>(count), 0);
+        std::vector<uint8_t> inStretch(static_cast<size_t>(clusterCount), 0);
         for (size_t i = 0; i < joints.size(); ++i) {
             const uint32_t c = keyCol(joints.keys[i]);
             if ((c + cols - run->start % cols) % cols < stretch)

@@ -181,18 +181,30 @@ Status CellmapUtils::isSymmetric(std::shared_ptr<Cellmap> map, unsigned char& ma
     if (mask == 0)
         return kSuccess;
 
+    // Mirrored row by row in an order that keeps the keys sorted: the rows in reverse about a
+    // horizontal axis, each row's cells in reverse about a vertical one.
     Grid mirrored;
     mirrored.rows = map->rows;
     mirrored.cols = map->cols;
     mirrored.keys.reserve(grid.size());
-    mirrored.cells = grid.cells;
-    for (uint64_t key : grid.keys) {
-        const uint32_t r = keyRow(key), c = keyCol(key);
-        const uint32_t mr = aboutRow ? box.r0 + box.r1 - r : r;
-        const uint32_t mc = aboutRow ? c : box.c0 + box.c1 - c;
-        mirrored.keys.push_back(cellKey(mr, mc));
+    mirrored.cells.reserve(grid.size());
+    std::vector<size_t> rowStarts;
+    for (size_t i = 0; i < grid.size(); ++i)
+        if (i == 0 || keyRow(grid.keys[i]) != keyRow(grid.keys[i - 1]))
+            rowStarts.push_back(i);
+    rowStarts.push_back(grid.size());
+    const size_t rowCount = rowStarts.size() - 1;
+    for (size_t n = 0; n < rowCount; ++n) {
+        const size_t k = aboutRow ? rowCount - 1 - n : n;
+        for (size_t m = rowStarts[k]; m < rowStarts[k + 1]; ++m) {
+            const size_t i = aboutRow ? m : rowStarts[k + 1] - 1 - (m - rowStarts[k]);
+            const uint32_t r = keyRow(grid.keys[i]), c = keyCol(grid.keys[i]);
+            const uint32_t mr = aboutRow ? box.r0 + box.r1 - r : r;
+            const uint32_t mc = aboutRow ? c : box.c0 + box.c1 - c;
+            mirrored.keys.push_back(cellKey(mr, mc));
+            mirrored.cells.push_back(grid.cells[i]);
+        }
     }
-    mirrored.normalise();
     out = CellmapAccess::make(map->resolution(), std::move(mirrored), map->originX, map->originY);
     return kSuccess;
 }

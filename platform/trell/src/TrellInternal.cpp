@@ -12,6 +12,10 @@ namespace {
 // A table of row offsets is kept when it is no larger than this many times the cells.
 constexpr uint64_t kRowTableFactor = 4;
 constexpr uint64_t kRowTableFloor = 1024;
+// A bitmap of the grid is kept when it has no more bits than this many per cell, or than a floor of
+// half a megabyte: its bytes then stay within those of the cell list, or small.
+constexpr uint64_t kBitsPerCell = 64;
+constexpr uint64_t kBitsFloor = uint64_t(1) << 22;
 
 // Union-find over indices, with path halving and union by index (the smaller index is the root), so
 // that the root of a set is its first member.
@@ -110,6 +114,13 @@ Grid gridOf(const Cellmap& m)
 
 GridLookup::GridLookup(const Grid& grid) : mKeys(&grid.keys), mRows(grid.rows), mCols(grid.cols)
 {
+    const uint64_t words = (uint64_t(grid.cols) + 63) / 64;
+    if (uint64_t(grid.rows) * words * 64 <= std::max(kBitsPerCell * grid.size(), kBitsFloor)) {
+        mWordsPerRow = words;
+        mBits.assign(static_cast<size_t>(grid.rows * words), 0);
+        for (uint64_t key : grid.keys)
+            mBits[keyRow(key) * words + keyCol(key) / 64] |= uint64_t(1) << (keyCol(key) % 64);
+    }
     if (uint64_t(grid.rows) <= kRowTableFactor * grid.size() + kRowTableFloor) {
         mRowStart.assign(static_cast<size_t>(grid.rows) + 1, 0);
         for (uint64_t key : grid.keys)
@@ -155,6 +166,21 @@ bool GridLookup::any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
     c1 = std::min<int64_t>(c1, mCols - 1);
     if (r0 > r1 || c0 > c1)
         return false;
+    if (!mBits.empty()) {
+        for (int64_t r = r0; r <= r1; ++r) {
+            const uint64_t* row = mBits.data() + static_cast<size_t>(r) * mWordsPerRow;
+            for (int64_t w = c0 / 64; w <= c1 / 64; ++w) {
+                uint64_t bits = row[w];
+                if (w == c0 / 64)
+                    bits &= ~uint64_t(0) << (c0 % 64);
+                if (w == c1 / 64 && c1 % 64 != 63)
+                    bits &= (uint64_t(1) << (c1 % 64 + 1)) - 1;
+                if (bits != 0)
+                    return true;
+            }
+        }
+        return false;
+    }
     for (int64_t r = r0; r <= r1; ++r) {
         size_t begin = 0, end = 0;
         rowRange(static_cast<uint32_t>(r), begin, end);

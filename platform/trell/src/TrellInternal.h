@@ -143,6 +143,10 @@ private:
     int64_t mCols = 0;
     // rows + 1 offsets when the rows are few enough for a table, else empty (binary search over all).
     std::vector<uint32_t> mRowStart;
+    // One bit per cell of the grid, row after row, when the box is small enough against the cells for
+    // the bits to cost no more than the list does; else empty.
+    std::vector<uint64_t> mBits;
+    uint64_t mWordsPerRow = 0;
 };
 
 // Alive box of a map: smallest and largest row and column holding an alive cell.
