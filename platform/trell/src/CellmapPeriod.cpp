@@ -31,7 +31,11 @@ struct Columns {
     // Per column: how many columns right after it (across the seam on a cyclic grid, at most cols - 1)
     // are of its class, and on a grid that is not cyclic the first column of its stretch of that class.
     std::vector<uint32_t> sameAhead;
+    std::vector<uint32_t> sameBehind;  // how many columns right before it are of its class
     std::vector<uint32_t> stretchStart;
+    // Per column: its lowest and highest alive row (an empty column has lowest above highest).
+    std::vector<int64_t> lowest;
+    std::vector<int64_t> highest;
     uint32_t pad = 0;  // columns added on each side of the padded grid
 
     // One bit per cell of the padded grid, row after row, when it costs no more than the lists do.
@@ -39,6 +43,25 @@ struct Columns {
     uint64_t wordsPerRow = 0;
 
     uint32_t cellsIn(uint32_t c) const { return start[c + 1] - start[c]; }
+
+    // The lowest and highest alive row over padded columns [c0, c1] (clamped as any clamps them).
+    void extent(int64_t c0, int64_t c1, int64_t& low, int64_t& high) const
+    {
+        low = INT64_MAX;
+        high = INT64_MIN;
+        c0 = std::max<int64_t>(c0, 0);
+        c1 = std::min<int64_t>(c1, int64_t(cols) + 2 * int64_t(pad) - 1);
+        for (int64_t p = c0; p <= c1 && cols > 0; ++p) {
+            int64_t c = p - int64_t(pad);
+            if (c < 0 || c >= int64_t(cols)) {
+                if (!cyclic)
+                    continue;
+                c = ((c % int64_t(cols)) + cols) % cols;
+            }
+            low = std::min(low, lowest[static_cast<size_t>(c)]);
+            high = std::max(high, highest[static_cast<size_t>(c)]);
+        }
+    }
 
     // Whether any cell of rows [r0, r1] and padded columns [c0, c1] (clamped to the padded grid) is
     // alive.
@@ -125,6 +148,14 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
         d.classOf[c] = classes.emplace(std::move(key), static_cast<uint32_t>(classes.size())).first->second;
     }
 
+    d.lowest.assign(cols, INT64_MAX);
+    d.highest.assign(cols, INT64_MIN);
+    for (uint32_t c = 0; c < cols; ++c) {
+        if (d.start[c] < d.start[c + 1]) {
+            d.lowest[c] = d.rowIndex[d.start[c]];
+            d.highest[c] = d.rowIndex[d.start[c + 1] - 1];
+        }
+    }
     d.sameAhead.assign(cols, 0);
     d.stretchStart.assign(cols, 0);
     for (uint32_t c = cols; c-- > 1;)
@@ -143,14 +174,26 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
     }
     for (uint32_t c = 1; c < cols; ++c)
         d.stretchStart[c] = d.classOf[c - 1] == d.classOf[c] ? d.stretchStart[c - 1] : c;
+    d.sameBehind.assign(cols, 0);
+    for (uint32_t c = 1; c < cols; ++c)
+        if (d.classOf[c - 1] == d.classOf[c])
+            d.sameBehind[c] = d.sameBehind[c - 1] + 1;
+    if (cyclic && cols > 1 && d.classOf[cols - 1] == d.classOf[0]) {
+        for (uint32_t c = 0; c < cols; ++c) {
+            const uint32_t previous = (c + cols - 1) % cols;
+            if (d.classOf[c] != d.classOf[previous])
+                break;
+            d.sameBehind[c] = std::min(cols - 1, d.sameBehind[previous] + 1);
+        }
+    }
 
     // The widest reach of a window is two columns more than the slack past either end.
     d.pad = static_cast<uint32_t>(columnSlack) + 2;
 
     const uint64_t padded = uint64_t(cols) + 2 * d.pad;
     const uint64_t words = (padded + 63) / 64;
-    // Bits when they cost no more than 64 a cell, or than half a megabyte.
-    if (cols > 0 && uint64_t(grid.rows) * words * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 22)) {
+    // Bits when they cost no more than 64 a cell, or than 64 kilobytes.
+    if (cols > 0 && uint64_t(grid.rows) * words * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 19)) {
         d.wordsPerRow = words;
         d.bits.assign(static_cast<size_t>(uint64_t(grid.rows) * words), 0);
         const auto set = [&](uint32_t r, uint64_t p) { d.bits[r * words + p / 64] |= uint64_t(1) << (p % 64); };
@@ -173,6 +216,13 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
 // from to to.
 bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t tolerance)
 {
+    if (d.start[j] == d.start[j + 1])
+        return true;
+    // The lowest and highest cells of j first: out of reach of the columns' rows, nothing covers them.
+    int64_t low = 0, high = 0;
+    d.extent(from + d.pad, to + d.pad, low, high);
+    if (low > high || d.lowest[j] < low - tolerance || d.highest[j] > high + tolerance)
+        return false;
     for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
         const int64_t r = d.rowIndex[i];
         if (!d.any(r - tolerance, r + tolerance, from + d.pad, to + d.pad))
@@ -308,19 +358,39 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             }
             return tolerant[j] != 0;
         };
+        // Where column j and column j + period are of one class, and so are the columns after both, they
+        // all repeat alike with every cell coinciding: such stretches are taken whole. (Around the seam
+        // of a cyclic grid too.) The number of such columns from j on, and back from j:
+        const auto aheadAlike = [&](uint32_t j) -> uint32_t {
+            const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+            return d.classOf[j] == d.classOf[k] ? std::min(d.sameAhead[j], d.sameAhead[k]) + 1 : 0;
+        };
+        const auto behindAlike = [&](uint32_t j) -> uint32_t {
+            const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+            return d.classOf[j] == d.classOf[k] ? std::min(d.sameBehind[j], d.sameBehind[k]) + 1 : 0;
+        };
         // On a cyclic grid, the first column that does not repeat; none makes a ring.
         uint32_t first = 0;
         if (d.cyclic) {
-            while (first < n && at(first))
+            uint64_t ringScore = 0, ringFit = 0;
+            while (first < n) {
+                const uint32_t alikeCount = std::min(aheadAlike(first), n - first);
+                if (alikeCount > 0) {
+                    ringScore += alikeCount;
+                    ringFit += uint64_t(alikeCount) * d.cellsIn(first);
+                    first += alikeCount;
+                    continue;
+                }
+                if (!at(first))
+                    break;
+                ringScore += exact[first];
+                ringFit += same[first];
                 ++first;
+            }
             if (first == n) {
                 if (static_cast<uint64_t>(minRepeats) * p > n)
                     continue;
-                PeriodRun ring{p, 0, n, true, 0, 0};
-                for (uint32_t j = 0; j < n; ++j) {
-                    ring.score += exact[j];
-                    ring.fit += same[j];
-                }
+                PeriodRun ring{p, 0, n, true, ringScore, ringFit};
                 offer(ring);
                 continue;
             }
@@ -343,15 +413,36 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             uint32_t lo = sample, hi = sample;
             uint64_t score = exact[sample], fit = same[sample];
             if (d.cyclic) {
-                while (at((lo + n - 1) % n)) {
-                    lo = (lo + n - 1) % n;
-                    score += exact[lo];
-                    fit += same[lo];
+                // Grown both ways; a column that does not repeat exists, so both stop.
+                while (true) {
+                    const uint32_t j = (lo + n - 1) % n;
+                    const uint32_t alikeCount = behindAlike(j);
+                    if (alikeCount > 0) {
+                        score += alikeCount;
+                        fit += uint64_t(alikeCount) * d.cellsIn(j);
+                        lo = (j + n - (alikeCount - 1)) % n;
+                        continue;
+                    }
+                    if (!at(j))
+                        break;
+                    lo = j;
+                    score += exact[j];
+                    fit += same[j];
                 }
-                while (at((hi + 1) % n)) {
-                    hi = (hi + 1) % n;
-                    score += exact[hi];
-                    fit += same[hi];
+                while (true) {
+                    const uint32_t j = (hi + 1) % n;
+                    const uint32_t alikeCount = aheadAlike(j);
+                    if (alikeCount > 0) {
+                        score += alikeCount;
+                        fit += uint64_t(alikeCount) * d.cellsIn(j);
+                        hi = (j + alikeCount - 1) % n;
+                        continue;
+                    }
+                    if (!at(j))
+                        break;
+                    hi = j;
+                    score += exact[j];
+                    fit += same[j];
                 }
             } else {
                 // Where column j and column j + period are of one class, and so are the columns after
@@ -558,14 +649,13 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     }
     // Unrolled about the centre of the whole map, the one unwrap takes, so that a repetition
     // found here is found again on the map the caller unrolls.
-    std::shared_ptr<Cellmap> unrolled;
-    const Status unrolledStatus =
-        unrollAbout(outline, map->resolution(), map->originX, map->originY, mapCentre(whole), unrolled);
-    if (unrolledStatus != kSuccess)
-        return unrolledStatus;
-
-    const uint32_t rows = unrolled->rows;
-    const uint32_t cols = unrolled->cols;
+    const CentreIndex centre = mapCentre(whole);
+    UnrollFrame frame;
+    const Status framed = unrollFrame(outline, centre, frame);
+    if (framed != kSuccess)
+        return framed;
+    const uint32_t rows = frame.rows;
+    const uint32_t cols = frame.cols;
     // The tolerance applies between repeats, whose radii differ when the centre found is off the
     // centre of the repetition; columns within one repeat are told apart at one row, or a
     // polygon of small radial relief would look like a plain circle.
@@ -575,18 +665,26 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     // rectangle and slot circular.
     constexpr uint32_t kMinRepeats = 3;
     // With the joints counted, every repeat holds two joints at least and there are three repeats at
-    // least: a piece of fewer joint clusters (a rectangle, a slot) is not searched at all.
+    // least: a piece of fewer joint clusters (a rectangle, a slot, a line) is not searched at all. The
+    // joints are unrolled alone for that (a cell of the unrolled map is a joint when one of the cells
+    // unrolled into it is).
     const bool jointsCount = logic != kCircularLogicOutlineOnly;
     Grid joints;
     std::vector<int32_t> labels;
     int32_t clusterCount = 0;
     if (jointsCount) {
-        joints = flaggedGridOf(*unrolled, second, false);
+        const Status jointStatus = unrollCells(outline, centre, frame, joints, second);
+        if (jointStatus != kSuccess)
+            return jointStatus;
+        joints.cells.clear();
         clusterCount = labelPieces(joints, true, labels);
         if (clusterCount < int32_t(2 * kMinRepeats))
             return kNotFound;
     }
-    const Grid unrolledGrid = gridOf(*unrolled);
+    Grid unrolledGrid;
+    const Status unrolledStatus = unrollCells(outline, centre, frame, unrolledGrid);
+    if (unrolledStatus != kSuccess)
+        return unrolledStatus;
     const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
     const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats);
     if (!run)

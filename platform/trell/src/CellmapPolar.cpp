@@ -35,65 +35,81 @@ double angleOf(double dx, double dy)
 
 }  // namespace
 
-Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t originX, int32_t originY,
-                   const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
+Status unrollFrame(const Grid& grid, const CentreIndex& centre, UnrollFrame& frame)
 {
-    out.reset();
-    const double localX = centre.col;
-    const double localY = centre.row;
     if (grid.empty())
         return kNotFound;
-
     // Work in cell index units; the frame stores model coordinates.
     double maxRadius = 0.0;
     for (uint64_t key : grid.keys)
-        maxRadius = std::max(maxRadius, std::hypot(keyCol(key) - localX, keyRow(key) - localY));
-
+        maxRadius = std::max(maxRadius, std::hypot(keyCol(key) - centre.col, keyRow(key) - centre.row));
     const uint64_t radii = static_cast<uint64_t>(std::round(maxRadius)) + 1;
     const uint64_t angles =
         std::max<uint64_t>(kMinAngleColumns, static_cast<uint64_t>(std::ceil(kTwoPi * maxRadius - 1e-9)));
     if (radii > kMaxUnrolledSide || angles > kMaxUnrolledSide)
         return kInvalidInput;
-    const double angleStep = kTwoPi / static_cast<double>(angles);
-    const uint32_t rows = static_cast<uint32_t>(radii);
-    const uint32_t cols = static_cast<uint32_t>(angles);
+    frame.rows = static_cast<uint32_t>(radii);
+    frame.cols = static_cast<uint32_t>(angles);
+    frame.angleStep = kTwoPi / static_cast<double>(angles);
+    return kSuccess;
+}
 
+Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFrame& frame, Grid& out, const Cell& only)
+{
     // Every alive cell goes to the row of its radius and to every angle column it covers: a cell
     // spans about one cell along its circle, widened to the diagonal step of an 8-connected curve
     // so that the unrolled curve has no gaps. Near the centre one cell spans many columns.
-    Grid unrolledCells;
-    unrolledCells.rows = rows;
-    unrolledCells.cols = cols;
-    unrolledCells.keys.reserve(grid.size() * 2);
-    unrolledCells.cells.reserve(grid.size() * 2);
+    const uint32_t cols = frame.cols;
+    out = Grid();
+    out.rows = frame.rows;
+    out.cols = cols;
+    out.keys.reserve(grid.size() * 2);
+    out.cells.reserve(grid.size() * 2);
     for (size_t i = 0; i < grid.size(); ++i) {
         const Cell& cell = grid.cells[i];
-        const double dx = keyCol(grid.keys[i]) - localX, dy = keyRow(grid.keys[i]) - localY;
+        if ((cell & only).none())
+            continue;
+        const double dx = keyCol(grid.keys[i]) - centre.col, dy = keyRow(grid.keys[i]) - centre.row;
         const double radius = std::hypot(dx, dy);
         const uint32_t row = static_cast<uint32_t>(std::round(radius));
         const double halfSpan = radius > kCoverHalfWidth / kPi ? kCoverHalfWidth / radius : kPi;
         const double theta = angleOf(dx, dy);
-        const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / angleStep));
+        const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / frame.angleStep));
         const int64_t to =
-            std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / angleStep)));
-        if (unrolledCells.keys.size() + static_cast<uint64_t>(to - from + 1) > kMaxUnrolledCells)
+            std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / frame.angleStep)));
+        if (out.keys.size() + static_cast<uint64_t>(to - from + 1) > kMaxUnrolledCells)
             return kInvalidInput;
         for (int64_t j = from; j <= to; ++j) {
             const int64_t col = ((j % int64_t(cols)) + cols) % cols;
-            unrolledCells.keys.push_back(cellKey(row, static_cast<uint32_t>(col)));
-            unrolledCells.cells.push_back(cell);
+            out.keys.push_back(cellKey(row, static_cast<uint32_t>(col)));
+            out.cells.push_back(cell);
         }
     }
-    unrolledCells.normalise();
+    out.normalise();
+    return kSuccess;
+}
+
+Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t originX, int32_t originY,
+                   const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
+{
+    out.reset();
+    UnrollFrame frame;
+    const Status framed = unrollFrame(grid, centre, frame);
+    if (framed != kSuccess)
+        return framed;
+    Grid unrolledCells;
+    const Status unrolledStatus = unrollCells(grid, centre, frame, unrolledCells);
+    if (unrolledStatus != kSuccess)
+        return unrolledStatus;
 
     const double cellSize = resolution.cellSize;
     auto unrolled = CellmapAccess::make(resolution, std::move(unrolledCells), 0, 0);
-    PolarFrame frame;
-    frame.centreX = (static_cast<double>(originX) + localX) * cellSize;
-    frame.centreY = (static_cast<double>(originY) + localY) * cellSize;
-    frame.angleStep = angleStep;
-    frame.source = resolution;
-    CellmapAccess::polar(*unrolled) = frame;
+    PolarFrame polar;
+    polar.centreX = (static_cast<double>(originX) + centre.col) * cellSize;
+    polar.centreY = (static_cast<double>(originY) + centre.row) * cellSize;
+    polar.angleStep = frame.angleStep;
+    polar.source = resolution;
+    CellmapAccess::polar(*unrolled) = polar;
     out = std::move(unrolled);
     return kSuccess;
 }

@@ -13,9 +13,9 @@ namespace {
 constexpr uint64_t kRowTableFactor = 4;
 constexpr uint64_t kRowTableFloor = 1024;
 // A bitmap of the grid is kept when it has no more bits than this many per cell, or than a floor of
-// half a megabyte: its bytes then stay within those of the cell list, or small.
+// 64 kilobytes: its bytes then stay within those of the cell list, or small.
 constexpr uint64_t kBitsPerCell = 64;
-constexpr uint64_t kBitsFloor = uint64_t(1) << 22;
+constexpr uint64_t kBitsFloor = uint64_t(1) << 19;
 
 // Union-find over indices, with path halving and union by index (the smaller index is the root), so
 // that the root of a set is its first member.
@@ -55,26 +55,27 @@ void Grid::normalise()
     const bool withCells = cells.size() == keys.size();
     if (std::is_sorted(keys.begin(), keys.end()) && std::adjacent_find(keys.begin(), keys.end()) == keys.end())
         return;
-    std::vector<size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    std::vector<uint64_t> sortedKeys;
-    std::vector<Cell> sortedCells;
-    sortedKeys.reserve(keys.size());
-    if (withCells)
-        sortedCells.reserve(keys.size());
-    for (size_t i : order) {
-        if (!sortedKeys.empty() && sortedKeys.back() == keys[i]) {
-            if (withCells)
-                sortedCells.back() |= cells[i];
+    if (!withCells) {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        cells.clear();
+        return;
+    }
+    // Cells of one key are ORed, so their order does not matter.
+    std::vector<std::pair<uint64_t, uint64_t>> pairs(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        pairs[i] = {keys[i], cells[i].bits()};
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    keys.clear();
+    cells.clear();
+    for (const auto& pair : pairs) {
+        if (!keys.empty() && keys.back() == pair.first) {
+            cells.back() |= Cell(pair.second);
             continue;
         }
-        sortedKeys.push_back(keys[i]);
-        if (withCells)
-            sortedCells.push_back(cells[i]);
+        keys.push_back(pair.first);
+        cells.push_back(Cell(pair.second));
     }
-    keys = std::move(sortedKeys);
-    cells = std::move(sortedCells);
 }
 
 Grid flaggedGridOf(const Cellmap& m, const Cell& flags, bool withCells)

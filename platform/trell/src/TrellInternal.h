@@ -185,6 +185,19 @@ CentreIndex enclosedCentroid(const Grid& grid);
 // that centre only when n is even or the box happens to be symmetric.
 CentreIndex mapCentre(const Grid& grid);
 
+// The rows (radii) and columns (angles) of the grid unrolled about the centre, from its farthest cell.
+struct UnrollFrame {
+    uint32_t rows = 0;
+    uint32_t cols = 0;
+    double angleStep = 0.0;
+};
+// kNotFound without alive cells, kInvalidInput when too large.
+Status unrollFrame(const Grid& grid, const CentreIndex& centre, UnrollFrame& frame);
+
+// The cells of the grid (all of them, or those carrying a flag of only) unrolled into the frame.
+Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFrame& frame, Grid& out,
+                   const Cell& only = Cell(~uint64_t(0)));
+
 // Unrolls the grid (the cells of a map with the given resolution and origin) from polar to row form
 // about the centre (cell index units of the grid); out carries the polar frame. kNotFound without
 // alive cells, kInvalidInput when too large.
