@@ -39,15 +39,16 @@ class LoopCellmapIndex {
 public:
     explicit LoopCellmapIndex(double cellSize) : mCellSize(cellSize) {}
 
-    // Adds the maps of the list from the given index on, then keeps the index sorted.
-    void addAll(const LoopCellmaps& maps)
+    // Adds the maps of the list that take, then keeps the index sorted.
+    template <class Take>
+    void addAll(const LoopCellmaps& maps, Take&& take)
     {
         for (std::size_t i = 0; i < maps.size(); ++i) {
-            if (maps[i]) {
+            if (maps[i] && take(i)) {
                 append(static_cast<uint32_t>(i), *maps[i], mCells);
             }
         }
-        std::sort(mCells.begin(), mCells.end());
+        sortByKey(mCells);
     }
 
     // A map added later (a point loop's): kept apart, since the sorted list is not rebuilt.
@@ -75,7 +76,9 @@ public:
                     continue;
                 }
                 const uint64_t key = indexKey(r, c);
-                auto at = std::lower_bound(mCells.begin(), mCells.end(), std::make_pair(key, uint32_t(0)));
+                auto at = std::lower_bound(
+                    mCells.begin(), mCells.end(), key,
+                    [](const std::pair<uint64_t, uint32_t>& cell, uint64_t value) { return cell.first < value; });
                 for (; at != mCells.end() && at->first == key; ++at) {
                     found.push_back(at->second);
                 }
@@ -90,6 +93,61 @@ public:
     }
 
 private:
+    // Sorts by key, keeping the order of the maps within a key: a radix sort, eleven bits a pass over the
+    // bits the keys use.
+    static void sortByKey(std::vector<std::pair<uint64_t, uint32_t>>& cells)
+    {
+        if (cells.size() < 256) {
+            std::stable_sort(cells.begin(), cells.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            return;
+        }
+        uint64_t low = cells.front().first, high = low;
+        for (const auto& cell : cells) {
+            low = std::min(low, cell.first);
+            high = std::max(high, cell.first);
+        }
+        // Keys differ in their rows (high half) and columns (low half): each half is taken relative to
+        // its smallest value and the two are packed as tightly as their ranges allow.
+        uint32_t rowLow = uint32_t(low >> 32), rowHigh = rowLow, colLow = uint32_t(low), colHigh = colLow;
+        for (const auto& cell : cells) {
+            rowLow = std::min(rowLow, uint32_t(cell.first >> 32));
+            rowHigh = std::max(rowHigh, uint32_t(cell.first >> 32));
+            colLow = std::min(colLow, uint32_t(cell.first));
+            colHigh = std::max(colHigh, uint32_t(cell.first));
+        }
+        const uint64_t width = uint64_t(colHigh - colLow) + 1;
+        const uint64_t largest = uint64_t(rowHigh - rowLow) * width + (width - 1);
+        std::vector<uint64_t> local(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            local[i] = uint64_t(uint32_t(cells[i].first >> 32) - rowLow) * width + (uint32_t(cells[i].first) - colLow);
+        }
+        constexpr unsigned kDigitBits = 11;
+        constexpr uint64_t kDigitMask = (uint64_t(1) << kDigitBits) - 1;
+        std::vector<std::pair<uint64_t, uint32_t>> sortedCells(cells.size());
+        std::vector<uint64_t> sortedLocal(cells.size());
+        std::vector<std::size_t> counts(std::size_t(1) << kDigitBits);
+        for (unsigned shift = 0; shift < 64 && (largest >> shift) != 0; shift += kDigitBits) {
+            std::fill(counts.begin(), counts.end(), std::size_t(0));
+            for (uint64_t value : local) {
+                ++counts[(value >> shift) & kDigitMask];
+            }
+            std::size_t total = 0;
+            for (std::size_t& count : counts) {
+                const std::size_t here = count;
+                count = total;
+                total += here;
+            }
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const std::size_t at = counts[(local[i] >> shift) & kDigitMask]++;
+                sortedCells[at] = cells[i];
+                sortedLocal[at] = local[i];
+            }
+            cells.swap(sortedCells);
+            local.swap(sortedLocal);
+        }
+    }
+
     static void append(uint32_t mapIndex, const Trell::Cellmap& map, std::vector<std::pair<uint64_t, uint32_t>>& out)
     {
         map.forEachAliveCell([&](uint32_t row, uint32_t col, const Trell::Cell&) {
@@ -229,21 +287,45 @@ namespace {
 
 void createLoops(AutoDimensionViewData& viewData, LoopCellmaps& loopCellmaps, double cellSize, const ViewRaster* raster)
 {
-    LoopCellmapIndex index(cellSize);
-    index.addAll(loopCellmaps);
-    // Loop cellmaps made for one curve group hold only points of that group.
+    // Loop cellmaps made for one curve group hold only points of that group: they are found through
+    // the group of the point's curves, the other maps through the index of their cells.
     const bool grouped = raster != nullptr && !raster->groupOfCurve.empty();
-    const auto admits = [&](uint32_t map, const std::shared_ptr<NonFungibleDimensionPoint>& point) {
-        if (!grouped || map >= raster->loopGroups.size() || raster->loopGroups[map] == ViewRaster::kWholePiece) {
-            return true;
-        }
-        for (const auto& curve : point->edges()) {
-            const auto group = raster->groupOfCurve.find(curve.get());
-            if (group != raster->groupOfCurve.end() && group->second == raster->loopGroups[map]) {
-                return true;
+    const auto isGroupMap = [&](std::size_t map) {
+        return grouped && map < raster->loopGroups.size() && raster->loopGroups[map] != ViewRaster::kWholePiece;
+    };
+    LoopCellmapIndex index(cellSize);
+    index.addAll(loopCellmaps, [&](std::size_t map) { return !isGroupMap(map); });
+    std::unordered_map<uint32_t, std::vector<uint32_t>> mapsOfGroup;
+    if (grouped) {
+        for (std::size_t map = 0; map < raster->loopGroups.size(); ++map) {
+            if (isGroupMap(map)) {
+                mapsOfGroup[raster->loopGroups[map]].push_back(static_cast<uint32_t>(map));
             }
         }
-        return false;
+    }
+    std::vector<uint32_t> groupsOfPoint;
+    const auto addGroupMaps = [&](const std::shared_ptr<NonFungibleDimensionPoint>& point,
+                                  std::vector<uint32_t>& found) {
+        if (!grouped) {
+            return;
+        }
+        groupsOfPoint.clear();
+        for (const auto& curve : point->edges()) {
+            const auto group = raster->groupOfCurve.find(curve.get());
+            if (group != raster->groupOfCurve.end()) {
+                groupsOfPoint.push_back(group->second);
+            }
+        }
+        std::sort(groupsOfPoint.begin(), groupsOfPoint.end());
+        groupsOfPoint.erase(std::unique(groupsOfPoint.begin(), groupsOfPoint.end()), groupsOfPoint.end());
+        for (uint32_t group : groupsOfPoint) {
+            const auto maps = mapsOfGroup.find(group);
+            if (maps != mapsOfGroup.end()) {
+                found.insert(found.end(), maps->second.begin(), maps->second.end());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
     };
 
     std::vector<Loop::Points> buckets(loopCellmaps.size());
@@ -257,9 +339,9 @@ void createLoops(AutoDimensionViewData& viewData, LoopCellmaps& loopCellmaps, do
         if (cellmapTestPosition(point, position)) {
             // A point with curves joins the first map that holds it, or no loop at all.
             index.candidates(position, candidates);
+            addGroupMaps(point, candidates);
             for (uint32_t candidate : candidates) {
-                if (checkIfPointLiesInCellMap(*loopCellmaps[candidate], position, cellSize) &&
-                    admits(candidate, point)) {
+                if (checkIfPointLiesInCellMap(*loopCellmaps[candidate], position, cellSize)) {
                     buckets[candidate].push_back(point);
                     break;
                 }

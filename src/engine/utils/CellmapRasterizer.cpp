@@ -24,6 +24,7 @@
 #include "vemo/krge/KrGeEntityId.h"
 #include "vemo/krge/KrGeInterval.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
+#include "vemo/krge/KrGeVector3d.h"
 #include "vemo/trell/CellmapBuilder.h"
 #include "vemo/trell/CellmapUtils.h"
 #include "vemo/trell/ResolutionUtil.h"
@@ -52,6 +53,8 @@ constexpr double kTouchRelative = 1e-12;
 // cell of clamping and the ring around it), whatever the rounding and the strips of nearly
 // axis-aligned lines (within one cell of their line).
 constexpr double kSeparation = 8.0;
+// An arc spanning this many radians at least is a full circle.
+constexpr double kFullTurn = 6.283185307179586 - 1e-12;
 // Each refinement makes the cells at least this much finer.
 constexpr double kMinRefinement = 0.5;
 
@@ -406,6 +409,28 @@ void sortByKey(std::vector<CurveCell>& cells)
     }
 }
 
+// The distance between two curves: in closed form for two full circles in one plane, else the geometry
+// library's.
+double curveDistance(const KrGeCurve3d& a, const KrGeCurve3d& b)
+{
+    if (typeid(a) == typeid(KrGeCircArc3d) && typeid(b) == typeid(KrGeCircArc3d)) {
+        const auto& first = static_cast<const KrGeCircArc3d&>(a);
+        const auto& second = static_cast<const KrGeCircArc3d&>(b);
+        const KrGeVector3d& normal = first.normal();
+        const KrGeVector3d between = second.center() - first.center();
+        const auto fullTurn = [](const KrGeCircArc3d& arc) { return arc.endAng() - arc.startAng() >= kFullTurn; };
+        if (fullTurn(first) && fullTurn(second) && normal.isParallelTo(second.normal(), KrGeContext::gTol) &&
+            std::fabs(between.dotProduct(normal)) <= KrGeContext::gTol.equalPoint() * std::max(1.0, normal.length())) {
+            const double centres = between.length();
+            const double outside = centres - first.radius() - second.radius();
+            const double inside = std::fabs(first.radius() - second.radius()) - centres;
+            const double d = std::max({outside, inside, 0.0});
+            return d <= KrGeContext::gTol.equalPoint() ? 0.0 : d;
+        }
+    }
+    return a.distanceTo(b);
+}
+
 // The raster of one view at one cell size: the cells every curve contributes, the merged masked map,
 // its pieces and, per piece, whether it merges curve groups that do not touch.
 class ViewRasterProbe {
@@ -714,7 +739,7 @@ private:
         if (known != distances.end()) {
             return known->second;
         }
-        const double d = mCurves[a].geometry->distanceTo(*mCurves[b].geometry);
+        const double d = curveDistance(*mCurves[a].geometry, *mCurves[b].geometry);
         distances.emplace(pair, d);
         return d;
     }
