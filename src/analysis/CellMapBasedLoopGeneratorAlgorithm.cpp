@@ -23,8 +23,8 @@ bool CellMapBasedLoopGeneratorAlgorithm::execute()
             continue;
         }
         AutoDimensionViewData& viewData = *element.viewData;
-        // The view's one raster, kept for the analyses after this one.
-        const ViewRaster& raster = viewRasterOf(viewData);
+        // The view's one raster of this run, kept for the analyses after this one.
+        const ViewRaster& raster = renewViewRaster(viewData);
         LoopCellmaps loopCellmaps = raster.loopMaps;
         createLoopsFromCellmaps(viewData, loopCellmaps, raster.cellSize, raster);
         computeUniqueLoops(viewData, loopCellmaps);

@@ -143,7 +143,7 @@ bool GraphBasedLoopGeneratorAlgorithm::execute()
         viewData.setLoops(generator.findLoops());
 
         // The cell size of the view's one raster.
-        const Trell::Resolution resolution(viewRasterOf(viewData).cellSize, Trell::kMapStrategyDefault,
+        const Trell::Resolution resolution(renewViewRaster(viewData).cellSize, Trell::kMapStrategyDefault,
                                            Trell::kBBoxStrategyDefault);
         LoopCellmaps loopCellmaps;
         loopCellmaps.reserve(viewData.loops().size());

@@ -278,8 +278,14 @@ LoopCellmaps getLoopCellmaps(const Trell::Resolution& resolution, const std::sha
 const ViewRaster& viewRasterOf(AutoDimensionViewData& viewData)
 {
     if (!viewData.viewRaster()) {
-        viewData.setViewRaster(rasteriseView(viewData.view()));
+        return renewViewRaster(viewData);
     }
+    return *viewData.viewRaster();
+}
+
+const ViewRaster& renewViewRaster(AutoDimensionViewData& viewData)
+{
+    viewData.setViewRaster(rasteriseView(viewData.view()));
     return *viewData.viewRaster();
 }
 

@@ -929,10 +929,7 @@ std::unique_ptr<ViewRasterProbe> probeView(const ViewCurves& read, double start,
             cellSize = wanted;
             continue;
         }
-        if (cellSize > finestAllowed() * (1.0 + 1e-9)) {
-            cellSize = finestAllowed();  // as fine as the budget allows, then parted by the curve graph
-            continue;
-        }
+        // The groups cannot be parted within the budget: this raster stays, parted by the curve graph.
         cut = true;
         return probe;
     }

@@ -64,8 +64,9 @@ constexpr std::size_t kViewSampleBudget = std::size_t(6) << 20;
 // again, until no piece merges groups that do not touch.
 //
 // Coarser: never finer than the budget allows (the total samples at that size stay within
-// kViewSampleBudget) nor than raster indices of the view's coordinates fit 2^30. Where that bound cuts, the
-// raster still parts the groups: see rasteriseView.
+// kViewSampleBudget) nor than raster indices of the view's coordinates fit 2^30. Where that bound cuts (the
+// size a merge asks for is finer than it allows), the last size looked at stays, and the raster parts the
+// groups by the curve graph instead: see rasteriseView.
 double calculateResolution(const std::shared_ptr<IView>& view, Trell::CellSize cellSize);
 
 // The resolution every view analysis uses: the cell size of CellSize 1 with the default strategies.
