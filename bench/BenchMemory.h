@@ -3,13 +3,13 @@
 // source file of a program (the replacement functions are defined here).
 #pragma once
 
-#include <malloc.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include <malloc.h>
 
 namespace BenchMemory {
 

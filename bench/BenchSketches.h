@@ -37,8 +37,8 @@ public:
 
     void line(const std::shared_ptr<ViewPoint>& start, const std::shared_ptr<ViewPoint>& end)
     {
-        auto line = View::makeLine(mView, std::make_unique<KrGeLineSeg3d>(start->position(), end->position()),
-                                   mNextId++);
+        auto line =
+            View::makeLine(mView, std::make_unique<KrGeLineSeg3d>(start->position(), end->position()), mNextId++);
         line->setEndPoints(start, end);
         start->linkCurve(line);
         end->linkCurve(line);
@@ -62,10 +62,9 @@ public:
         const double radius = c.distanceTo(start->position());
         const double from = std::atan2(start->position().y - c.y, start->position().x - c.x);
         const double to = std::atan2(end->position().y - c.y, end->position().x - c.x);
-        auto arc = View::makeCircArc(mView,
-                                     std::make_unique<KrGeCircArc3d>(c, KrGeVector3d::kZAxis, KrGeVector3d::kXAxis,
-                                                                     radius, from, to),
-                                     mNextId++);
+        auto arc = View::makeCircArc(
+            mView, std::make_unique<KrGeCircArc3d>(c, KrGeVector3d::kZAxis, KrGeVector3d::kXAxis, radius, from, to),
+            mNextId++);
         arc->setEndPoints(start, end);
         arc->setCenterPoint(centre);
         start->linkCurve(arc);
@@ -202,6 +201,18 @@ inline Sketch identicalCircles(std::size_t count)
     auto centre = b.point(0, 0);
     for (std::size_t i = 0; i < count; ++i) {
         b.circle(centre, 10.0);
+    }
+    return b.done(1);
+}
+
+// count circles about one centre point, of radii 10, 10.001, ...: distinct curves whose samples together
+// exceed the raster budget. They meet at their centre, so they are one loop of the curve graph.
+inline Sketch concentricCircles(std::size_t count)
+{
+    Builder b;
+    auto centre = b.point(0, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        b.circle(centre, 10.0 + 0.001 * static_cast<double>(i));
     }
     return b.done(1);
 }

@@ -1,17 +1,18 @@
 // DimensionEngine::initialize at every scale: small parts of up to 50 curves, plates with N round or
-// hexagonal holes, N separate rectangles and a comb outline of N lines (N counts curves), and two inputs
-// whose curves pile up: coincident circles and a long hatch. Counters: the loops found and the loops
-// drawn, and the peak of live heap bytes during one initialize (MB).
+// hexagonal holes, N separate rectangles and a comb outline of N lines (N counts curves), and inputs whose
+// curves pile up: coincident circles, concentric circles and a long hatch. Counters: the loops found and
+// the loops drawn, and the peak of live heap bytes during one initialize (MB).
 #include <cstddef>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include "BenchMemory.h"
-#include "BenchSketches.h"
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/GlobalInterface.h"
 #include "vemo/engine/model/ViewData.h"
+
+#include "BenchMemory.h"
+#include "BenchSketches.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ void BM_InitializeCoincidentCircles(benchmark::State& state)
     initializeSketch(state, BenchSketches::identicalCircles(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_InitializeCoincidentCircles)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_InitializeConcentricCircles(benchmark::State& state)
+{
+    initializeSketch(state, BenchSketches::concentricCircles(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_InitializeConcentricCircles)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_InitializeHatch(benchmark::State& state)
 {
