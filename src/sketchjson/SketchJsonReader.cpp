@@ -23,13 +23,7 @@ constexpr KrGeTol kSamePosition(1e-6, 1e-4);
 
 std::shared_ptr<View> SketchJsonReader::read(const ptree& tree)
 {
-    mView = std::make_shared<View>();
-    // Links left over from an earlier read that did not finish belong to an earlier view.
-    mPendingEllipseAxes.clear();
-    mPendingControlEdges.clear();
-    mPendingTangentHandles.clear();
-    mPendingParameterDependencies.clear();
-
+    beginRead();
     // Sections are looked up by name but read in this order: references reach only earlier sections.
     if (const auto points = tree.get_child_optional(kPointsSection)) {
         processPoints(*points);
@@ -37,6 +31,22 @@ std::shared_ptr<View> SketchJsonReader::read(const ptree& tree)
     if (const auto curves = tree.get_child_optional(kCurvesSection)) {
         processCurves(*curves);
     }
+    return finishRead(tree);
+}
+
+void SketchJsonReader::beginRead()
+{
+    mView = std::make_shared<View>();
+    // Links left over from an earlier read that did not finish belong to an earlier view.
+    mPendingEllipseAxes.clear();
+    mPendingControlEdges.clear();
+    mPendingTangentHandles.clear();
+    mPendingParameterDependencies.clear();
+}
+
+std::shared_ptr<View> SketchJsonReader::finishRead(const ptree& tree)
+{
+    (void)tree;
     // "constraints" and "dimensions" are not read yet; their loops belong here, before the parameters.
     postProcessParameters();
     return mView;
@@ -49,34 +59,57 @@ template <class Read>
 void SketchJsonReader::forEachItem(const ptree& section, const char* fixedType, Read&& read)
 {
     for (const auto& member : section) {
-        const std::string& itemId = member.first;
-        const ptree& item = member.second;
-        const std::string itemType =
-            fixedType != nullptr ? std::string(fixedType) : item.get_optional<std::string>(kType).value_or("");
-        try {
-            read(item, itemId, itemType);
-        } catch (const std::exception& exception) {
-            addError(itemType, itemId, exception.what());
-        }
+        readItem(member.second, member.first, fixedType, read);
+    }
+}
+
+template <class Read>
+void SketchJsonReader::readItem(const ptree& item, const std::string& itemId, const char* fixedType, Read&& read)
+{
+    const std::string itemType =
+        fixedType != nullptr ? std::string(fixedType) : item.get_optional<std::string>(kType).value_or("");
+    try {
+        read(item, itemId, itemType);
+    } catch (const std::exception& exception) {
+        addError(itemType, itemId, exception.what());
     }
 }
 
 void SketchJsonReader::processPoints(const ptree& section)
 {
-    forEachItem(section, kSketchPoint, [this](const ptree& item, const std::string& itemId, const std::string&) {
-        if (auto point = processPoint(item, itemId)) {
-            mapPoint(itemId, std::move(point));
+    for (const auto& member : section) {
+        readPointItem(member.second, member.first);
+    }
+}
+
+void SketchJsonReader::readPointItem(const ptree& item, const std::string& itemId)
+{
+    readItem(item, itemId, kSketchPoint, [this](const ptree& pointItem, const std::string& id, const std::string&) {
+        if (auto point = processPoint(pointItem, id)) {
+            mapPoint(id, std::move(point));
         }
     });
 }
 
 void SketchJsonReader::processCurves(const ptree& section)
 {
-    forEachItem(section, nullptr, [this](const ptree& item, const std::string& itemId, const std::string& itemType) {
-        if (auto curve = processCurve(item, itemId)) {
-            mapCurve(itemId, itemType, std::move(curve));
+    for (const auto& member : section) {
+        readCurveItem(member.second, member.first);
+    }
+    endCurves();
+}
+
+void SketchJsonReader::readCurveItem(const ptree& item, const std::string& itemId)
+{
+    readItem(item, itemId, nullptr, [this](const ptree& curveItem, const std::string& id, const std::string& type) {
+        if (auto curve = processCurve(curveItem, id)) {
+            mapCurve(id, type, std::move(curve));
         }
     });
+}
+
+void SketchJsonReader::endCurves()
+{
     postProcessEllipses();
     postProcessControlPointSplines();
     postProcessTangentHandles();
