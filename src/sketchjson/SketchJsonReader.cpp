@@ -1,5 +1,8 @@
 // The JSON sketch reader's driver: the section loops, the registration of items under their ids, the shared
 // look-ups and the log.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -15,6 +18,23 @@ namespace {
 
 // Two positions closer than this are the same point for the look-up by position.
 constexpr KrGeTol kSamePosition(1e-6, 1e-4);
+
+// The square of the look-up's grid (twice its tolerance wide) that x and y fall into, moved by (dx, dy)
+// squares; false for coordinates that give none.
+bool positionSquare(double x, double y, int64_t dx, int64_t dy, uint64_t& key)
+{
+    const double size = 2.0 * kSamePosition.equalPoint();
+    const double sx = std::floor(x / size);
+    const double sy = std::floor(y / size);
+    constexpr double kLimit = 4.0e18;
+    if (!(std::fabs(sx) < kLimit) || !(std::fabs(sy) < kLimit)) {
+        return false;
+    }
+    const auto ix = static_cast<uint64_t>(static_cast<int64_t>(sx) + dx);
+    const auto iy = static_cast<uint64_t>(static_cast<int64_t>(sy) + dy);
+    key = ix * 0x9E3779B97F4A7C15ull ^ (iy + 0x632BE59BD9B4E019ull + (ix << 6) + (ix >> 2));
+    return true;
+}
 
 }  // namespace
 
@@ -181,12 +201,46 @@ std::shared_ptr<ViewPoint> SketchJsonReader::getPoint(const ptree& item, const c
 
 std::shared_ptr<ViewPoint> SketchJsonReader::getPoint(const KrGePoint3d& position) const
 {
-    for (const auto& point : mRegisteredPoints) {
-        if (point->position().isEqualTo(position, kSamePosition)) {
-            return point;
+    // The points registered since the last look-up join the index (positions of points do not change).
+    if (mIndexedPoints < mRegisteredPoints.size()) {
+        const auto firstNew = static_cast<std::ptrdiff_t>(mPointSquares.size());
+        for (; mIndexedPoints < mRegisteredPoints.size(); ++mIndexedPoints) {
+            const KrGePoint3d& at = mRegisteredPoints[mIndexedPoints]->position();
+            const auto number = static_cast<uint32_t>(mIndexedPoints);
+            uint64_t square = 0;
+            if (positionSquare(at.x, at.y, 0, 0, square)) {
+                mPointSquares.emplace_back(square, number);
+            } else {
+                mPointsWithoutSquare.push_back(number);
+            }
+        }
+        std::sort(mPointSquares.begin() + firstNew, mPointSquares.end());
+        std::inplace_merge(mPointSquares.begin(), mPointSquares.begin() + firstNew, mPointSquares.end());
+    }
+    // The first registered point within the tolerance: it lies in the position's square or one next to
+    // it, or among the points that have no square.
+    uint32_t first = UINT32_MAX;
+    const auto consider = [&](uint32_t number) {
+        if (number < first && mRegisteredPoints[number]->position().isEqualTo(position, kSamePosition)) {
+            first = number;
+        }
+    };
+    for (uint32_t number : mPointsWithoutSquare) {
+        consider(number);
+    }
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            uint64_t square = 0;
+            if (!positionSquare(position.x, position.y, dx, dy, square)) {
+                continue;
+            }
+            auto at = std::lower_bound(mPointSquares.begin(), mPointSquares.end(), std::make_pair(square, uint32_t(0)));
+            for (; at != mPointSquares.end() && at->first == square; ++at) {
+                consider(at->second);
+            }
         }
     }
-    return nullptr;
+    return first == UINT32_MAX ? nullptr : mRegisteredPoints[first];
 }
 
 std::shared_ptr<IViewCurve> SketchJsonReader::getCurve(const std::string& itemId) const

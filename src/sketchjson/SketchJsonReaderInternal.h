@@ -187,6 +187,13 @@ private:
     std::vector<JsonToViewConverterLogItem> mLogs;
     // The registered points in registration order, so that the look-up by position is deterministic.
     std::vector<std::shared_ptr<ViewPoint>> mRegisteredPoints;
+    // For the look-up by position, made on its first use and brought up to date on later ones: the
+    // registration numbers of the points by the square (of twice the look-up's tolerance) their position
+    // falls into, sorted by square, and the points whose position gives no square; so that a look-up reads
+    // the few points near the position rather than every point. It covers the first mIndexedPoints points.
+    mutable std::vector<std::pair<uint64_t, uint32_t>> mPointSquares;
+    mutable std::vector<uint32_t> mPointsWithoutSquare;
+    mutable std::size_t mIndexedPoints = 0;
 };
 
 }  // namespace Vemo
