@@ -1,5 +1,6 @@
 // Periodicity of a raster: repeats along the columns, and repeats around a centre.
 #include <algorithm>
+#include <list>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -41,6 +42,95 @@ struct Columns {
     // One bit per cell of the padded grid, row after row, when it costs no more than the lists do.
     std::vector<uint64_t> bits;
     uint64_t wordsPerRow = 0;
+    // Column by column over the padded grid, the alive rows as bits (rowWords words a column), when they
+    // cost no more than the lists do or a quarter megabyte; and for a row tolerance and a window width,
+    // the rows within the tolerance of an alive cell of columns [c, c + width - 1] (made when first asked
+    // for), so that a column is tested against a whole window a word at a time.
+    uint64_t rowWords = 0;
+    std::vector<uint64_t> columnBits;
+    struct Window {
+        int64_t tolerance;
+        int64_t width;
+        std::vector<uint64_t> bits;
+    };
+    mutable std::list<Window> windows;
+    // Per column, the first and the last word its cells take (with the column bits).
+    std::vector<uint32_t> firstWord;
+    std::vector<uint32_t> lastWord;
+    // The windows the searches ask for most, found once: repeats, alike, flat, repeats near.
+    mutable const uint64_t* repeatWindow = nullptr;
+    mutable const uint64_t* likeWindow = nullptr;
+    mutable const uint64_t* flatWindow = nullptr;
+    mutable const uint64_t* nearWindow = nullptr;
+
+    uint64_t paddedCols() const { return uint64_t(cols) + 2 * pad; }
+    bool fast() const { return !columnBits.empty(); }
+
+    // With the column bits: whether every alive cell of column j has an alive cell within the window's
+    // tolerance in the window's columns from padded column first on.
+    bool coveredFast(uint32_t j, const uint64_t* window, uint64_t first) const
+    {
+        const uint64_t* own = columnBits.data() + (uint64_t(j) + pad) * rowWords;
+        const uint64_t* reach = window + first * rowWords;
+        for (uint32_t w = firstWord[j]; w <= lastWord[j]; ++w)
+            if (own[w] & ~reach[w])
+                return false;
+        return true;
+    }
+    const uint64_t* repeatBits() const
+    {
+        return repeatWindow != nullptr ? repeatWindow : (repeatWindow = windowBits(rowTolerance, 2 * columnSlack + 2));
+    }
+    const uint64_t* likeBits() const
+    {
+        return likeWindow != nullptr ? likeWindow : (likeWindow = windowBits(likeTolerance, 1));
+    }
+    const uint64_t* flatBits() const
+    {
+        return flatWindow != nullptr ? flatWindow : (flatWindow = windowBits(flatTolerance, 1));
+    }
+    const uint64_t* nearBits() const
+    {
+        return nearWindow != nullptr ? nearWindow : (nearWindow = windowBits(rowTolerance, 2 * columnSlack + 3));
+    }
+
+    const uint64_t* windowBits(int64_t tolerance, int64_t width) const
+    {
+        for (const Window& window : windows)
+            if (window.tolerance == tolerance && window.width == width)
+                return window.bits.data();
+        const uint64_t columnsPadded = paddedCols();
+        // Each column widened by the tolerance along its rows.
+        std::vector<uint64_t> widened(columnBits.size(), 0);
+        for (uint64_t c = 0; c < columnsPadded; ++c) {
+            const uint64_t* in = columnBits.data() + c * rowWords;
+            uint64_t* out = widened.data() + c * rowWords;
+            for (uint64_t w = 0; w < rowWords; ++w) {
+                uint64_t word = in[w];
+                for (int64_t k = 1; k <= tolerance; ++k) {
+                    word |= in[w] << k | in[w] >> k;
+                    if (w > 0)
+                        word |= in[w - 1] >> (64 - k);
+                    if (w + 1 < rowWords)
+                        word |= in[w + 1] << (64 - k);
+                }
+                out[w] = word;
+            }
+        }
+        // Then each column takes the widened rows of the width of columns from it on.
+        std::vector<uint64_t> result(widened);
+        for (uint64_t c = 0; c < columnsPadded; ++c) {
+            uint64_t* out = result.data() + c * rowWords;
+            for (int64_t k = 1; k < width && c + uint64_t(k) < columnsPadded; ++k) {
+                const uint64_t* in = widened.data() + (c + uint64_t(k)) * rowWords;
+                for (uint64_t w = 0; w < rowWords; ++w)
+                    out[w] |= in[w];
+            }
+        }
+        // The bits of a window never move once made: its vector is kept in a list of its own.
+        windows.push_back(Window{tolerance, width, std::move(result)});
+        return windows.back().bits.data();
+    }
 
     uint32_t cellsIn(uint32_t c) const { return start[c + 1] - start[c]; }
 
@@ -192,8 +282,41 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
 
     const uint64_t padded = uint64_t(cols) + 2 * d.pad;
     const uint64_t words = (padded + 63) / 64;
-    // Bits when they cost no more than 64 a cell, or than 64 kilobytes.
-    if (cols > 0 && uint64_t(grid.rows) * words * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 19)) {
+    // Column bits over the padded grid, for row tolerances a word can hold.
+    d.rowWords = (uint64_t(grid.rows) + 63) / 64;
+    constexpr int64_t kWidestTolerance = 63;
+    if (cols > 0 && d.paddedCols() * d.rowWords * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 21) &&
+        rowTolerance + 1 <= kWidestTolerance) {
+        d.columnBits.assign(static_cast<size_t>(d.paddedCols() * d.rowWords), 0);
+        const auto set = [&](uint64_t p, uint32_t r) {
+            d.columnBits[p * d.rowWords + r / 64] |= uint64_t(1) << (r % 64);
+        };
+        for (uint64_t key : grid.keys) {
+            const uint32_t r = keyRow(key), c = keyCol(key);
+            set(uint64_t(c) + d.pad, r);
+            if (!cyclic)
+                continue;
+            // Copies across the seam: padded column p shows column (p - pad) mod cols.
+            for (int64_t p = int64_t(c) + d.pad - cols; p >= 0; p -= cols)
+                set(uint64_t(p), r);
+            for (uint64_t p = uint64_t(c) + d.pad + cols; p < d.paddedCols(); p += cols)
+                set(p, r);
+        }
+    }
+    if (!d.columnBits.empty()) {
+        d.firstWord.assign(cols, 1);
+        d.lastWord.assign(cols, 0);
+        for (uint32_t c = 0; c < cols; ++c) {
+            if (d.start[c] < d.start[c + 1]) {
+                d.firstWord[c] = static_cast<uint32_t>(d.lowest[c] / 64);
+                d.lastWord[c] = static_cast<uint32_t>(d.highest[c] / 64);
+            }
+        }
+    }
+    // Bits when they cost no more than 64 a cell, or than 64 kilobytes (and the column bits, which answer
+    // every query of the searches, are not there).
+    if (cols > 0 && d.columnBits.empty() &&
+        uint64_t(grid.rows) * words * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 19)) {
         d.wordsPerRow = words;
         d.bits.assign(static_cast<size_t>(uint64_t(grid.rows) * words), 0);
         const auto set = [&](uint32_t r, uint64_t p) { d.bits[r * words + p / 64] |= uint64_t(1) << (p % 64); };
@@ -218,6 +341,21 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
 {
     if (d.start[j] == d.start[j + 1])
         return true;
+    const int64_t first = std::max<int64_t>(from + d.pad, 0);
+    const int64_t last = std::min<int64_t>(to + d.pad, int64_t(d.paddedCols()) - 1);
+    constexpr int64_t kWidestWindow = 16;
+    if (!d.columnBits.empty() && tolerance >= 0 && last - first + 1 <= kWidestWindow) {
+        if (first > last)
+            return false;
+        const uint64_t* window = d.windowBits(tolerance, last - first + 1) + uint64_t(first) * d.rowWords;
+        // A word at a time over the words the column's cells take.
+        const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
+        const uint64_t lastWord = uint64_t(d.highest[j]) / 64;
+        for (uint64_t w = uint64_t(d.lowest[j]) / 64; w <= lastWord; ++w)
+            if (own[w] & ~window[w])
+                return false;
+        return true;
+    }
     // The lowest and highest cells of j first: out of reach of the columns' rows, nothing covers them.
     int64_t low = 0, high = 0;
     d.extent(from + d.pad, to + d.pad, low, high);
@@ -234,8 +372,29 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
 // Columns j and k are alike: each one's cells lie within the like tolerance of the other's.
 bool alike(const Columns& d, uint32_t j, uint32_t k)
 {
-    return d.classOf[j] == d.classOf[k] ||
-           (coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance));
+    if (d.classOf[j] == d.classOf[k])
+        return true;
+    if (d.fast()) {
+        const uint64_t* window = d.likeBits();
+        return d.coveredFast(j, window, uint64_t(k) + d.pad) && d.coveredFast(k, window, uint64_t(j) + d.pad);
+    }
+    return coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance);
+}
+
+// (a + b) mod n for a, b below n, without a division.
+inline uint32_t wrapAdd(uint32_t a, uint32_t b, uint32_t n)
+{
+    const uint32_t sum = a + b;
+    return sum >= n ? sum - n : sum;
+}
+
+// The set bits of a word.
+uint64_t bitCount(uint64_t word)
+{
+    word = word - ((word >> 1) & 0x5555555555555555ull);
+    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+    word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return (word * 0x0101010101010101ull) >> 56;
 }
 
 // Cells of column j that column k holds on the very same row.
@@ -243,6 +402,18 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
 {
     if (d.classOf[j] == d.classOf[k])
         return d.start[j + 1] - d.start[j];
+    if (!d.columnBits.empty()) {
+        if (d.start[j] == d.start[j + 1] || d.start[k] == d.start[k + 1])
+            return 0;
+        const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
+        const uint64_t* other = d.columnBits.data() + (uint64_t(k) + d.pad) * d.rowWords;
+        const uint64_t from = uint64_t(std::max(d.lowest[j], d.lowest[k])) / 64;
+        const uint64_t to = uint64_t(std::min(d.highest[j], d.highest[k])) / 64;
+        uint64_t common = 0;
+        for (uint64_t w = from; w <= to && w < d.rowWords; ++w)
+            common += bitCount(own[w] & other[w]);
+        return common;
+    }
     uint64_t count = 0;
     for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
         const int64_t r = d.rowIndex[i];
@@ -260,8 +431,16 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
 bool repeats(const Columns& d, uint32_t j, uint32_t k)
 {
     const int64_t s = d.columnSlack;
-    return d.classOf[j] == d.classOf[k] || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance) &&
-                                            coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance));
+    if (d.classOf[j] == d.classOf[k])
+        return true;
+    if (d.fast()) {
+        // The windows lie inside the padded grid: the padding is two columns wider than the slack.
+        const uint64_t* window = d.repeatBits();
+        return d.coveredFast(j, window, uint64_t(int64_t(k) - s + d.pad)) &&
+               d.coveredFast(k, window, uint64_t(int64_t(j) - 1 - s + d.pad));
+    }
+    return coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance) &&
+           coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance);
 }
 
 // The same with one column more either way, for sparse features such as curve joints that are
@@ -269,8 +448,15 @@ bool repeats(const Columns& d, uint32_t j, uint32_t k)
 bool repeatsNear(const Columns& d, uint32_t j, uint32_t k)
 {
     const int64_t s = d.columnSlack + 1;
-    return d.classOf[j] == d.classOf[k] || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance) &&
-                                            coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance));
+    if (d.classOf[j] == d.classOf[k])
+        return true;
+    if (d.fast()) {
+        const uint64_t* window = d.nearBits();
+        return d.coveredFast(j, window, uint64_t(int64_t(k) - s + d.pad)) &&
+               d.coveredFast(k, window, uint64_t(int64_t(j) - s + d.pad));
+    }
+    return coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance) &&
+           coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance);
 }
 
 struct PeriodRun {
@@ -289,9 +475,14 @@ bool uniformPeriod(const Columns& d, uint32_t start, uint32_t period)
 {
     // The columns right after start that are of its class are alike to it.
     for (uint32_t q = 1 + std::min(d.sameAhead[start], period); q < period; ++q) {
-        const uint32_t c = (start + q) % d.cols;
-        if (d.classOf[c] != d.classOf[start] &&
-            !(coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance)))
+        const uint32_t c = wrapAdd(start, q, d.cols);
+        if (d.classOf[c] == d.classOf[start])
+            continue;
+        const bool flat =
+            d.fast() ? d.coveredFast(c, d.flatBits(), uint64_t(start) + d.pad) &&
+                           d.coveredFast(start, d.flatBits(), uint64_t(c) + d.pad)
+                     : coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance);
+        if (!flat)
             return false;
     }
     return true;
@@ -325,6 +516,10 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     const uint32_t n = d.cols;
     const auto key = [](const PeriodRun& r) { return std::make_tuple(r.score, r.fit, r.matched); };
     std::vector<std::optional<PeriodRun>> bestOf(static_cast<size_t>(std::min(maxPeriod, n)) + 1);
+    // The highest score of the periods kept so far: a later period can be the best only with a higher
+    // score, since of equal keys the smaller period is kept.
+    uint64_t bestScore = 0;
+    bool haveBest = false;
     auto offer = [&](const PeriodRun& candidate) {
         if (candidate.stretch() < static_cast<uint64_t>(minRepeats) * candidate.period && !candidate.ring)
             return;
@@ -334,6 +529,8 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
         if (uniformPeriod(d, candidate.start, candidate.period))
             return;
         slot = candidate;
+        bestScore = std::max(bestScore, candidate.score);
+        haveBest = true;
     };
 
     // Whether column j repeats one period on, worked out only when asked for (stamp: the period
@@ -348,25 +545,35 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
     for (uint32_t p = shortest; p <= maxPeriod && p < n; ++p) {
         const uint32_t count = d.cyclic ? n : n - p;
+        // Fewer columns than the best score kept, here and for every longer period.
+        if (haveBest && count < bestScore)
+            break;
+        // The score of any run of this period is at most the columns found alike so far plus the
+        // columns not looked at: once that falls below the best score kept, the period is given up.
+        uint64_t looked = 0, alikeFound = 0;
+        const auto hopeless = [&]() { return haveBest && alikeFound + (count - looked) < bestScore; };
         const auto at = [&](uint32_t j) {
             if (stamp[j] != p) {
                 stamp[j] = p;
-                const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+                const uint32_t k = d.cyclic ? wrapAdd(j, p, n) : j + p;
                 tolerant[j] = repeats(d, j, k) ? 1 : 0;
                 exact[j] = tolerant[j] && alike(d, j, k) ? 1 : 0;
                 same[j] = tolerant[j] ? coincident(d, j, k) : 0;
+                ++looked;
+                alikeFound += exact[j];
             }
             return tolerant[j] != 0;
         };
+        bool givenUp = false;
         // Where column j and column j + period are of one class, and so are the columns after both, they
         // all repeat alike with every cell coinciding: such stretches are taken whole. (Around the seam
         // of a cyclic grid too.) The number of such columns from j on, and back from j:
         const auto aheadAlike = [&](uint32_t j) -> uint32_t {
-            const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+            const uint32_t k = d.cyclic ? wrapAdd(j, p, n) : j + p;
             return d.classOf[j] == d.classOf[k] ? std::min(d.sameAhead[j], d.sameAhead[k]) + 1 : 0;
         };
         const auto behindAlike = [&](uint32_t j) -> uint32_t {
-            const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+            const uint32_t k = d.cyclic ? wrapAdd(j, p, n) : j + p;
             return d.classOf[j] == d.classOf[k] ? std::min(d.sameBehind[j], d.sameBehind[k]) + 1 : 0;
         };
         // On a cyclic grid, the first column that does not repeat; none makes a ring.
@@ -386,7 +593,13 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                 ringScore += exact[first];
                 ringFit += same[first];
                 ++first;
+                if (hopeless()) {
+                    givenUp = true;
+                    break;
+                }
             }
+            if (givenUp)
+                continue;
             if (first == n) {
                 if (static_cast<uint64_t>(minRepeats) * p > n)
                     continue;
@@ -399,23 +612,39 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
         // that can be offered holds (minRepeats - 1) periods of columns at least, so it holds one
         // of the columns that far apart: runs are grown from those columns only.
         const uint32_t spacing = std::max<uint32_t>(1, (minRepeats - 1) * p);
+        // Samples come in ascending order and runs are disjoint: a sample can lie only in the last run, or
+        // in the one run (of a cyclic grid) that crosses the seam from the end to the start.
+        size_t seamRun = SIZE_MAX;
+        const auto within = [&](uint32_t j, const std::pair<uint32_t, uint32_t>& run) {
+            return run.first <= run.second ? run.first <= j && j <= run.second : j >= run.first || j <= run.second;
+        };
         const auto inRun = [&](uint32_t j) {
-            for (const auto& [lo, hi] : runs)
-                if ((j + n - lo) % n <= (hi + n - lo) % n)
-                    return true;
-            return false;
+            return (!runs.empty() && within(j, runs.back())) || (seamRun != SIZE_MAX && within(j, runs[seamRun]));
         };
         runs.clear();
         sums.clear();
-        for (uint32_t sample = 0; sample < count; sample += spacing) {
-            if (inRun(sample) || !at(sample))
+        for (uint32_t sample = 0; sample < count && !givenUp; sample += spacing) {
+            if (inRun(sample) || !at(sample)) {
+                givenUp = hopeless();
                 continue;
+            }
+            // A run that can be offered reaches half the spacing from the sample one way at least: when
+            // neither column that far off repeats, the sample's run is too short to grow.
+            const uint32_t half = spacing / 2;
+            if (half > 0) {
+                const bool below = d.cyclic ? at((sample + n - half % n) % n) : sample >= half && at(sample - half);
+                const bool above = d.cyclic ? at((sample + half) % n) : sample + half < count && at(sample + half);
+                if (!below && !above) {
+                    givenUp = hopeless();
+                    continue;
+                }
+            }
             uint32_t lo = sample, hi = sample;
             uint64_t score = exact[sample], fit = same[sample];
             if (d.cyclic) {
                 // Grown both ways; a column that does not repeat exists, so both stop.
                 while (true) {
-                    const uint32_t j = (lo + n - 1) % n;
+                    const uint32_t j = lo == 0 ? n - 1 : lo - 1;
                     const uint32_t alikeCount = behindAlike(j);
                     if (alikeCount > 0) {
                         score += alikeCount;
@@ -423,14 +652,14 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                         lo = (j + n - (alikeCount - 1)) % n;
                         continue;
                     }
-                    if (!at(j))
+                    if (!at(j) || (givenUp = hopeless()))
                         break;
                     lo = j;
                     score += exact[j];
                     fit += same[j];
                 }
                 while (true) {
-                    const uint32_t j = (hi + 1) % n;
+                    const uint32_t j = hi + 1 == n ? 0 : hi + 1;
                     const uint32_t alikeCount = aheadAlike(j);
                     if (alikeCount > 0) {
                         score += alikeCount;
@@ -438,7 +667,7 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                         hi = (j + alikeCount - 1) % n;
                         continue;
                     }
-                    if (!at(j))
+                    if (!at(j) || (givenUp = hopeless()))
                         break;
                     hi = j;
                     score += exact[j];
@@ -457,7 +686,7 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                         lo = stretchFrom;
                         continue;
                     }
-                    if (!at(j))
+                    if (!at(j) || (givenUp = hopeless()))
                         break;
                     lo = j;
                     score += exact[j];
@@ -472,16 +701,22 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                         hi = last;
                         continue;
                     }
-                    if (!at(j))
+                    if (!at(j) || (givenUp = hopeless()))
                         break;
                     hi = j;
                     score += exact[j];
                     fit += same[j];
                 }
             }
+            if (givenUp)
+                break;
+            if (lo > hi)
+                seamRun = runs.size();
             runs.emplace_back(lo, hi);
             sums.emplace_back(score, fit);
         }
+        if (givenUp)
+            continue;
         // Offered in the order of the columns from the first mismatch on (on a cyclic grid), so
         // that of equal runs the same one is kept as by a scan of every column.
         std::vector<size_t> order(runs.size());

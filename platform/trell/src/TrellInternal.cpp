@@ -61,11 +61,43 @@ void Grid::normalise()
         cells.clear();
         return;
     }
-    // Cells of one key are ORed, so their order does not matter.
+    // Cells of one key are ORed, so their order does not matter. Keys are sorted by radix when the grid
+    // is small enough for its cells to be numbered row by row in 64 bits.
     std::vector<std::pair<uint64_t, uint64_t>> pairs(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         pairs[i] = {keys[i], cells[i].bits()};
-    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    constexpr size_t kRadixFrom = 512;
+    if (pairs.size() >= kRadixFrom && cols > 0) {
+        constexpr unsigned kDigitBits = 11;
+        constexpr uint64_t kDigitMask = (uint64_t(1) << kDigitBits) - 1;
+        const uint64_t largest = uint64_t(rows) * cols;
+        std::vector<uint64_t> number(pairs.size());
+        for (size_t i = 0; i < pairs.size(); ++i)
+            number[i] = uint64_t(keyRow(pairs[i].first)) * cols + keyCol(pairs[i].first);
+        std::vector<std::pair<uint64_t, uint64_t>> sortedPairs(pairs.size());
+        std::vector<uint64_t> sortedNumber(pairs.size());
+        std::vector<size_t> counts(size_t(1) << kDigitBits);
+        for (unsigned shift = 0; shift < 64 && (largest >> shift) != 0; shift += kDigitBits) {
+            std::fill(counts.begin(), counts.end(), size_t(0));
+            for (uint64_t value : number)
+                ++counts[(value >> shift) & kDigitMask];
+            size_t total = 0;
+            for (size_t& count : counts) {
+                const size_t here = count;
+                count = total;
+                total += here;
+            }
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                const size_t at = counts[(number[i] >> shift) & kDigitMask]++;
+                sortedPairs[at] = pairs[i];
+                sortedNumber[at] = number[i];
+            }
+            pairs.swap(sortedPairs);
+            number.swap(sortedNumber);
+        }
+    } else {
+        std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
     keys.clear();
     cells.clear();
     for (const auto& pair : pairs) {
