@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "vemo/engine/views/SketchView.h"
@@ -192,6 +193,26 @@ inline Sketch comb(std::size_t lines)
     Builder b;
     b.polygon(corners);
     return b.done(1);
+}
+
+// A cog of the given number of teeth (four lines each, between radii 40 and 50) around a bore of radius 10:
+// a pattern that repeats around its centre.
+inline Sketch cog(std::size_t teeth)
+{
+    Builder b;
+    std::vector<KrGePoint3d> corners;
+    const double step = 2.0 * 3.14159265358979323846 / static_cast<double>(teeth);
+    for (std::size_t k = 0; k < teeth; ++k) {
+        const double a = step * static_cast<double>(k);
+        for (const auto& [angle, radius] :
+             {std::make_pair(a, 40.0), std::make_pair(a + 0.2 * step, 50.0), std::make_pair(a + 0.6 * step, 50.0),
+              std::make_pair(a + 0.8 * step, 40.0)}) {
+            corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle), 0.0);
+        }
+    }
+    b.polygon(corners);
+    b.circle(b.point(0, 0), 10.0);
+    return b.done(2);
 }
 
 // count circles of radius 10 about one centre point.

@@ -1,4 +1,4 @@
-// DimensionEngine::initialize at every scale: small parts of up to 50 curves, plates with N round or
+// DimensionEngine::initialize at every scale: small parts and cogs of up to 50 curves, plates with N round or
 // hexagonal holes, N separate rectangles and a comb outline of N lines (N counts curves), and inputs whose
 // curves pile up: coincident circles, concentric circles and a long hatch. Counters: the loops found and
 // the loops drawn, and the peak of live heap bytes during one initialize (MB).
@@ -64,6 +64,13 @@ void BM_InitializeSmallPart(benchmark::State& state)
     initializeSketch(state, BenchSketches::smallPart(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_InitializeSmallPart)->Arg(1)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// A cog outline of 4 lines a tooth around a bore: 12 teeth make 49 curves.
+void BM_InitializeSmallCog(benchmark::State& state)
+{
+    initializeSketch(state, BenchSketches::cog(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_InitializeSmallCog)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BM_InitializePlateWithHoles(benchmark::State& state)
 {
