@@ -49,7 +49,8 @@ inline Trell::Cell viewCellmapMask()
 
 // The raster budget: no view is rasterised with more samples than this (the samples along its curves and
 // the cells that fill nearly axis-aligned lines, each distinct curve counted once). It bounds the time and
-// the memory of a view's raster whatever the input: about 16 bytes per cell are held per map.
+// the memory of a view's raster whatever the input: the raster and its loop cellmaps take less than 48
+// bytes a sample at their peak (some 300 MB at the most).
 constexpr std::size_t kViewSampleBudget = std::size_t(6) << 20;
 
 // The cell size for the view: its extents handed to the cellmap library with the given fineness, made
