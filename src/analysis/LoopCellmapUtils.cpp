@@ -275,20 +275,6 @@ LoopCellmaps getLoopCellmaps(const Trell::Resolution& resolution, const std::sha
     return pieces;
 }
 
-const ViewRaster& viewRasterOf(AutoDimensionViewData& viewData)
-{
-    if (!viewData.viewRaster()) {
-        return renewViewRaster(viewData);
-    }
-    return *viewData.viewRaster();
-}
-
-const ViewRaster& renewViewRaster(AutoDimensionViewData& viewData)
-{
-    viewData.setViewRaster(rasteriseView(viewData.view()));
-    return *viewData.viewRaster();
-}
-
 namespace {
 
 void createLoops(AutoDimensionViewData& viewData, LoopCellmaps& loopCellmaps, double cellSize, const ViewRaster* raster)

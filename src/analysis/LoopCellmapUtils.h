@@ -20,13 +20,6 @@ using LoopCellmaps = std::vector<std::shared_ptr<Trell::Cellmap>>;
 // empty for a view without curves.
 LoopCellmaps getLoopCellmaps(const Trell::Resolution& resolution, const std::shared_ptr<IView>& view);
 
-// The view's raster kept in the view data, made (rasteriseView) and kept there when it is not there yet:
-// one rasterisation per view for every analysis that reads it.
-const ViewRaster& viewRasterOf(AutoDimensionViewData& viewData);
-// A fresh raster of the view, kept in the view data in place of any earlier one (the loop analysis makes
-// the raster of each initialize this way, so that it always shows the view as it is).
-const ViewRaster& renewViewRaster(AutoDimensionViewData& viewData);
-
 // Replaces the view data's loops with one loop per loop cellmap, holding the dimension points that lie in
 // that cellmap (each point goes to the first cellmap that holds it), followed by one loop per dimension
 // point without curves that lies in no cellmap; a one-cell cellmap is appended for each such point loop,

@@ -19,6 +19,7 @@
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/trell/ResolutionUtil.h"

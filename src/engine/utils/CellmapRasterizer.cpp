@@ -982,6 +982,20 @@ std::shared_ptr<const ViewRaster> rasteriseView(const std::shared_ptr<IView>& vi
     return raster;
 }
 
+const ViewRaster& viewRasterOf(AutoDimensionViewData& viewData)
+{
+    if (!viewData.viewRaster()) {
+        return renewViewRaster(viewData);
+    }
+    return *viewData.viewRaster();
+}
+
+const ViewRaster& renewViewRaster(AutoDimensionViewData& viewData)
+{
+    viewData.setViewRaster(rasteriseView(viewData.view()));
+    return *viewData.viewRaster();
+}
+
 std::shared_ptr<Trell::Cellmap> getCellmap(const Trell::Resolution& resolution,
                                            const std::vector<std::shared_ptr<IViewCurve>>& curves)
 {

@@ -15,6 +15,7 @@
 
 namespace Vemo {
 
+class AutoDimensionViewData;
 class IView;
 class IViewCurve;
 struct NonFungibleDimensionPoint;
@@ -82,6 +83,13 @@ Trell::Resolution viewResolution(const std::shared_ptr<IView>& view);
 // themselves. Exact copies of a curve in its own group add nothing to the raster and are not sampled.
 // Never null.
 std::shared_ptr<const ViewRaster> rasteriseView(const std::shared_ptr<IView>& view);
+
+// The view's raster kept in the view data, made (rasteriseView) and kept there when it is not there yet:
+// one rasterisation per view for everything that reads it (the masked map of the view is its viewMap).
+const ViewRaster& viewRasterOf(AutoDimensionViewData& viewData);
+// A fresh raster of the view, kept in the view data in place of any earlier one (the loop analyses make
+// the raster of each initialize this way, so that it always shows the view as it is).
+const ViewRaster& renewViewRaster(AutoDimensionViewData& viewData);
 
 // The raster of the curves, or an empty pointer when they yield no alive cell. A null curve, or a curve
 // without geometry, contributes nothing. The map costs its distinct cells, whatever its box; a cell whose
