@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "vemo/analysis/LoopCellmapUtils.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/views/ViewInterfaces.h"
