@@ -1,6 +1,7 @@
 // Benchmarks of the raster analyses of a view: loop generation and unique sections on a plate of
-// 40 x 40 mm with N circular holes (N = 10, 100, 400) and on a comb outline with many teeth. The views
-// are a minimal host implementation of the view interfaces.
+// 40 x 40 mm with N circular holes of radius 0.5 (N = 10 to 1200; at 1200 the holes lie a tenth apart,
+// closer than two cells of a raster of 512 across) and on a comb outline with many teeth, with the loops
+// found and the peak of live heap bytes of one run. The views are a minimal host implementation of the view interfaces.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/krge/KrGeMatrix3d.h"
+
+#include "BenchMemory.h"
 
 namespace {
 
@@ -223,6 +226,11 @@ bool runOnce(AutoDimensionViewChainInfo& chain)
 void loops(benchmark::State& state, const std::shared_ptr<BenchView>& view)
 {
     auto chain = chainOf(view);
+    {
+        const BenchMemory::PeakScope scope;
+        runOnce<CellMapBasedLoopGeneratorAlgorithm>(*chain);
+        state.counters["peakMB"] = scope.peakMegabytes();
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(runOnce<CellMapBasedLoopGeneratorAlgorithm>(*chain));
     }
@@ -233,6 +241,11 @@ void sections(benchmark::State& state, const std::shared_ptr<BenchView>& view)
 {
     auto chain = chainOf(view);
     runOnce<CellMapBasedLoopGeneratorAlgorithm>(*chain);
+    {
+        const BenchMemory::PeakScope scope;
+        runOnce<UniqueSectionGeneratorAlgorithm>(*chain);
+        state.counters["peakMB"] = scope.peakMegabytes();
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(runOnce<UniqueSectionGeneratorAlgorithm>(*chain));
     }
@@ -260,8 +273,8 @@ void BM_CombUniqueSections(benchmark::State& state)
     sections(state, comb(static_cast<int>(state.range(0))));
 }
 
-BENCHMARK(BM_PlateLoops)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlateUniqueSections)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlateLoops)->Arg(10)->Arg(100)->Arg(400)->Arg(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlateUniqueSections)->Arg(10)->Arg(100)->Arg(400)->Arg(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CombLoops)->Arg(10)->Arg(40)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CombUniqueSections)->Arg(10)->Arg(40)->Arg(120)->Unit(benchmark::kMillisecond);
 

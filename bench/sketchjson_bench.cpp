@@ -1,7 +1,11 @@
 // Speed of the JSON sketch reader on generated sketches: a chain of lines and arcs sharing their points
 // (reading should grow linearly), the same chain with one constraint and one dimension per curve, the JSON
-// parsing alone for comparison, and fitted splines, whose fit points are each matched by a scan over the
-// registered points.
+// parsing alone for comparison, fitted splines (whose fit points are each looked up by position among the
+// registered points), and the peak of live heap bytes while reading a sketch from text and from a file,
+// against the size of the text.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +16,8 @@
 
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/sketchjson/JsonToViewConverter.h"
+
+#include "BenchMemory.h"
 
 namespace {
 
@@ -79,7 +85,7 @@ std::string chainWithProposalsSketch(int curveCount)
 }
 
 // pointCount registered points on a line, then one fitted spline per ten points through three points near
-// the end of the registration order, so that each fit point scans almost all points.
+// the end of the registration order, so that a look-up walking the points in order would walk almost all.
 std::string fittedSplineSketch(int pointCount)
 {
     std::ostringstream out;
@@ -213,15 +219,51 @@ void BM_ReadFittedSplines(benchmark::State& state)
         }
     }
     state.SetComplexityN(state.range(0));
-    // Fit point comparisons made per read: three fit points per spline, each scanning to the end.
-    state.counters["fitPointScans"] =
-        benchmark::Counter(3.0 * (pointCount / 10) * pointCount, benchmark::Counter::kDefaults);
+    // Fit points looked up by position per read: three per spline.
+    state.counters["fitPointLookUps"] = benchmark::Counter(3.0 * (pointCount / 10), benchmark::Counter::kDefaults);
 }
 BENCHMARK(BM_ReadFittedSplines)
     ->Arg(1000)
     ->Arg(3000)
     ->Arg(10000)
+    ->Arg(30000)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNSquared);
+    ->Complexity(benchmark::oN);
+
+// The peak of live heap bytes while one converter reads the document from its text and from a file
+// holding it, as a multiple of the text's size; the resulting view counts too.
+void BM_ReadPeakMemory(benchmark::State& state)
+{
+    const auto curveCount = static_cast<int>(state.range(0));
+    const std::string& document = cached<chainSketch>(curveCount);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("vemo_sketchjson_bench_" + std::to_string(curveCount) + ".json");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << document;
+    }
+    double fromText = 0.0;
+    double fromFile = 0.0;
+    for (auto _ : state) {
+        {
+            const BenchMemory::PeakScope scope;
+            Vemo::JsonToViewConverter converter;
+            benchmark::DoNotOptimize(converter.execute(document));
+            fromText = static_cast<double>(scope.peakBytes());
+        }
+        {
+            const BenchMemory::PeakScope scope;
+            Vemo::JsonToViewConverter converter;
+            benchmark::DoNotOptimize(converter.execute(file));
+            fromFile = static_cast<double>(scope.peakBytes());
+        }
+    }
+    std::filesystem::remove(file);
+    const double size = static_cast<double>(document.size());
+    state.counters["fileMB"] = size / (1024.0 * 1024.0);
+    state.counters["peakPerFileByte"] = fromFile / size;
+    state.counters["peakPerTextByte"] = fromText / size;
+}
+BENCHMARK(BM_ReadPeakMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "vemo/trell/Cell.h"
 #include "vemo/trell/Cellmap.h"
+#include "vemo/trell/CellmapBuilder.h"
 #include "vemo/trell/CellmapUtils.h"
 #include "vemo/trell/Resolution.h"
 #include "vemo/trell/ResolutionUtil.h"

@@ -23,9 +23,10 @@ bool CellMapBasedLoopGeneratorAlgorithm::execute()
             continue;
         }
         AutoDimensionViewData& viewData = *element.viewData;
-        const Trell::Resolution resolution = viewResolution(viewData.view());
-        LoopCellmaps loopCellmaps = getLoopCellmaps(resolution, viewData.view());
-        createLoopsFromCellmaps(viewData, loopCellmaps, resolution.cellSize);
+        // The view's one raster of this run, kept for the analyses after this one.
+        const ViewRaster& raster = renewViewRaster(viewData);
+        LoopCellmaps loopCellmaps = raster.loopMaps;
+        createLoopsFromCellmaps(viewData, loopCellmaps, raster.cellSize, raster);
         computeUniqueLoops(viewData, loopCellmaps);
         computeLoopSymmetryInfo(viewData, loopCellmaps);
     }

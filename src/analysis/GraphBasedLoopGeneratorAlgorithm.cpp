@@ -142,7 +142,9 @@ bool GraphBasedLoopGeneratorAlgorithm::execute()
         GraphBasedLoopGenerator generator(viewData.getDimensionPoints());
         viewData.setLoops(generator.findLoops());
 
-        const Trell::Resolution resolution = viewResolution(viewData.view());
+        // The cell size of the view's one raster.
+        const Trell::Resolution resolution(renewViewRaster(viewData).cellSize, Trell::kMapStrategyDefault,
+                                           Trell::kBBoxStrategyDefault);
         LoopCellmaps loopCellmaps;
         loopCellmaps.reserve(viewData.loops().size());
         for (const auto& loop : viewData.loops()) {

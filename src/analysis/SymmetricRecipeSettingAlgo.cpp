@@ -24,19 +24,19 @@ SymmetricRecipeSettingAlgo::~SymmetricRecipeSettingAlgo() = default;
 
 bool SymmetricRecipeSettingAlgo::execute()
 {
-    std::shared_ptr<IView> baseView;
+    AutoDimensionViewData* baseView = nullptr;
     for (const SettingsAlgoContext& element : mContext.viewContexts) {
         if (element.viewData != nullptr && element.viewData->view() && !element.viewData->view()->parentView()) {
-            baseView = element.viewData->view();
+            baseView = element.viewData;
             break;
         }
     }
-    if (!baseView || mContext.chainInfo == nullptr) {
+    if (baseView == nullptr || mContext.chainInfo == nullptr) {
         return true;
     }
 
-    const std::shared_ptr<Trell::Cellmap> map =
-        getMaskedViewCellmap(viewResolution(baseView), baseView, viewCellmapMask());
+    // The masked map of the base view, from the view's one raster.
+    const std::shared_ptr<Trell::Cellmap> map = viewRasterOf(*baseView).viewMap;
     unsigned char mask = 0;
     std::shared_ptr<Trell::Cellmap> mirrored;
     Trell::CellmapUtils::isSymmetric(map, mask, mirrored, false);

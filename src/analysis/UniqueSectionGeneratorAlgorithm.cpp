@@ -245,8 +245,10 @@ bool UniqueSectionGeneratorAlgorithm::execute()
             continue;
         }
         AutoDimensionViewData& viewData = *element.viewData;
-        const Trell::Resolution resolution = viewResolution(viewData.view());
-        const LoopCellmaps loopCellmaps = getLoopCellmaps(resolution, viewData.view());
+        // The pieces of the view's one raster (made by the loop analysis, or here when it did not run).
+        const ViewRaster& raster = viewRasterOf(viewData);
+        const Trell::Resolution resolution(raster.cellSize, Trell::kMapStrategyDefault, Trell::kBBoxStrategyDefault);
+        const LoopCellmaps& loopCellmaps = raster.loopMaps;
         const auto& loops = viewData.loops();
         // Point loops have no piece of the raster, so the loops no longer match the pieces one to one.
         if (loops.empty() || loops.size() != loopCellmaps.size()) {

@@ -1,5 +1,8 @@
 // The JSON sketch reader's driver: the section loops, the registration of items under their ids, the shared
 // look-ups and the log.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -17,6 +20,23 @@ namespace {
 // Two positions closer than this are the same point for the look-up by position.
 constexpr KrGeTol kSamePosition(1e-6, 1e-4);
 
+// The square of the look-up's grid (twice its tolerance wide) that x and y fall into, moved by (dx, dy)
+// squares; false for coordinates that give none.
+bool positionSquare(double x, double y, int64_t dx, int64_t dy, uint64_t& key)
+{
+    const double size = 2.0 * kSamePosition.equalPoint();
+    const double sx = std::floor(x / size);
+    const double sy = std::floor(y / size);
+    constexpr double kLimit = 4.0e18;
+    if (!(std::fabs(sx) < kLimit) || !(std::fabs(sy) < kLimit)) {
+        return false;
+    }
+    const auto ix = static_cast<uint64_t>(static_cast<int64_t>(sx) + dx);
+    const auto iy = static_cast<uint64_t>(static_cast<int64_t>(sy) + dy);
+    key = ix * 0x9E3779B97F4A7C15ull ^ (iy + 0x632BE59BD9B4E019ull + (ix << 6) + (ix >> 2));
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -24,13 +44,7 @@ constexpr KrGeTol kSamePosition(1e-6, 1e-4);
 
 std::shared_ptr<View> SketchJsonReader::read(const ptree& tree)
 {
-    mView = std::make_shared<View>();
-    // Links left over from an earlier read that did not finish belong to an earlier view.
-    mPendingEllipseAxes.clear();
-    mPendingControlEdges.clear();
-    mPendingTangentHandles.clear();
-    mPendingParameterDependencies.clear();
-
+    beginRead();
     // Sections are looked up by name but read in this order: references reach only earlier sections.
     if (const auto points = tree.get_child_optional(kPointsSection)) {
         processPoints(*points);
@@ -38,6 +52,21 @@ std::shared_ptr<View> SketchJsonReader::read(const ptree& tree)
     if (const auto curves = tree.get_child_optional(kCurvesSection)) {
         processCurves(*curves);
     }
+    return finishRead(tree);
+}
+
+void SketchJsonReader::beginRead()
+{
+    mView = std::make_shared<View>();
+    // Links left over from an earlier read that did not finish belong to an earlier view.
+    mPendingEllipseAxes.clear();
+    mPendingControlEdges.clear();
+    mPendingTangentHandles.clear();
+    mPendingParameterDependencies.clear();
+}
+
+std::shared_ptr<View> SketchJsonReader::finishRead(const ptree& tree)
+{
     if (const auto constraints = tree.get_child_optional(kConstraintsSection)) {
         processConstraints(*constraints);
     }
@@ -55,34 +84,57 @@ template <class Read>
 void SketchJsonReader::forEachItem(const ptree& section, const char* fixedType, Read&& read)
 {
     for (const auto& member : section) {
-        const std::string& itemId = member.first;
-        const ptree& item = member.second;
-        const std::string itemType =
-            fixedType != nullptr ? std::string(fixedType) : item.get_optional<std::string>(kType).value_or("");
-        try {
-            read(item, itemId, itemType);
-        } catch (const std::exception& exception) {
-            addError(itemType, itemId, exception.what());
-        }
+        readItem(member.second, member.first, fixedType, read);
+    }
+}
+
+template <class Read>
+void SketchJsonReader::readItem(const ptree& item, const std::string& itemId, const char* fixedType, Read&& read)
+{
+    const std::string itemType =
+        fixedType != nullptr ? std::string(fixedType) : item.get_optional<std::string>(kType).value_or("");
+    try {
+        read(item, itemId, itemType);
+    } catch (const std::exception& exception) {
+        addError(itemType, itemId, exception.what());
     }
 }
 
 void SketchJsonReader::processPoints(const ptree& section)
 {
-    forEachItem(section, kSketchPoint, [this](const ptree& item, const std::string& itemId, const std::string&) {
-        if (auto point = processPoint(item, itemId)) {
-            mapPoint(itemId, std::move(point));
+    for (const auto& member : section) {
+        readPointItem(member.second, member.first);
+    }
+}
+
+void SketchJsonReader::readPointItem(const ptree& item, const std::string& itemId)
+{
+    readItem(item, itemId, kSketchPoint, [this](const ptree& pointItem, const std::string& id, const std::string&) {
+        if (auto point = processPoint(pointItem, id)) {
+            mapPoint(id, std::move(point));
         }
     });
 }
 
 void SketchJsonReader::processCurves(const ptree& section)
 {
-    forEachItem(section, nullptr, [this](const ptree& item, const std::string& itemId, const std::string& itemType) {
-        if (auto curve = processCurve(item, itemId)) {
-            mapCurve(itemId, itemType, std::move(curve));
+    for (const auto& member : section) {
+        readCurveItem(member.second, member.first);
+    }
+    endCurves();
+}
+
+void SketchJsonReader::readCurveItem(const ptree& item, const std::string& itemId)
+{
+    readItem(item, itemId, nullptr, [this](const ptree& curveItem, const std::string& id, const std::string& type) {
+        if (auto curve = processCurve(curveItem, id)) {
+            mapCurve(id, type, std::move(curve));
         }
     });
+}
+
+void SketchJsonReader::endCurves()
+{
     postProcessEllipses();
     postProcessControlPointSplines();
     postProcessTangentHandles();
@@ -176,12 +228,46 @@ std::shared_ptr<ViewPoint> SketchJsonReader::getPoint(const ptree& item, const c
 
 std::shared_ptr<ViewPoint> SketchJsonReader::getPoint(const KrGePoint3d& position) const
 {
-    for (const auto& point : mRegisteredPoints) {
-        if (point->position().isEqualTo(position, kSamePosition)) {
-            return point;
+    // The points registered since the last look-up join the index (positions of points do not change).
+    if (mIndexedPoints < mRegisteredPoints.size()) {
+        const auto firstNew = static_cast<std::ptrdiff_t>(mPointSquares.size());
+        for (; mIndexedPoints < mRegisteredPoints.size(); ++mIndexedPoints) {
+            const KrGePoint3d& at = mRegisteredPoints[mIndexedPoints]->position();
+            const auto number = static_cast<uint32_t>(mIndexedPoints);
+            uint64_t square = 0;
+            if (positionSquare(at.x, at.y, 0, 0, square)) {
+                mPointSquares.emplace_back(square, number);
+            } else {
+                mPointsWithoutSquare.push_back(number);
+            }
+        }
+        std::sort(mPointSquares.begin() + firstNew, mPointSquares.end());
+        std::inplace_merge(mPointSquares.begin(), mPointSquares.begin() + firstNew, mPointSquares.end());
+    }
+    // The first registered point within the tolerance: it lies in the position's square or one next to
+    // it, or among the points that have no square.
+    uint32_t first = UINT32_MAX;
+    const auto consider = [&](uint32_t number) {
+        if (number < first && mRegisteredPoints[number]->position().isEqualTo(position, kSamePosition)) {
+            first = number;
+        }
+    };
+    for (uint32_t number : mPointsWithoutSquare) {
+        consider(number);
+    }
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            uint64_t square = 0;
+            if (!positionSquare(position.x, position.y, dx, dy, square)) {
+                continue;
+            }
+            auto at = std::lower_bound(mPointSquares.begin(), mPointSquares.end(), std::make_pair(square, uint32_t(0)));
+            for (; at != mPointSquares.end() && at->first == square; ++at) {
+                consider(at->second);
+            }
         }
     }
-    return nullptr;
+    return first == UINT32_MAX ? nullptr : mRegisteredPoints[first];
 }
 
 std::shared_ptr<IViewCurve> SketchJsonReader::getCurve(const std::string& itemId) const

@@ -45,6 +45,16 @@ public:
     // Reads a parsed document into a new view, which becomes the current view, and returns it.
     std::shared_ptr<View> read(const ptree& tree);
 
+    // The same read in steps, for a document read item by item while it is parsed: beginRead makes the new
+    // view; readPointItem and readCurveItem read one item of the "points" and "curves" sections as the
+    // section loops do (in document order, points before curves); endCurves runs what follows the curve
+    // items of a "curves" section; finishRead reads the document's other sections and returns the view.
+    void beginRead();
+    void readPointItem(const ptree& item, const std::string& itemId);
+    void readCurveItem(const ptree& item, const std::string& itemId);
+    void endCurves();
+    std::shared_ptr<View> finishRead(const ptree& tree);
+
     const std::shared_ptr<View>& view() const { return mView; }
     const std::vector<JsonToViewConverterLogItem>& logs() const { return mLogs; }
     const std::unordered_map<std::string, std::shared_ptr<ViewPoint>>& idToPointMap() const { return mIdToPointMap; }
@@ -92,6 +102,8 @@ private:
     // Driver pieces.
     template <class Read>
     void forEachItem(const ptree& section, const char* fixedType, Read&& read);
+    template <class Read>
+    void readItem(const ptree& item, const std::string& itemId, const char* fixedType, Read&& read);
     void processPoints(const ptree& section);
     void processCurves(const ptree& section);
     void processConstraints(const ptree& section);
@@ -227,6 +239,13 @@ private:
     std::vector<JsonToViewConverterLogItem> mLogs;
     // The registered points in registration order, so that the look-up by position is deterministic.
     std::vector<std::shared_ptr<ViewPoint>> mRegisteredPoints;
+    // For the look-up by position, made on its first use and brought up to date on later ones: the
+    // registration numbers of the points by the square (of twice the look-up's tolerance) their position
+    // falls into, sorted by square, and the points whose position gives no square; so that a look-up reads
+    // the few points near the position rather than every point. It covers the first mIndexedPoints points.
+    mutable std::vector<std::pair<uint64_t, uint32_t>> mPointSquares;
+    mutable std::vector<uint32_t> mPointsWithoutSquare;
+    mutable std::size_t mIndexedPoints = 0;
 };
 
 }  // namespace Vemo

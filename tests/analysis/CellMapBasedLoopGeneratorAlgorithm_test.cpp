@@ -1,8 +1,11 @@
 // Tests of the cellmap-based loop generator run through its definition: loops of raster pieces with their
-// points and shapes, congruent loops placed off the grid, point loops, pieces without points, and the
-// agreement of the three lists it writes.
+// points and shapes, congruent loops placed off the grid, point loops, pieces without points, the
+// agreement of the three lists it writes, loops drawn closer than the standard cells, and the raster it
+// keeps for the analyses after it.
 #include "vemo/analysis/CellMapBasedLoopGeneratorAlgorithm.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -10,11 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/analysis/LoopCellmapUtils.h"
+#include "vemo/analysis/UniqueSectionGeneratorAlgorithm.h"
 #include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
+#include "vemo/trell/ResolutionUtil.h"
 
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
@@ -215,6 +223,90 @@ TEST(CellMapBasedLoopGeneratorAlgorithm, RunsReplaceTheListsAndSkipMissingViewDa
         chain.get(), nullptr));
     EXPECT_TRUE(algorithm.execute());
     EXPECT_EQ(chain->viewData.front().loops().size(), 1u);
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, LoopsFoundAreTheLoopsDrawnAtAnyDensity)
+{
+    // Features closer than the cells of a raster of 512 across the drawing: the pieces of such a raster
+    // merge them; the loops found are still the loops drawn.
+    struct Case {
+        const char* name;
+        std::function<void(const std::shared_ptr<View>&)> draw;
+        std::size_t loops;  // loops drawn, with the points that stand on their own
+    };
+    constexpr int kSide = 24;
+    const Case cases[] = {
+        {"plate with 576 holes a tenth apart",
+         [](const auto& view) { AnalysisFixtures::addPlateWithHoles(view, 2.1 * (kSide + 1), kSide * kSide, 1.0); },
+         kSide * kSide + 1},
+        {"576 rectangles a tenth apart",
+         [](const auto& view) {
+             for (int i = 0; i < kSide * kSide; ++i) {
+                 const double x = 2.1 * (i % kSide), y = 1.1 * (i / kSide);
+                 SketchFixtures::addRectangle(view, x, y, x + 2.0, y + 1.0);
+             }
+         },
+         kSide * kSide},
+        {"plate with 576 hexagonal holes",
+         [](const auto& view) {
+             SketchFixtures::addRectangle(view, 0, 0, 2.1 * (kSide + 1), 2.1 * (kSide + 1));
+             for (int i = 0; i < kSide * kSide; ++i) {
+                 const double cx = 2.1 * (1 + i % kSide), cy = 2.1 * (1 + i / kSide);
+                 std::vector<KrGePoint3d> corners;
+                 for (int k = 0; k < 6; ++k) {
+                     corners.emplace_back(cx + std::cos(k * M_PI / 3), cy + std::sin(k * M_PI / 3), 0.0);
+                 }
+                 AnalysisFixtures::addPolyline(view, corners);
+                 SketchFixtures::addPoint(view, cx, cy);
+             }
+         },
+         2 * kSide * kSide + 1},
+        {"comb outline of 2000 lines",
+         [](const auto& view) { AnalysisFixtures::addComb(view, 0, 0, 499, 2, 4, 3, 2, 3); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = SketchFixtures::makeView();
+        c.draw(view);
+        auto chain = AnalysisFixtures::makeChain(view);
+        ASSERT_TRUE(runLoops(*chain));
+        const AutoDimensionViewData& data = chain->viewData.front();
+        EXPECT_EQ(data.loops().size(), c.loops);
+        if (c.loops > 1) {
+            // The fault of cells fixed by the extent: at 512 across, the pieces merge the loops.
+            const Extents extents = getViewExtents(view);
+            const double box[2][2] = {{extents.minPoint().x, extents.minPoint().y},
+                                      {extents.maxPoint().x, extents.maxPoint().y}};
+            const Trell::Resolution standard(Trell::ResolutionUtil::calculateResolution(box, Trell::kCellSizeStandard));
+            EXPECT_LT(getLoopCellmaps(standard, view).size() * 2, c.loops);
+        }
+        expectConsistent(data);
+        // Every loop of the plates and rectangles holds its own curves only.
+        for (const auto& loop : data.loops()) {
+            EXPECT_LE(loop->curves().size(), c.loops == 1 ? 2000u : 6u);
+        }
+    }
+}
+
+TEST(CellMapBasedLoopGeneratorAlgorithm, KeepsTheViewRasterForTheAnalysesAfterIt)
+{
+    auto view = SketchFixtures::makeView();
+    AnalysisFixtures::addComb(view, 0, 0, 5, 2, 4, 3, 2, 3);
+    auto chain = AnalysisFixtures::makeChain(view);
+    AutoDimensionViewData& data = chain->viewData.front();
+    EXPECT_FALSE(data.viewRaster());
+    ASSERT_TRUE(runLoops(*chain));
+    const auto raster = data.viewRaster();
+    ASSERT_TRUE(raster);
+    ASSERT_EQ(raster->loopMaps.size(), data.loops().size());
+    // The unique sections read the same raster; a new loop run makes a new one.
+    ASSERT_TRUE(
+        AnalysisFixtures::run<UniqueSectionGeneratorAlgorithmDef>(*chain, AlgorithmType::UniqueSectionGenerator));
+    EXPECT_EQ(data.viewRaster(), raster);
+    EXPECT_EQ(&viewRasterOf(data), raster.get());
+    ASSERT_TRUE(runLoops(*chain));
+    EXPECT_NE(data.viewRaster(), raster);
+    EXPECT_EQ(data.viewRaster()->cellSize, raster->cellSize);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/utils/CellmapRasterizer.h"
 #include "vemo/engine/views/SketchView.h"
+#include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/trell/CellmapUtils.h"
 
 #include "support/SketchFixtures.h"
@@ -117,6 +118,45 @@ TEST(LoopCellmapUtils, SymmetryBytesNameTheMirrorAxes)
         mapOf({{0, 4, 0}, {1, 4, 0}, {2, 4, 0}, {3, 4, 0}, {4, 4, 0}, {2, 3, 0}, {2, 2, 0}, {2, 1, 0}, {2, 0, 0}});
     computeLoopSymmetryInfo(data, {l, t});
     EXPECT_EQ(data.getLoopSymmetryInfo(), (std::vector<unsigned char>{0, 2}));
+}
+
+TEST(LoopCellmapUtils, LoopsPartedByTheCurveGraphTakeTheirOwnPoints)
+{
+    // Two lines far closer than any affordable cell: the raster draws both in the same cells, as loops
+    // of their own groups. Each line's end points join its own loop, though both maps hold them.
+    auto view = SketchFixtures::makeView();
+    const auto a0 = SketchFixtures::addPoint(view, 0, 1e-6);
+    const auto a1 = SketchFixtures::addPoint(view, 1000, 1e-6);
+    const auto b0 = SketchFixtures::addPoint(view, 0, 0);
+    const auto b1 = SketchFixtures::addPoint(view, 1000, 0);
+    // Both lines fall into the same cells: the loop of the line drawn first comes first.
+    const auto upper = SketchFixtures::addLine(view, a0, a1);
+    const auto lower = SketchFixtures::addLine(view, b0, b1);
+    AutoDimensionViewData data(view);
+    for (const auto& point : {b0, b1, a0, a1}) {
+        data.addDimensionPoint(std::make_shared<NonFungibleDimensionPoint>(std::shared_ptr<IViewPoint>(point)));
+    }
+    const auto raster = rasteriseView(view);
+    ASSERT_EQ(raster->loopMaps.size(), 2u);
+    LoopCellmaps maps = raster->loopMaps;
+    createLoopsFromCellmaps(data, maps, raster->cellSize, *raster);
+    ASSERT_EQ(data.loops().size(), 2u);
+    using Curves = std::vector<std::shared_ptr<IViewCurve>>;
+    EXPECT_EQ(data.loops()[0]->curves(), (Curves{upper}));
+    EXPECT_EQ(data.loops()[1]->curves(), (Curves{lower}));
+    ASSERT_EQ(data.loops()[0]->points().size(), 2u);
+    ASSERT_EQ(data.loops()[1]->points().size(), 2u);
+    EXPECT_EQ(data.loops()[0]->points()[0]->fungiblePoints().front(), a0);
+    EXPECT_EQ(data.loops()[1]->points()[0]->fungiblePoints().front(), b0);
+
+    // Without the raster's groups, every point would join the first map that holds it.
+    AutoDimensionViewData plain(view);
+    for (const auto& point : data.getDimensionPoints()) {
+        plain.addDimensionPoint(point);
+    }
+    LoopCellmaps plainMaps = raster->loopMaps;
+    createLoopsFromCellmaps(plain, plainMaps, raster->cellSize);
+    EXPECT_EQ(plain.loops()[0]->points().size(), 4u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Periodicity of a raster: repeats along the columns, and repeats around a centre.
 #include <algorithm>
-#include <map>
+#include <list>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "vemo/trell/CellmapUtils.h"
 
@@ -14,7 +16,7 @@ namespace Trell {
 namespace {
 
 // The alive rows of every column of a grid, with a class per column (equal rows, equal class)
-// and box counts over the grid padded by one column on each side: empty columns, or for a
+// and box queries over the grid padded by one column on each side: empty columns, or for a
 // cyclic grid (angle columns) copies of the columns across the seam.
 struct Columns {
     uint32_t rows = 0;
@@ -27,16 +29,188 @@ struct Columns {
     std::vector<uint32_t> start;     // cols + 1 offsets into rowIndex
     std::vector<uint32_t> rowIndex;  // alive rows, ascending within each column
     std::vector<uint32_t> classOf;   // per column
-    uint32_t pad = 0;                // columns added on each side of the counter's grid
-    BoxCounter counter;              // rows x (cols + 2 pad)
+    // Per column: how many columns right after it (across the seam on a cyclic grid, at most cols - 1)
+    // are of its class, and on a grid that is not cyclic the first column of its stretch of that class.
+    std::vector<uint32_t> sameAhead;
+    std::vector<uint32_t> sameBehind;  // how many columns right before it are of its class
+    std::vector<uint32_t> stretchStart;
+    // Per column: its lowest and highest alive row (an empty column has lowest above highest).
+    std::vector<int64_t> lowest;
+    std::vector<int64_t> highest;
+    uint32_t pad = 0;  // columns added on each side of the padded grid
+
+    // One bit per cell of the padded grid, row after row, when it costs no more than the lists do.
+    std::vector<uint64_t> bits;
+    uint64_t wordsPerRow = 0;
+    // Column by column over the padded grid, the alive rows as bits (rowWords words a column), when they
+    // cost no more than the lists do or a quarter megabyte; and for a row tolerance and a window width,
+    // the rows within the tolerance of an alive cell of columns [c, c + width - 1] (made when first asked
+    // for), so that a column is tested against a whole window a word at a time.
+    uint64_t rowWords = 0;
+    std::vector<uint64_t> columnBits;
+    struct Window {
+        int64_t tolerance;
+        int64_t width;
+        std::vector<uint64_t> bits;
+    };
+    mutable std::list<Window> windows;
+    // Per column, the first and the last word its cells take (with the column bits).
+    std::vector<uint32_t> firstWord;
+    std::vector<uint32_t> lastWord;
+    // The windows the searches ask for most, found once: repeats, alike, flat, repeats near.
+    mutable const uint64_t* repeatWindow = nullptr;
+    mutable const uint64_t* likeWindow = nullptr;
+    mutable const uint64_t* flatWindow = nullptr;
+    mutable const uint64_t* nearWindow = nullptr;
+
+    uint64_t paddedCols() const { return uint64_t(cols) + 2 * pad; }
+    bool fast() const { return !columnBits.empty(); }
+
+    // With the column bits: whether every alive cell of column j has an alive cell within the window's
+    // tolerance in the window's columns from padded column first on.
+    bool coveredFast(uint32_t j, const uint64_t* window, uint64_t first) const
+    {
+        const uint64_t* own = columnBits.data() + (uint64_t(j) + pad) * rowWords;
+        const uint64_t* reach = window + first * rowWords;
+        for (uint32_t w = firstWord[j]; w <= lastWord[j]; ++w)
+            if (own[w] & ~reach[w])
+                return false;
+        return true;
+    }
+    const uint64_t* repeatBits() const
+    {
+        return repeatWindow != nullptr ? repeatWindow : (repeatWindow = windowBits(rowTolerance, 2 * columnSlack + 2));
+    }
+    const uint64_t* likeBits() const
+    {
+        return likeWindow != nullptr ? likeWindow : (likeWindow = windowBits(likeTolerance, 1));
+    }
+    const uint64_t* flatBits() const
+    {
+        return flatWindow != nullptr ? flatWindow : (flatWindow = windowBits(flatTolerance, 1));
+    }
+    const uint64_t* nearBits() const
+    {
+        return nearWindow != nullptr ? nearWindow : (nearWindow = windowBits(rowTolerance, 2 * columnSlack + 3));
+    }
+
+    const uint64_t* windowBits(int64_t tolerance, int64_t width) const
+    {
+        for (const Window& window : windows)
+            if (window.tolerance == tolerance && window.width == width)
+                return window.bits.data();
+        const uint64_t columnsPadded = paddedCols();
+        // Each column widened by the tolerance along its rows.
+        std::vector<uint64_t> widened(columnBits.size(), 0);
+        for (uint64_t c = 0; c < columnsPadded; ++c) {
+            const uint64_t* in = columnBits.data() + c * rowWords;
+            uint64_t* out = widened.data() + c * rowWords;
+            for (uint64_t w = 0; w < rowWords; ++w) {
+                uint64_t word = in[w];
+                for (int64_t k = 1; k <= tolerance; ++k) {
+                    word |= in[w] << k | in[w] >> k;
+                    if (w > 0)
+                        word |= in[w - 1] >> (64 - k);
+                    if (w + 1 < rowWords)
+                        word |= in[w + 1] << (64 - k);
+                }
+                out[w] = word;
+            }
+        }
+        // Then each column takes the widened rows of the width of columns from it on.
+        std::vector<uint64_t> result(widened);
+        for (uint64_t c = 0; c < columnsPadded; ++c) {
+            uint64_t* out = result.data() + c * rowWords;
+            for (int64_t k = 1; k < width && c + uint64_t(k) < columnsPadded; ++k) {
+                const uint64_t* in = widened.data() + (c + uint64_t(k)) * rowWords;
+                for (uint64_t w = 0; w < rowWords; ++w)
+                    out[w] |= in[w];
+            }
+        }
+        // The bits of a window never move once made: its vector is kept in a list of its own.
+        windows.push_back(Window{tolerance, width, std::move(result)});
+        return windows.back().bits.data();
+    }
+
+    uint32_t cellsIn(uint32_t c) const { return start[c + 1] - start[c]; }
+
+    // The lowest and highest alive row over padded columns [c0, c1] (clamped as any clamps them).
+    void extent(int64_t c0, int64_t c1, int64_t& low, int64_t& high) const
+    {
+        low = INT64_MAX;
+        high = INT64_MIN;
+        c0 = std::max<int64_t>(c0, 0);
+        c1 = std::min<int64_t>(c1, int64_t(cols) + 2 * int64_t(pad) - 1);
+        for (int64_t p = c0; p <= c1 && cols > 0; ++p) {
+            int64_t c = p - int64_t(pad);
+            if (c < 0 || c >= int64_t(cols)) {
+                if (!cyclic)
+                    continue;
+                c = ((c % int64_t(cols)) + cols) % cols;
+            }
+            low = std::min(low, lowest[static_cast<size_t>(c)]);
+            high = std::max(high, highest[static_cast<size_t>(c)]);
+        }
+    }
+
+    // Whether any cell of rows [r0, r1] and padded columns [c0, c1] (clamped to the padded grid) is
+    // alive.
+    bool any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
+    {
+        r0 = std::max<int64_t>(r0, 0);
+        r1 = std::min<int64_t>(r1, int64_t(rows) - 1);
+        c0 = std::max<int64_t>(c0, 0);
+        c1 = std::min<int64_t>(c1, int64_t(cols) + 2 * int64_t(pad) - 1);
+        if (r0 > r1 || c0 > c1 || cols == 0)
+            return false;
+        if (!bits.empty()) {
+            for (int64_t r = r0; r <= r1; ++r) {
+                const uint64_t* row = bits.data() + static_cast<size_t>(r) * wordsPerRow;
+                for (int64_t w = c0 / 64; w <= c1 / 64; ++w) {
+                    uint64_t word = row[w];
+                    if (w == c0 / 64)
+                        word &= ~uint64_t(0) << (c0 % 64);
+                    if (w == c1 / 64 && c1 % 64 != 63)
+                        word &= (uint64_t(1) << (c1 % 64 + 1)) - 1;
+                    if (word != 0)
+                        return true;
+                }
+            }
+            return false;
+        }
+        for (int64_t p = c0; p <= c1; ++p) {
+            int64_t c = p - int64_t(pad);
+            if (c < 0 || c >= int64_t(cols)) {
+                if (!cyclic)
+                    continue;
+                c = ((c % int64_t(cols)) + cols) % cols;
+            }
+            const auto first = rowIndex.begin() + start[static_cast<size_t>(c)];
+            const auto last = rowIndex.begin() + start[static_cast<size_t>(c) + 1];
+            const auto at = std::lower_bound(first, last, static_cast<uint32_t>(r0));
+            if (at != last && int64_t(*at) <= r1)
+                return true;
+        }
+        return false;
+    }
 };
 
-Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclic, int64_t rowTolerance,
-                    int64_t likeTolerance, int64_t columnSlack)
+// A hash of the rows of one column, for classing the columns.
+struct RowsHash {
+    size_t operator()(const std::vector<uint32_t>& rows) const noexcept
+    {
+        uint64_t h = 1469598103934665603ull ^ rows.size();
+        for (uint32_t r : rows)
+            h = (h ^ r) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+
+Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t likeTolerance, int64_t columnSlack)
 {
     Columns d;
-    d.rows = rows;
-    d.cols = cols;
+    d.rows = grid.rows;
+    d.cols = grid.cols;
     d.cyclic = cyclic;
     d.rowTolerance = rowTolerance;
     d.likeTolerance = likeTolerance;
@@ -44,44 +218,120 @@ Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& al
     // One row more than between repeats: a smooth curve that drifts by no more than the repeat
     // tolerance over a period is then always seen as flat, even where rounding jitters.
     d.flatTolerance = rowTolerance + 1;
+    const uint32_t cols = grid.cols;
     d.start.assign(static_cast<size_t>(cols) + 1, 0);
-    for (uint32_t r = 0; r < rows; ++r)
-        for (uint32_t c = 0; c < cols; ++c)
-            if (alive[static_cast<size_t>(r) * cols + c])
-                ++d.start[c + 1];
+    for (uint64_t key : grid.keys)
+        ++d.start[keyCol(key) + 1];
     for (uint32_t c = 0; c < cols; ++c)
         d.start[c + 1] += d.start[c];
     d.rowIndex.assign(d.start[cols], 0);
     std::vector<uint32_t> fill(d.start.begin(), d.start.end() - 1);
-    for (uint32_t r = 0; r < rows; ++r)
-        for (uint32_t c = 0; c < cols; ++c)
-            if (alive[static_cast<size_t>(r) * cols + c])
-                d.rowIndex[fill[c]++] = r;
+    // Row-major order gives each column its rows in ascending order.
+    for (uint64_t key : grid.keys)
+        d.rowIndex[fill[keyCol(key)]++] = keyRow(key);
 
-    std::map<std::vector<uint32_t>, uint32_t> classes;
+    // Classes are numbered in the order of their first column.
+    std::unordered_map<std::vector<uint32_t>, uint32_t, RowsHash> classes;
     d.classOf.resize(cols);
     for (uint32_t c = 0; c < cols; ++c) {
         std::vector<uint32_t> key(d.rowIndex.begin() + d.start[c], d.rowIndex.begin() + d.start[c + 1]);
         d.classOf[c] = classes.emplace(std::move(key), static_cast<uint32_t>(classes.size())).first->second;
     }
 
+    d.lowest.assign(cols, INT64_MAX);
+    d.highest.assign(cols, INT64_MIN);
+    for (uint32_t c = 0; c < cols; ++c) {
+        if (d.start[c] < d.start[c + 1]) {
+            d.lowest[c] = d.rowIndex[d.start[c]];
+            d.highest[c] = d.rowIndex[d.start[c + 1] - 1];
+        }
+    }
+    d.sameAhead.assign(cols, 0);
+    d.stretchStart.assign(cols, 0);
+    for (uint32_t c = cols; c-- > 1;)
+        if (d.classOf[c - 1] == d.classOf[c])
+            d.sameAhead[c - 1] = d.sameAhead[c] + 1;
+    if (cyclic && cols > 1 && d.classOf[cols - 1] == d.classOf[0]) {
+        // Stretches across the seam: the last columns run on into the first ones.
+        for (uint32_t c = cols; c-- > 0;) {
+            const uint32_t next = (c + 1) % cols;
+            if (d.classOf[c] != d.classOf[next])
+                break;
+            d.sameAhead[c] = std::min(cols - 1, d.sameAhead[next] + 1);
+            if (c == 0)
+                break;
+        }
+    }
+    for (uint32_t c = 1; c < cols; ++c)
+        d.stretchStart[c] = d.classOf[c - 1] == d.classOf[c] ? d.stretchStart[c - 1] : c;
+    d.sameBehind.assign(cols, 0);
+    for (uint32_t c = 1; c < cols; ++c)
+        if (d.classOf[c - 1] == d.classOf[c])
+            d.sameBehind[c] = d.sameBehind[c - 1] + 1;
+    if (cyclic && cols > 1 && d.classOf[cols - 1] == d.classOf[0]) {
+        for (uint32_t c = 0; c < cols; ++c) {
+            const uint32_t previous = (c + cols - 1) % cols;
+            if (d.classOf[c] != d.classOf[previous])
+                break;
+            d.sameBehind[c] = std::min(cols - 1, d.sameBehind[previous] + 1);
+        }
+    }
+
     // The widest reach of a window is two columns more than the slack past either end.
-    const uint32_t pad = static_cast<uint32_t>(columnSlack) + 2;
-    d.pad = pad;
-    const uint32_t padded = cols + 2 * pad;
-    std::vector<uint8_t> grid(static_cast<size_t>(rows) * padded, 0);
-    for (uint32_t r = 0; r < rows; ++r) {
-        for (uint32_t c = 0; c < cols; ++c)
-            grid[static_cast<size_t>(r) * padded + c + pad] = alive[static_cast<size_t>(r) * cols + c];
-        if (cyclic && cols > 0) {
-            for (uint32_t q = 1; q <= pad; ++q) {
-                const size_t row = static_cast<size_t>(r) * cols;
-                grid[static_cast<size_t>(r) * padded + pad - q] = alive[row + (cols - q % cols) % cols];
-                grid[static_cast<size_t>(r) * padded + pad + cols - 1 + q] = alive[row + (q - 1) % cols];
+    d.pad = static_cast<uint32_t>(columnSlack) + 2;
+
+    const uint64_t padded = uint64_t(cols) + 2 * d.pad;
+    const uint64_t words = (padded + 63) / 64;
+    // Column bits over the padded grid, for row tolerances a word can hold.
+    d.rowWords = (uint64_t(grid.rows) + 63) / 64;
+    constexpr int64_t kWidestTolerance = 63;
+    if (cols > 0 && d.paddedCols() * d.rowWords * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 21) &&
+        rowTolerance + 1 <= kWidestTolerance) {
+        d.columnBits.assign(static_cast<size_t>(d.paddedCols() * d.rowWords), 0);
+        const auto set = [&](uint64_t p, uint32_t r) {
+            d.columnBits[p * d.rowWords + r / 64] |= uint64_t(1) << (r % 64);
+        };
+        for (uint64_t key : grid.keys) {
+            const uint32_t r = keyRow(key), c = keyCol(key);
+            set(uint64_t(c) + d.pad, r);
+            if (!cyclic)
+                continue;
+            // Copies across the seam: padded column p shows column (p - pad) mod cols.
+            for (int64_t p = int64_t(c) + d.pad - cols; p >= 0; p -= cols)
+                set(uint64_t(p), r);
+            for (uint64_t p = uint64_t(c) + d.pad + cols; p < d.paddedCols(); p += cols)
+                set(p, r);
+        }
+    }
+    if (!d.columnBits.empty()) {
+        d.firstWord.assign(cols, 1);
+        d.lastWord.assign(cols, 0);
+        for (uint32_t c = 0; c < cols; ++c) {
+            if (d.start[c] < d.start[c + 1]) {
+                d.firstWord[c] = static_cast<uint32_t>(d.lowest[c] / 64);
+                d.lastWord[c] = static_cast<uint32_t>(d.highest[c] / 64);
             }
         }
     }
-    d.counter = BoxCounter(rows, padded, grid);
+    // Bits when they cost no more than 64 a cell, or than 64 kilobytes (and the column bits, which answer
+    // every query of the searches, are not there).
+    if (cols > 0 && d.columnBits.empty() &&
+        uint64_t(grid.rows) * words * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 19)) {
+        d.wordsPerRow = words;
+        d.bits.assign(static_cast<size_t>(uint64_t(grid.rows) * words), 0);
+        const auto set = [&](uint32_t r, uint64_t p) { d.bits[r * words + p / 64] |= uint64_t(1) << (p % 64); };
+        for (uint64_t key : grid.keys) {
+            const uint32_t r = keyRow(key), c = keyCol(key);
+            set(r, uint64_t(c) + d.pad);
+            if (!cyclic)
+                continue;
+            // Copies across the seam: padded column p shows column (p - pad) mod cols.
+            for (int64_t p = int64_t(c) + d.pad - cols; p >= 0; p -= cols)
+                set(r, uint64_t(p));
+            for (uint64_t p = uint64_t(c) + d.pad + cols; p < padded; p += cols)
+                set(r, p);
+        }
+    }
     return d;
 }
 
@@ -89,9 +339,31 @@ Columns makeColumns(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& al
 // from to to.
 bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t tolerance)
 {
+    if (d.start[j] == d.start[j + 1])
+        return true;
+    const int64_t first = std::max<int64_t>(from + d.pad, 0);
+    const int64_t last = std::min<int64_t>(to + d.pad, int64_t(d.paddedCols()) - 1);
+    constexpr int64_t kWidestWindow = 16;
+    if (!d.columnBits.empty() && tolerance >= 0 && last - first + 1 <= kWidestWindow) {
+        if (first > last)
+            return false;
+        const uint64_t* window = d.windowBits(tolerance, last - first + 1) + uint64_t(first) * d.rowWords;
+        // A word at a time over the words the column's cells take.
+        const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
+        const uint64_t lastWord = uint64_t(d.highest[j]) / 64;
+        for (uint64_t w = uint64_t(d.lowest[j]) / 64; w <= lastWord; ++w)
+            if (own[w] & ~window[w])
+                return false;
+        return true;
+    }
+    // The lowest and highest cells of j first: out of reach of the columns' rows, nothing covers them.
+    int64_t low = 0, high = 0;
+    d.extent(from + d.pad, to + d.pad, low, high);
+    if (low > high || d.lowest[j] < low - tolerance || d.highest[j] > high + tolerance)
+        return false;
     for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
         const int64_t r = d.rowIndex[i];
-        if (!d.counter.any(r - tolerance, r + tolerance, from + d.pad, to + d.pad))
+        if (!d.any(r - tolerance, r + tolerance, from + d.pad, to + d.pad))
             return false;
     }
     return true;
@@ -100,8 +372,29 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
 // Columns j and k are alike: each one's cells lie within the like tolerance of the other's.
 bool alike(const Columns& d, uint32_t j, uint32_t k)
 {
-    return d.classOf[j] == d.classOf[k] ||
-           (coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance));
+    if (d.classOf[j] == d.classOf[k])
+        return true;
+    if (d.fast()) {
+        const uint64_t* window = d.likeBits();
+        return d.coveredFast(j, window, uint64_t(k) + d.pad) && d.coveredFast(k, window, uint64_t(j) + d.pad);
+    }
+    return coveredBy(d, j, k, k, d.likeTolerance) && coveredBy(d, k, j, j, d.likeTolerance);
+}
+
+// (a + b) mod n for a, b below n, without a division.
+inline uint32_t wrapAdd(uint32_t a, uint32_t b, uint32_t n)
+{
+    const uint32_t sum = a + b;
+    return sum >= n ? sum - n : sum;
+}
+
+// The set bits of a word.
+uint64_t bitCount(uint64_t word)
+{
+    word = word - ((word >> 1) & 0x5555555555555555ull);
+    word = (word & 0x3333333333333333ull) + ((word >> 2) & 0x3333333333333333ull);
+    word = (word + (word >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return (word * 0x0101010101010101ull) >> 56;
 }
 
 // Cells of column j that column k holds on the very same row.
@@ -109,10 +402,22 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
 {
     if (d.classOf[j] == d.classOf[k])
         return d.start[j + 1] - d.start[j];
+    if (!d.columnBits.empty()) {
+        if (d.start[j] == d.start[j + 1] || d.start[k] == d.start[k + 1])
+            return 0;
+        const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
+        const uint64_t* other = d.columnBits.data() + (uint64_t(k) + d.pad) * d.rowWords;
+        const uint64_t from = uint64_t(std::max(d.lowest[j], d.lowest[k])) / 64;
+        const uint64_t to = uint64_t(std::min(d.highest[j], d.highest[k])) / 64;
+        uint64_t common = 0;
+        for (uint64_t w = from; w <= to && w < d.rowWords; ++w)
+            common += bitCount(own[w] & other[w]);
+        return common;
+    }
     uint64_t count = 0;
     for (uint32_t i = d.start[j]; i < d.start[j + 1]; ++i) {
         const int64_t r = d.rowIndex[i];
-        if (d.counter.any(r, r, int64_t(k) + d.pad, int64_t(k) + d.pad))
+        if (d.any(r, r, int64_t(k) + d.pad, int64_t(k) + d.pad))
             ++count;
     }
     return count;
@@ -126,8 +431,16 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
 bool repeats(const Columns& d, uint32_t j, uint32_t k)
 {
     const int64_t s = d.columnSlack;
-    return d.classOf[j] == d.classOf[k] || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance) &&
-                                            coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance));
+    if (d.classOf[j] == d.classOf[k])
+        return true;
+    if (d.fast()) {
+        // The windows lie inside the padded grid: the padding is two columns wider than the slack.
+        const uint64_t* window = d.repeatBits();
+        return d.coveredFast(j, window, uint64_t(int64_t(k) - s + d.pad)) &&
+               d.coveredFast(k, window, uint64_t(int64_t(j) - 1 - s + d.pad));
+    }
+    return coveredBy(d, j, int64_t(k) - s, int64_t(k) + 1 + s, d.rowTolerance) &&
+           coveredBy(d, k, int64_t(j) - 1 - s, int64_t(j) + s, d.rowTolerance);
 }
 
 // The same with one column more either way, for sparse features such as curve joints that are
@@ -135,8 +448,15 @@ bool repeats(const Columns& d, uint32_t j, uint32_t k)
 bool repeatsNear(const Columns& d, uint32_t j, uint32_t k)
 {
     const int64_t s = d.columnSlack + 1;
-    return d.classOf[j] == d.classOf[k] || (coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance) &&
-                                            coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance));
+    if (d.classOf[j] == d.classOf[k])
+        return true;
+    if (d.fast()) {
+        const uint64_t* window = d.nearBits();
+        return d.coveredFast(j, window, uint64_t(int64_t(k) - s + d.pad)) &&
+               d.coveredFast(k, window, uint64_t(int64_t(j) - s + d.pad));
+    }
+    return coveredBy(d, j, int64_t(k) - s, int64_t(k) + s, d.rowTolerance) &&
+           coveredBy(d, k, int64_t(j) - s, int64_t(j) + s, d.rowTolerance);
 }
 
 struct PeriodRun {
@@ -153,10 +473,16 @@ struct PeriodRun {
 // smooth curve) is no pattern.
 bool uniformPeriod(const Columns& d, uint32_t start, uint32_t period)
 {
-    for (uint32_t q = 1; q < period; ++q) {
-        const uint32_t c = (start + q) % d.cols;
-        if (d.classOf[c] != d.classOf[start] &&
-            !(coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance)))
+    // The columns right after start that are of its class are alike to it.
+    for (uint32_t q = 1 + std::min(d.sameAhead[start], period); q < period; ++q) {
+        const uint32_t c = wrapAdd(start, q, d.cols);
+        if (d.classOf[c] == d.classOf[start])
+            continue;
+        const bool flat =
+            d.fast() ? d.coveredFast(c, d.flatBits(), uint64_t(start) + d.pad) &&
+                           d.coveredFast(start, d.flatBits(), uint64_t(c) + d.pad)
+                     : coveredBy(d, c, start, start, d.flatTolerance) && coveredBy(d, start, c, c, d.flatTolerance);
+        if (!flat)
             return false;
     }
     return true;
@@ -190,6 +516,10 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     const uint32_t n = d.cols;
     const auto key = [](const PeriodRun& r) { return std::make_tuple(r.score, r.fit, r.matched); };
     std::vector<std::optional<PeriodRun>> bestOf(static_cast<size_t>(std::min(maxPeriod, n)) + 1);
+    // The highest score of the periods kept so far: a later period can be the best only with a higher
+    // score, since of equal keys the smaller period is kept.
+    uint64_t bestScore = 0;
+    bool haveBest = false;
     auto offer = [&](const PeriodRun& candidate) {
         if (candidate.stretch() < static_cast<uint64_t>(minRepeats) * candidate.period && !candidate.ring)
             return;
@@ -199,6 +529,8 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
         if (uniformPeriod(d, candidate.start, candidate.period))
             return;
         slot = candidate;
+        bestScore = std::max(bestScore, candidate.score);
+        haveBest = true;
     };
 
     // Whether column j repeats one period on, worked out only when asked for (stamp: the period
@@ -207,34 +539,71 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     std::vector<uint8_t> tolerant(n, 0), exact(n, 0);
     std::vector<uint64_t> same(n, 0);
     std::vector<std::pair<uint32_t, uint32_t>> runs;  // first and last column of each run
+    std::vector<std::pair<uint64_t, uint64_t>> sums;  // score and fit of each run
     // A period must be wider than the slack of its window both ways, or a smooth curve would
     // repeat by sliding back within the slack.
     const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
     for (uint32_t p = shortest; p <= maxPeriod && p < n; ++p) {
         const uint32_t count = d.cyclic ? n : n - p;
+        // Fewer columns than the best score kept, here and for every longer period.
+        if (haveBest && count < bestScore)
+            break;
+        // The score of any run of this period is at most the columns found alike so far plus the
+        // columns not looked at: once that falls below the best score kept, the period is given up.
+        uint64_t looked = 0, alikeFound = 0;
+        const auto hopeless = [&]() { return haveBest && alikeFound + (count - looked) < bestScore; };
         const auto at = [&](uint32_t j) {
             if (stamp[j] != p) {
                 stamp[j] = p;
-                const uint32_t k = d.cyclic ? (j + p) % n : j + p;
+                const uint32_t k = d.cyclic ? wrapAdd(j, p, n) : j + p;
                 tolerant[j] = repeats(d, j, k) ? 1 : 0;
                 exact[j] = tolerant[j] && alike(d, j, k) ? 1 : 0;
                 same[j] = tolerant[j] ? coincident(d, j, k) : 0;
+                ++looked;
+                alikeFound += exact[j];
             }
             return tolerant[j] != 0;
+        };
+        bool givenUp = false;
+        // Where column j and column j + period are of one class, and so are the columns after both, they
+        // all repeat alike with every cell coinciding: such stretches are taken whole. (Around the seam
+        // of a cyclic grid too.) The number of such columns from j on, and back from j:
+        const auto aheadAlike = [&](uint32_t j) -> uint32_t {
+            const uint32_t k = d.cyclic ? wrapAdd(j, p, n) : j + p;
+            return d.classOf[j] == d.classOf[k] ? std::min(d.sameAhead[j], d.sameAhead[k]) + 1 : 0;
+        };
+        const auto behindAlike = [&](uint32_t j) -> uint32_t {
+            const uint32_t k = d.cyclic ? wrapAdd(j, p, n) : j + p;
+            return d.classOf[j] == d.classOf[k] ? std::min(d.sameBehind[j], d.sameBehind[k]) + 1 : 0;
         };
         // On a cyclic grid, the first column that does not repeat; none makes a ring.
         uint32_t first = 0;
         if (d.cyclic) {
-            while (first < n && at(first))
+            uint64_t ringScore = 0, ringFit = 0;
+            while (first < n) {
+                const uint32_t alikeCount = std::min(aheadAlike(first), n - first);
+                if (alikeCount > 0) {
+                    ringScore += alikeCount;
+                    ringFit += uint64_t(alikeCount) * d.cellsIn(first);
+                    first += alikeCount;
+                    continue;
+                }
+                if (!at(first))
+                    break;
+                ringScore += exact[first];
+                ringFit += same[first];
                 ++first;
+                if (hopeless()) {
+                    givenUp = true;
+                    break;
+                }
+            }
+            if (givenUp)
+                continue;
             if (first == n) {
                 if (static_cast<uint64_t>(minRepeats) * p > n)
                     continue;
-                PeriodRun ring{p, 0, n, true, 0, 0};
-                for (uint32_t j = 0; j < n; ++j) {
-                    ring.score += exact[j];
-                    ring.fit += same[j];
-                }
+                PeriodRun ring{p, 0, n, true, ringScore, ringFit};
                 offer(ring);
                 continue;
             }
@@ -243,42 +612,123 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
         // that can be offered holds (minRepeats - 1) periods of columns at least, so it holds one
         // of the columns that far apart: runs are grown from those columns only.
         const uint32_t spacing = std::max<uint32_t>(1, (minRepeats - 1) * p);
+        // Samples come in ascending order and runs are disjoint: a sample can lie only in the last run, or
+        // in the one run (of a cyclic grid) that crosses the seam from the end to the start.
+        size_t seamRun = SIZE_MAX;
+        const auto within = [&](uint32_t j, const std::pair<uint32_t, uint32_t>& run) {
+            return run.first <= run.second ? run.first <= j && j <= run.second : j >= run.first || j <= run.second;
+        };
         const auto inRun = [&](uint32_t j) {
-            for (const auto& [lo, hi] : runs)
-                if ((j + n - lo) % n <= (hi + n - lo) % n)
-                    return true;
-            return false;
+            return (!runs.empty() && within(j, runs.back())) || (seamRun != SIZE_MAX && within(j, runs[seamRun]));
         };
         runs.clear();
-        for (uint32_t sample = 0; sample < count; sample += spacing) {
-            if (inRun(sample) || !at(sample))
+        sums.clear();
+        for (uint32_t sample = 0; sample < count && !givenUp; sample += spacing) {
+            if (inRun(sample) || !at(sample)) {
+                givenUp = hopeless();
                 continue;
-            uint32_t lo = sample, hi = sample;
-            if (d.cyclic) {
-                while (at((lo + n - 1) % n))
-                    lo = (lo + n - 1) % n;
-                while (at((hi + 1) % n))
-                    hi = (hi + 1) % n;
-            } else {
-                while (lo > 0 && at(lo - 1))
-                    --lo;
-                while (hi + 1 < count && at(hi + 1))
-                    ++hi;
             }
+            // A run that can be offered reaches half the spacing from the sample one way at least: when
+            // neither column that far off repeats, the sample's run is too short to grow.
+            const uint32_t half = spacing / 2;
+            if (half > 0) {
+                const bool below = d.cyclic ? at((sample + n - half % n) % n) : sample >= half && at(sample - half);
+                const bool above = d.cyclic ? at((sample + half) % n) : sample + half < count && at(sample + half);
+                if (!below && !above) {
+                    givenUp = hopeless();
+                    continue;
+                }
+            }
+            uint32_t lo = sample, hi = sample;
+            uint64_t score = exact[sample], fit = same[sample];
+            if (d.cyclic) {
+                // Grown both ways; a column that does not repeat exists, so both stop.
+                while (true) {
+                    const uint32_t j = lo == 0 ? n - 1 : lo - 1;
+                    const uint32_t alikeCount = behindAlike(j);
+                    if (alikeCount > 0) {
+                        score += alikeCount;
+                        fit += uint64_t(alikeCount) * d.cellsIn(j);
+                        lo = (j + n - (alikeCount - 1)) % n;
+                        continue;
+                    }
+                    if (!at(j) || (givenUp = hopeless()))
+                        break;
+                    lo = j;
+                    score += exact[j];
+                    fit += same[j];
+                }
+                while (true) {
+                    const uint32_t j = hi + 1 == n ? 0 : hi + 1;
+                    const uint32_t alikeCount = aheadAlike(j);
+                    if (alikeCount > 0) {
+                        score += alikeCount;
+                        fit += uint64_t(alikeCount) * d.cellsIn(j);
+                        hi = (j + alikeCount - 1) % n;
+                        continue;
+                    }
+                    if (!at(j) || (givenUp = hopeless()))
+                        break;
+                    hi = j;
+                    score += exact[j];
+                    fit += same[j];
+                }
+            } else {
+                // Where column j and column j + period are of one class, and so are the columns after
+                // both, they all repeat alike with every cell coinciding: such stretches are taken whole.
+                while (lo > 0) {
+                    const uint32_t j = lo - 1;
+                    if (d.classOf[j] == d.classOf[j + p]) {
+                        const uint32_t stretchFrom =
+                            std::max(d.stretchStart[j], d.stretchStart[j + p] - std::min(d.stretchStart[j + p], p));
+                        score += j - stretchFrom + 1;
+                        fit += uint64_t(j - stretchFrom + 1) * d.cellsIn(j);
+                        lo = stretchFrom;
+                        continue;
+                    }
+                    if (!at(j) || (givenUp = hopeless()))
+                        break;
+                    lo = j;
+                    score += exact[j];
+                    fit += same[j];
+                }
+                while (hi + 1 < count) {
+                    const uint32_t j = hi + 1;
+                    if (d.classOf[j] == d.classOf[j + p]) {
+                        const uint32_t last = std::min({j + d.sameAhead[j], j + d.sameAhead[j + p], count - 1});
+                        score += last - j + 1;
+                        fit += uint64_t(last - j + 1) * d.cellsIn(j);
+                        hi = last;
+                        continue;
+                    }
+                    if (!at(j) || (givenUp = hopeless()))
+                        break;
+                    hi = j;
+                    score += exact[j];
+                    fit += same[j];
+                }
+            }
+            if (givenUp)
+                break;
+            if (lo > hi)
+                seamRun = runs.size();
             runs.emplace_back(lo, hi);
+            sums.emplace_back(score, fit);
         }
+        if (givenUp)
+            continue;
         // Offered in the order of the columns from the first mismatch on (on a cyclic grid), so
         // that of equal runs the same one is kept as by a scan of every column.
+        std::vector<size_t> order(runs.size());
+        for (size_t r = 0; r < order.size(); ++r)
+            order[r] = r;
         if (d.cyclic)
-            std::sort(runs.begin(), runs.end(), [&](const auto& x, const auto& y) {
-                return (x.first + n - first) % n < (y.first + n - first) % n;
+            std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+                return (runs[x].first + n - first) % n < (runs[y].first + n - first) % n;
             });
-        for (const auto& [lo, hi] : runs) {
-            PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, 0, 0};
-            for (uint32_t i = 0; i < run.matched; ++i) {
-                run.score += exact[(lo + i) % n];
-                run.fit += same[(lo + i) % n];
-            }
+        for (size_t r : order) {
+            const auto& [lo, hi] = runs[r];
+            PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, sums[r].first, sums[r].second};
             offer(run);
         }
     }
@@ -335,25 +785,6 @@ PeriodRun placeAroundTheSeam(const Columns& d, const PeriodRun& run)
     return placed;
 }
 
-// 1 for every cell of the map that is alive (or that carries a flag of flags).
-std::vector<uint8_t> aliveGrid(const Cellmap& m)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    std::vector<uint8_t> grid(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
-        grid[i] = cells[i].any() ? 1 : 0;
-    return grid;
-}
-
-std::vector<uint8_t> flaggedGrid(const Cellmap& m, const Cell& flags)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    std::vector<uint8_t> grid(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
-        grid[i] = (cells[i] & flags).any() ? 1 : 0;
-    return grid;
-}
-
 void clearResult(UniqueSectionResult& result)
 {
     result = UniqueSectionResult(0u, nullptr, nullptr, {});
@@ -385,8 +816,8 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     const int64_t unrolledSlack = unrolled ? 1 : 0;
     const int64_t tolerance = std::clamp<int64_t>(int64_t(rowTolerance) + unrolledSlack, 0, map.rows);
     const int64_t likeTolerance = std::min<int64_t>(tolerance, 1);
-    const Columns columns = makeColumns(map.rows, map.cols, aliveGrid(map), false, tolerance, likeTolerance,
-                                        unrolled ? kUnrolledColumnSlack : 0);
+    const Grid grid = gridOf(map);
+    const Columns columns = makeColumns(grid, false, tolerance, likeTolerance, unrolled ? kUnrolledColumnSlack : 0);
     std::optional<PeriodRun> run = findPeriod(columns, widest, 2);
     if (!run)
         return kNotFound;
@@ -398,24 +829,35 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     // (and keep a polar frame, so an unrolled section can be wrapped).
     const uint32_t repeatFrom = run->start + run->period;
     const uint32_t repeatTo = run->start + run->stretch();
-    auto section = CellmapAccess::make(map.resolution(), map.rows, map.cols, map.originX, map.originY);
-    auto repeatMap = CellmapAccess::make(map.resolution(), map.rows, map.cols, map.originX, map.originY);
+    Grid sectionCells, repeatCells;
+    sectionCells.rows = repeatCells.rows = map.rows;
+    sectionCells.cols = repeatCells.cols = map.cols;
+    struct Repeated {
+        uint32_t col;
+        uint32_t row;
+        Cell cell;
+    };
+    std::vector<Repeated> repeated;
+    for (size_t i = 0; i < grid.size(); ++i) {
+        const uint32_t c = keyCol(grid.keys[i]);
+        const bool inRepeats = c >= repeatFrom && c < repeatTo;
+        Grid& target = inRepeats ? repeatCells : sectionCells;
+        target.keys.push_back(grid.keys[i]);
+        target.cells.push_back(grid.cells[i]);
+        if (inRepeats)
+            repeated.push_back(Repeated{c, keyRow(grid.keys[i]), grid.cells[i]});
+    }
+    // The periodic cells in column-major order, rows ascending within a column.
+    std::sort(repeated.begin(), repeated.end(),
+              [](const Repeated& a, const Repeated& b) { return a.col < b.col || (a.col == b.col && a.row < b.row); });
+    std::vector<std::pair<uint32_t, Cell>> periodic;
+    periodic.reserve(repeated.size());
+    for (const Repeated& cell : repeated)
+        periodic.emplace_back(cell.col, cell.cell);
+    auto section = CellmapAccess::make(map.resolution(), std::move(sectionCells), map.originX, map.originY);
+    auto repeatMap = CellmapAccess::make(map.resolution(), std::move(repeatCells), map.originX, map.originY);
     CellmapAccess::polar(*section) = CellmapAccess::polar(map);
     CellmapAccess::polar(*repeatMap) = CellmapAccess::polar(map);
-    const auto& cells = CellmapAccess::cells(map);
-    std::vector<std::pair<uint32_t, Cell>> periodic;
-    for (uint32_t c = 0; c < map.cols; ++c) {
-        const bool repeated = c >= repeatFrom && c < repeatTo;
-        Cellmap& target = repeated ? *repeatMap : *section;
-        for (uint32_t r = 0; r < map.rows; ++r) {
-            const size_t index = static_cast<size_t>(r) * map.cols + c;
-            if (cells[index].none())
-                continue;
-            CellmapAccess::cells(target)[index] = cells[index];
-            if (repeated)
-                periodic.emplace_back(c, cells[index]);
-        }
-    }
     result = UniqueSectionResult(run->period, std::move(section), std::move(repeatMap), std::move(periodic));
     return kSuccess;
 }
@@ -430,56 +872,74 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
         return kInvalidInput;
 
     // Full circles look the same at every angle and say nothing about a repetition.
-    auto outline = std::make_shared<Cellmap>(*map);
-    if (first.any())
-        for (Cell& cell : CellmapAccess::cells(*outline))
-            if ((cell & first).any())
-                cell = Cell::zero();
+    const Grid whole = gridOf(*map);
+    Grid outline;
+    outline.rows = whole.rows;
+    outline.cols = whole.cols;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (first.any() && (whole.cells[i] & first).any())
+            continue;
+        outline.keys.push_back(whole.keys[i]);
+        outline.cells.push_back(whole.cells[i]);
+    }
     // Unrolled about the centre of the whole map, the one unwrap takes, so that a repetition
     // found here is found again on the map the caller unrolls.
-    std::shared_ptr<Cellmap> unrolled;
-    const Status unrolledStatus = unrollAbout(*outline, mapCentre(*map), unrolled);
-    if (unrolledStatus != kSuccess)
-        return unrolledStatus;
-
-    const uint32_t rows = unrolled->rows;
-    const uint32_t cols = unrolled->cols;
+    const CentreIndex centre = mapCentre(whole);
+    UnrollFrame frame;
+    const Status framed = unrollFrame(outline, centre, frame);
+    if (framed != kSuccess)
+        return framed;
+    const uint32_t rows = frame.rows;
+    const uint32_t cols = frame.cols;
     // The tolerance applies between repeats, whose radii differ when the centre found is off the
     // centre of the repetition; columns within one repeat are told apart at one row, or a
     // polygon of small radial relief would look like a plain circle.
     const int64_t rowTolerance = std::clamp<int64_t>(tolerance, 0, rows);
     const int64_t likeTolerance = std::min<int64_t>(rowTolerance, 1);
-    const Columns columns =
-        makeColumns(rows, cols, aliveGrid(*unrolled), true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
     // A repetition around a centre needs three repeats at least: two would make every
     // rectangle and slot circular.
     constexpr uint32_t kMinRepeats = 3;
+    // With the joints counted, every repeat holds two joints at least and there are three repeats at
+    // least: a piece of fewer joint clusters (a rectangle, a slot, a line) is not searched at all. The
+    // joints are unrolled alone for that (a cell of the unrolled map is a joint when one of the cells
+    // unrolled into it is).
+    const bool jointsCount = logic != kCircularLogicOutlineOnly;
+    Grid joints;
+    std::vector<int32_t> labels;
+    int32_t clusterCount = 0;
+    if (jointsCount) {
+        const Status jointStatus = unrollCells(outline, centre, frame, joints, second);
+        if (jointStatus != kSuccess)
+            return jointStatus;
+        joints.cells.clear();
+        clusterCount = labelPieces(joints, true, labels);
+        if (clusterCount < int32_t(2 * kMinRepeats))
+            return kNotFound;
+    }
+    Grid unrolledGrid;
+    const Status unrolledStatus = unrollCells(outline, centre, frame, unrolledGrid);
+    if (unrolledStatus != kSuccess)
+        return unrolledStatus;
+    const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
     const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats);
     if (!run)
         return kNotFound;
     const uint32_t stretch = run->ring ? cols : std::min(cols, run->stretch());
 
-    if (logic != kCircularLogicOutlineOnly) {
+    if (jointsCount) {
         // The curve joints repeat with the outline, and each repeat holds two of them at least:
         // a regular polygon (one corner per repeat) is a plain outline, not a pattern.
-        const std::vector<uint8_t> joints = flaggedGrid(*unrolled, second);
-        const Columns jointColumns =
-            makeColumns(rows, cols, joints, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
+        const Columns jointColumns = makeColumns(joints, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
         for (uint32_t q = 0; q < run->matched; ++q) {
             const uint32_t j = (run->start + q) % cols;
             if (!repeatsNear(jointColumns, j, (j + run->period) % cols))
                 return kNotFound;
         }
-        std::vector<int32_t> labels;
-        const int32_t count = labelPieces(rows, cols, joints, true, labels);
-        std::vector<uint8_t> inStretch(static_cast<size_t>(count), 0);
-        for (uint32_t q = 0; q < stretch; ++q) {
-            const uint32_t c = (run->start + q) % cols;
-            for (uint32_t r = 0; r < rows; ++r) {
-                const int32_t label = labels[static_cast<size_t>(r) * cols + c];
-                if (label >= 0)
-                    inStretch[static_cast<size_t>(label)] = 1;
-            }
+        std::vector<uint8_t> inStretch(static_cast<size_t>(clusterCount), 0);
+        for (size_t i = 0; i < joints.size(); ++i) {
+            const uint32_t c = keyCol(joints.keys[i]);
+            if ((c + cols - run->start % cols) % cols < stretch)
+                inStretch[static_cast<size_t>(labels[i])] = 1;
         }
         const uint64_t clusters = static_cast<uint64_t>(std::count(inStretch.begin(), inStretch.end(), 1));
         const uint64_t repeatCount = stretch / run->period;

@@ -8,19 +8,6 @@
 
 namespace Trell {
 
-namespace {
-
-std::vector<uint8_t> aliveFlags(const Cellmap& m)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    std::vector<uint8_t> alive(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
-        alive[i] = cells[i].any() ? 1 : 0;
-    return alive;
-}
-
-}  // namespace
-
 void CellmapUtils::addAliveCell(std::vector<AliveCell>& cells, double x, double y, const Cell& flags)
 {
     cells.push_back(AliveCell{flags, x, y});
@@ -34,7 +21,20 @@ Status CellmapUtils::explodeCellmapIntoConnectedLoops(const std::shared_ptr<Cell
     if (!in || !CellmapAccess::consistent(*in))
         return kInvalidInput;
     auto labelled = std::make_shared<Cellmap>(*in);
-    labelPieces(labelled->rows, labelled->cols, aliveFlags(*labelled), false, CellmapAccess::labels(*labelled));
+    // The copy keeps every stored cell, dead ones included, so that cells reached through getCell
+    // keep their meaning; the labels follow the stored cells.
+    Grid alive = gridOf(*labelled);
+    std::vector<int32_t> pieces;
+    labelPieces(alive, false, pieces);
+    const auto& keys = CellmapAccess::keys(*labelled);
+    std::vector<int32_t>& labels = CellmapAccess::labels(*labelled);
+    labels.assign(keys.size(), -1);
+    for (size_t i = 0, k = 0; i < alive.size(); ++i) {
+        while (k < keys.size() && keys[k] < alive.keys[i])
+            ++k;
+        if (k < keys.size() && keys[k] == alive.keys[i])
+            labels[k] = pieces[i];
+    }
     out = std::move(labelled);
     return kSuccess;
 }
@@ -50,49 +50,47 @@ Status CellmapUtils::splitIntoUniqueCellmaps(const std::shared_ptr<Cellmap>& inp
 
     // Labels are always recomputed: cells reached through getCell may have changed since the
     // map was labelled, and labelling costs no more than checking old labels would.
+    const Grid alive = gridOf(map);
     std::vector<int32_t> labels;
-    const int32_t count = labelPieces(map.rows, map.cols, aliveFlags(map), false, labels);
+    const int32_t count = labelPieces(alive, false, labels);
     if (count == 0)
         return kNotFound;
 
     struct Box {
         uint32_t r0 = std::numeric_limits<uint32_t>::max(), r1 = 0;
         uint32_t c0 = std::numeric_limits<uint32_t>::max(), c1 = 0;
+        size_t cells = 0;
     };
     std::vector<Box> boxes(static_cast<size_t>(count));
-    for (uint32_t r = 0; r < map.rows; ++r) {
-        for (uint32_t c = 0; c < map.cols; ++c) {
-            const int32_t label = labels[static_cast<size_t>(r) * map.cols + c];
-            if (label < 0)
-                continue;
-            Box& box = boxes[static_cast<size_t>(label)];
-            box.r0 = std::min(box.r0, r);
-            box.r1 = std::max(box.r1, r);
-            box.c0 = std::min(box.c0, c);
-            box.c1 = std::max(box.c1, c);
-        }
+    for (size_t i = 0; i < alive.size(); ++i) {
+        Box& box = boxes[static_cast<size_t>(labels[i])];
+        const uint32_t r = keyRow(alive.keys[i]), c = keyCol(alive.keys[i]);
+        box.r0 = std::min(box.r0, r);
+        box.r1 = std::max(box.r1, r);
+        box.c0 = std::min(box.c0, c);
+        box.c1 = std::max(box.c1, c);
+        ++box.cells;
     }
 
     // Labels follow the row-major order of each piece's first cell, so label order is the order
-    // of the output.
-    out.reserve(static_cast<size_t>(count));
-    for (const Box& box : boxes)
-        out.push_back(CellmapAccess::make(map.resolution(), box.r1 - box.r0 + 1, box.c1 - box.c0 + 1,
-                                          static_cast<int32_t>(int64_t(map.originX) + box.c0),
-                                          static_cast<int32_t>(int64_t(map.originY) + box.r0)));
-
-    const auto& cells = CellmapAccess::cells(map);
-    for (uint32_t r = 0; r < map.rows; ++r) {
-        for (uint32_t c = 0; c < map.cols; ++c) {
-            const size_t index = static_cast<size_t>(r) * map.cols + c;
-            const int32_t label = labels[index];
-            if (label < 0)
-                continue;
-            const Box& box = boxes[static_cast<size_t>(label)];
-            Cellmap& piece = *out[static_cast<size_t>(label)];
-            CellmapAccess::cells(piece)[static_cast<size_t>(r - box.r0) * piece.cols + (c - box.c0)] = cells[index];
-        }
+    // of the output; each piece's cells come in row-major order.
+    std::vector<Grid> grids(static_cast<size_t>(count));
+    for (size_t p = 0; p < grids.size(); ++p) {
+        grids[p].rows = boxes[p].r1 - boxes[p].r0 + 1;
+        grids[p].cols = boxes[p].c1 - boxes[p].c0 + 1;
+        grids[p].keys.reserve(boxes[p].cells);
+        grids[p].cells.reserve(boxes[p].cells);
     }
+    for (size_t i = 0; i < alive.size(); ++i) {
+        const size_t p = static_cast<size_t>(labels[i]);
+        grids[p].keys.push_back(cellKey(keyRow(alive.keys[i]) - boxes[p].r0, keyCol(alive.keys[i]) - boxes[p].c0));
+        grids[p].cells.push_back(alive.cells[i]);
+    }
+    out.reserve(grids.size());
+    for (size_t p = 0; p < grids.size(); ++p)
+        out.push_back(CellmapAccess::make(map.resolution(), std::move(grids[p]),
+                                          static_cast<int32_t>(int64_t(map.originX) + boxes[p].c0),
+                                          static_cast<int32_t>(int64_t(map.originY) + boxes[p].r0)));
     return kSuccess;
 }
 

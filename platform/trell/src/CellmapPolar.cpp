@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vemo/trell/CellmapBuilder.h"
 #include "vemo/trell/CellmapUtils.h"
 
 #include "TrellInternal.h"
@@ -18,6 +19,11 @@ constexpr uint32_t kMaxWrapSamples = 64;
 constexpr double kPi = kTwoPi / 2.0;
 // Half the length along its circle that one cell covers when unrolled, in cells.
 constexpr double kCoverHalfWidth = 0.75;
+// No unrolled map holds more cells than this; a larger one is refused (cells near the centre
+// cover many angle columns each).
+constexpr uint64_t kMaxUnrolledCells = uint64_t(1) << 26;
+// Nor more radii or angle columns than fit the counts.
+constexpr uint64_t kMaxUnrolledSide = uint64_t(1) << 30;
 
 double angleOf(double dx, double dy)
 {
@@ -29,66 +35,81 @@ double angleOf(double dx, double dy)
 
 }  // namespace
 
-Status unrollAbout(const Cellmap& map, const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
+Status unrollFrame(const Grid& grid, const CentreIndex& centre, UnrollFrame& frame)
 {
-    out.reset();
-    const auto& cells = CellmapAccess::cells(map);
-    const double localX = centre.col;
-    const double localY = centre.row;
-
-    // Work in cell index units; the frame stores model coordinates.
-    bool any = false;
-    double maxRadius = 0.0;
-    for (uint32_t r = 0; r < map.rows; ++r)
-        for (uint32_t c = 0; c < map.cols; ++c)
-            if (cells[static_cast<size_t>(r) * map.cols + c].any()) {
-                any = true;
-                maxRadius = std::max(maxRadius, std::hypot(c - localX, r - localY));
-            }
-    if (!any)
+    if (grid.empty())
         return kNotFound;
-
+    // Work in cell index units; the frame stores model coordinates.
+    double maxRadius = 0.0;
+    for (uint64_t key : grid.keys)
+        maxRadius = std::max(maxRadius, std::hypot(keyCol(key) - centre.col, keyRow(key) - centre.row));
     const uint64_t radii = static_cast<uint64_t>(std::round(maxRadius)) + 1;
     const uint64_t angles =
         std::max<uint64_t>(kMinAngleColumns, static_cast<uint64_t>(std::ceil(kTwoPi * maxRadius - 1e-9)));
-    if (radii * angles > kMaxCells)
+    if (radii > kMaxUnrolledSide || angles > kMaxUnrolledSide)
         return kInvalidInput;
-    const double angleStep = kTwoPi / static_cast<double>(angles);
-    const uint32_t rows = static_cast<uint32_t>(radii);
-    const uint32_t cols = static_cast<uint32_t>(angles);
-    auto unrolled = CellmapAccess::make(map.resolution(), rows, cols, 0, 0);
-    auto& target = CellmapAccess::cells(*unrolled);
+    frame.rows = static_cast<uint32_t>(radii);
+    frame.cols = static_cast<uint32_t>(angles);
+    frame.angleStep = kTwoPi / static_cast<double>(angles);
+    return kSuccess;
+}
 
+Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFrame& frame, Grid& out, const Cell& only)
+{
     // Every alive cell goes to the row of its radius and to every angle column it covers: a cell
     // spans about one cell along its circle, widened to the diagonal step of an 8-connected curve
     // so that the unrolled curve has no gaps. Near the centre one cell spans many columns.
-    for (uint32_t r = 0; r < map.rows; ++r) {
-        for (uint32_t c = 0; c < map.cols; ++c) {
-            const Cell& cell = cells[static_cast<size_t>(r) * map.cols + c];
-            if (cell.none())
-                continue;
-            const double dx = c - localX, dy = r - localY;
-            const double radius = std::hypot(dx, dy);
-            const uint32_t row = static_cast<uint32_t>(std::round(radius));
-            const double halfSpan = radius > kCoverHalfWidth / kPi ? kCoverHalfWidth / radius : kPi;
-            const double theta = angleOf(dx, dy);
-            const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / angleStep));
-            const int64_t to =
-                std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / angleStep)));
-            for (int64_t j = from; j <= to; ++j) {
-                const int64_t col = ((j % int64_t(cols)) + cols) % cols;
-                target[static_cast<size_t>(row) * cols + static_cast<size_t>(col)] |= cell;
-            }
+    const uint32_t cols = frame.cols;
+    out = Grid();
+    out.rows = frame.rows;
+    out.cols = cols;
+    out.keys.reserve(grid.size() * 2);
+    out.cells.reserve(grid.size() * 2);
+    for (size_t i = 0; i < grid.size(); ++i) {
+        const Cell& cell = grid.cells[i];
+        if ((cell & only).none())
+            continue;
+        const double dx = keyCol(grid.keys[i]) - centre.col, dy = keyRow(grid.keys[i]) - centre.row;
+        const double radius = std::hypot(dx, dy);
+        const uint32_t row = static_cast<uint32_t>(std::round(radius));
+        const double halfSpan = radius > kCoverHalfWidth / kPi ? kCoverHalfWidth / radius : kPi;
+        const double theta = angleOf(dx, dy);
+        const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / frame.angleStep));
+        const int64_t to =
+            std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / frame.angleStep)));
+        if (out.keys.size() + static_cast<uint64_t>(to - from + 1) > kMaxUnrolledCells)
+            return kInvalidInput;
+        for (int64_t j = from; j <= to; ++j) {
+            const int64_t col = ((j % int64_t(cols)) + cols) % cols;
+            out.keys.push_back(cellKey(row, static_cast<uint32_t>(col)));
+            out.cells.push_back(cell);
         }
     }
+    out.normalise();
+    return kSuccess;
+}
 
-    const double cellSize = map.resolution().cellSize;
-    PolarFrame frame;
-    frame.centreX = (static_cast<double>(map.originX) + localX) * cellSize;
-    frame.centreY = (static_cast<double>(map.originY) + localY) * cellSize;
-    frame.angleStep = angleStep;
-    frame.source = map.resolution();
-    CellmapAccess::polar(*unrolled) = frame;
+Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t originX, int32_t originY,
+                   const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
+{
+    out.reset();
+    UnrollFrame frame;
+    const Status framed = unrollFrame(grid, centre, frame);
+    if (framed != kSuccess)
+        return framed;
+    Grid unrolledCells;
+    const Status unrolledStatus = unrollCells(grid, centre, frame, unrolledCells);
+    if (unrolledStatus != kSuccess)
+        return unrolledStatus;
+
+    const double cellSize = resolution.cellSize;
+    auto unrolled = CellmapAccess::make(resolution, std::move(unrolledCells), 0, 0);
+    PolarFrame polar;
+    polar.centreX = (static_cast<double>(originX) + centre.col) * cellSize;
+    polar.centreY = (static_cast<double>(originY) + centre.row) * cellSize;
+    polar.angleStep = frame.angleStep;
+    polar.source = resolution;
+    CellmapAccess::polar(*unrolled) = polar;
     out = std::move(unrolled);
     return kSuccess;
 }
@@ -100,24 +121,20 @@ Status CellmapUtils::unwrap(const std::shared_ptr<Cellmap>& input, std::shared_p
     if (!in || !CellmapAccess::consistent(*in) || !validCellSize(in->resolution().cellSize))
         return kInvalidInput;
     const Cellmap& map = *in;
+    const Grid grid = gridOf(map);
     if (aboutCentre)
-        return unrollAbout(map, mapCentre(map), out);
+        return unrollAbout(grid, map.resolution(), map.originX, map.originY, mapCentre(grid), out);
 
-    const auto& cells = CellmapAccess::cells(map);
-    size_t alive = 0;
-    CentreIndex centroid;
-    for (uint32_t r = 0; r < map.rows; ++r)
-        for (uint32_t c = 0; c < map.cols; ++c)
-            if (cells[static_cast<size_t>(r) * map.cols + c].any()) {
-                ++alive;
-                centroid.col += c;
-                centroid.row += r;
-            }
-    if (alive == 0)
+    if (grid.empty())
         return kNotFound;
-    centroid.col /= static_cast<double>(alive);
-    centroid.row /= static_cast<double>(alive);
-    return unrollAbout(map, centroid, out);
+    CentreIndex centroid;
+    for (uint64_t key : grid.keys) {
+        centroid.col += keyCol(key);
+        centroid.row += keyRow(key);
+    }
+    centroid.col /= static_cast<double>(grid.size());
+    centroid.row /= static_cast<double>(grid.size());
+    return unrollAbout(grid, map.resolution(), map.originX, map.originY, centroid, out);
 }
 
 Status CellmapUtils::wrap(const std::shared_ptr<Cellmap>& input, std::shared_ptr<Cellmap>& out)
@@ -132,26 +149,26 @@ Status CellmapUtils::wrap(const std::shared_ptr<Cellmap>& input, std::shared_ptr
         !std::isfinite(frame.centreX) || !std::isfinite(frame.centreY))
         return kInvalidInput;
 
-    const Cellmap& map = *in;
-    const auto& cells = CellmapAccess::cells(map);
-    std::vector<AliveCell> points;
-    for (uint32_t i = 0; i < map.rows; ++i) {
+    const Grid grid = gridOf(*in);
+    CellmapBuilder builder(frame.source);
+    bool refused = false;
+    for (size_t k = 0; k < grid.size(); ++k) {
+        const uint32_t i = keyRow(grid.keys[k]);
+        const uint32_t j = keyCol(grid.keys[k]);
         const double radius = static_cast<double>(i);
         const double arc = radius * frame.angleStep;
         const uint32_t samples = std::min<uint32_t>(
             kMaxWrapSamples, std::max<uint32_t>(1, static_cast<uint32_t>(std::ceil(arc / kWrapSpacing))));
-        for (uint32_t j = 0; j < map.cols; ++j) {
-            const Cell& cell = cells[static_cast<size_t>(i) * map.cols + j];
-            if (cell.none())
-                continue;
-            for (uint32_t s = 0; s < samples; ++s) {
-                const double theta = (j + (s + 0.5) / samples) * frame.angleStep;
-                points.push_back(AliveCell{cell, frame.centreX + radius * cellSize * std::cos(theta),
-                                           frame.centreY + radius * cellSize * std::sin(theta)});
-            }
+        for (uint32_t s = 0; s < samples; ++s) {
+            const double theta = (j + (s + 0.5) / samples) * frame.angleStep;
+            refused |= !builder.add(frame.centreX + radius * cellSize * std::cos(theta),
+                                    frame.centreY + radius * cellSize * std::sin(theta), grid.cells[k]);
         }
     }
-    auto wrapped = std::make_shared<Cellmap>(frame.source, points, false);
+    // A cell that has no raster index makes no map, as the constructor from alive cells refuses it.
+    std::shared_ptr<Cellmap> wrapped = refused ? nullptr : builder.build();
+    if (!wrapped)
+        wrapped = std::make_shared<Cellmap>(frame.source, std::vector<AliveCell>(), false);
     CellmapAccess::setWrapCentre(*wrapped, frame.centreX, frame.centreY);
     out = std::move(wrapped);
     return kSuccess;

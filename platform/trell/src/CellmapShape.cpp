@@ -11,65 +11,76 @@ namespace Trell {
 
 namespace {
 
-struct RC {
-    int64_t r;
-    int64_t c;
-};
-
-// The alive cells of an occupancy grid, row-major.
-std::vector<RC> aliveCells(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& grid)
+// The alive box and the alive count of a map, read from its storage without copying it.
+AliveBox aliveBoxOf(const Cellmap& m, uint64_t& alive)
 {
-    std::vector<RC> list;
-    for (uint32_t r = 0; r < rows; ++r)
-        for (uint32_t c = 0; c < cols; ++c)
-            if (grid[static_cast<size_t>(r) * cols + c])
-                list.push_back(RC{r, c});
-    return list;
+    AliveBox box;
+    alive = 0;
+    const auto note = [&](uint64_t key, const Cell& cell) {
+        if (cell.none())
+            return;
+        const uint32_t r = keyRow(key), c = keyCol(key);
+        if (box.empty) {
+            box = AliveBox{false, r, r, c, c};
+        } else {
+            box.r0 = std::min(box.r0, r);
+            box.r1 = std::max(box.r1, r);
+            box.c0 = std::min(box.c0, c);
+            box.c1 = std::max(box.c1, c);
+        }
+        ++alive;
+    };
+    const auto& keys = CellmapAccess::keys(m);
+    const auto& cells = CellmapAccess::cells(m);
+    for (size_t i = 0; i < keys.size(); ++i)
+        note(keys[i], cells[i]);
+    for (const auto& touched : CellmapAccess::touched(m))
+        note(touched.first, touched.second);
+    return box;
 }
 
-// One of the eight orientations of a rows x cols grid (identity, mirrors, quarter turns).
-std::vector<uint8_t> orient(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& grid, int orientation,
-                            uint32_t& outRows, uint32_t& outCols)
+// One of the eight orientations of a grid (identity, mirrors, quarter turns); cells are left out.
+Grid orient(const Grid& grid, int orientation)
 {
     const bool swap = orientation >= 4;
-    outRows = swap ? cols : rows;
-    outCols = swap ? rows : cols;
-    std::vector<uint8_t> result(grid.size(), 0);
-    for (uint32_t r = 0; r < rows; ++r) {
-        for (uint32_t c = 0; c < cols; ++c) {
-            if (!grid[static_cast<size_t>(r) * cols + c])
-                continue;
-            uint32_t nr = swap ? c : r;
-            uint32_t nc = swap ? r : c;
-            if (orientation & 1)
-                nc = outCols - 1 - nc;
-            if (orientation & 2)
-                nr = outRows - 1 - nr;
-            result[static_cast<size_t>(nr) * outCols + nc] = 1;
-        }
+    Grid result;
+    result.rows = swap ? grid.cols : grid.rows;
+    result.cols = swap ? grid.rows : grid.cols;
+    result.keys.reserve(grid.size());
+    for (uint64_t key : grid.keys) {
+        uint32_t nr = swap ? keyCol(key) : keyRow(key);
+        uint32_t nc = swap ? keyRow(key) : keyCol(key);
+        if (orientation & 1)
+            nc = result.cols - 1 - nc;
+        if (orientation & 2)
+            nr = result.rows - 1 - nr;
+        result.keys.push_back(cellKey(nr, nc));
     }
+    std::sort(result.keys.begin(), result.keys.end());
     return result;
 }
 
-// Every cell of the list, moved by (dr, dc), has an alive cell of the counter within one cell.
-bool covered(const std::vector<RC>& cells, const BoxCounter& other, int64_t dr, int64_t dc)
+// Every cell of the list, moved by (dr, dc), has an alive cell of the other grid within one cell.
+bool covered(const Grid& cells, const GridLookup& other, int64_t dr, int64_t dc)
 {
-    for (const RC& p : cells)
-        if (!other.any(p.r + dr - 1, p.r + dr + 1, p.c + dc - 1, p.c + dc + 1))
+    for (uint64_t key : cells.keys) {
+        const int64_t r = keyRow(key), c = keyCol(key);
+        if (!other.any(r + dr - 1, r + dr + 1, c + dc - 1, c + dc + 1))
             return false;
+    }
     return true;
 }
 
 // Whether every alive cell mirrored about the middle of the box has an alive cell at (exact) or
 // within one cell of (tolerant) its mirror image.
-bool mirrorHolds(const std::vector<RC>& cells, const BoxCounter& counter, uint32_t rows, uint32_t cols, bool aboutRow,
-                 bool exact)
+bool mirrorHolds(const Grid& grid, const GridLookup& lookup, bool aboutRow, bool exact)
 {
     const int64_t reach = exact ? 0 : 1;
-    for (const RC& p : cells) {
-        const int64_t r = aboutRow ? int64_t(rows) - 1 - p.r : p.r;
-        const int64_t c = aboutRow ? p.c : int64_t(cols) - 1 - p.c;
-        if (!counter.any(r - reach, r + reach, c - reach, c + reach))
+    for (uint64_t key : grid.keys) {
+        const int64_t pr = keyRow(key), pc = keyCol(key);
+        const int64_t r = aboutRow ? int64_t(grid.rows) - 1 - pr : pr;
+        const int64_t c = aboutRow ? pc : int64_t(grid.cols) - 1 - pc;
+        if (!lookup.any(r - reach, r + reach, c - reach, c + reach))
             return false;
     }
     return true;
@@ -84,7 +95,7 @@ void modelCentre(const Cellmap& m, double& x, double& y)
         return;
     }
     const double cellSize = m.resolution().cellSize;
-    const CentreIndex centre = mapCentre(m);
+    const CentreIndex centre = mapCentre(gridOf(m));
     x = (static_cast<double>(m.originX) + centre.col) * cellSize;
     y = (static_cast<double>(m.originY) + centre.row) * cellSize;
 }
@@ -97,17 +108,6 @@ bool fitsInt32(int64_t v)
 // Cells within one cell of a cell, itself included.
 constexpr uint64_t kNeighbourhood = 9;
 
-// Alive cells of a map inside its alive box.
-uint64_t aliveIn(const Cellmap& m, const AliveBox& box)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    uint64_t count = 0;
-    for (uint32_t r = box.r0; r <= box.r1; ++r)
-        for (uint32_t c = box.c0; c <= box.c1; ++c)
-            count += cells[static_cast<size_t>(r) * m.cols + c].any() ? 1 : 0;
-    return count;
-}
-
 }  // namespace
 
 Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared_ptr<Cellmap>& b, bool& same,
@@ -116,13 +116,14 @@ Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared
     same = false;
     if (!a || !b || !CellmapAccess::consistent(*a) || !CellmapAccess::consistent(*b))
         return kInvalidInput;
-    const AliveBox boxA = aliveBox(*a);
-    const AliveBox boxB = aliveBox(*b);
+    uint64_t aliveA = 0, aliveB = 0;
+    const AliveBox boxA = aliveBoxOf(*a, aliveA);
+    const AliveBox boxB = aliveBoxOf(*b, aliveB);
     if (boxA.empty || boxB.empty) {
         same = boxA.empty && boxB.empty;
         return kSuccess;
     }
-    // Cheap tests first, before any grid is built: the counts of rows and columns, in one of the
+    // Cheap tests first, before any list is built: the counts of rows and columns, in one of the
     // orientations tried, differ by one at most; and the alive counts cannot differ more than a
     // cell's neighbourhood allows, since every cell of one lies within one cell of the other.
     const auto within = [](uint32_t x, uint32_t y) { return std::llabs(int64_t(x) - int64_t(y)) <= 1; };
@@ -130,30 +131,27 @@ Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared
     const bool turned = allowRotation && within(boxA.rows(), boxB.cols()) && within(boxA.cols(), boxB.rows());
     if (!upright && !turned)
         return kSuccess;
-    const uint64_t aliveA = aliveIn(*a, boxA);
-    const uint64_t aliveB = aliveIn(*b, boxB);
     if (aliveA > kNeighbourhood * aliveB || aliveB > kNeighbourhood * aliveA)
         return kSuccess;
 
     // Both shapes are compared from the lower-left corners of their alive boxes.
-    const std::vector<uint8_t> gridA = occupancy(*a, boxA);
-    const std::vector<uint8_t> gridB = occupancy(*b, boxB);
-    const std::vector<RC> cellsA = aliveCells(boxA.rows(), boxA.cols(), gridA);
-    const BoxCounter counterA(boxA.rows(), boxA.cols(), gridA);
+    const Grid gridA = cropped(flaggedGridOf(*a, Cell(~uint64_t(0)), false), boxA);
+    const Grid gridB = cropped(flaggedGridOf(*b, Cell(~uint64_t(0)), false), boxB);
+    const GridLookup lookupA(gridA);
 
     const int orientations = allowRotation ? 8 : 1;
     for (int orientation = 0; orientation < orientations; ++orientation) {
-        uint32_t rowsB = 0, colsB = 0;
-        const std::vector<uint8_t> oriented = orient(boxB.rows(), boxB.cols(), gridB, orientation, rowsB, colsB);
+        const uint32_t rowsB = orientation >= 4 ? gridB.cols : gridB.rows;
+        const uint32_t colsB = orientation >= 4 ? gridB.rows : gridB.cols;
         if (std::llabs(int64_t(rowsB) - int64_t(boxA.rows())) > 1 ||
             std::llabs(int64_t(colsB) - int64_t(boxA.cols())) > 1)
             continue;
-        const std::vector<RC> cellsB = aliveCells(rowsB, colsB, oriented);
-        const BoxCounter counterB(rowsB, colsB, oriented);
+        const Grid oriented = orientation == 0 ? gridB : orient(gridB, orientation);
+        const GridLookup lookupB(oriented);
         // b's cell (r, c) is laid onto a's cell (r + dr, c + dc).
         for (int64_t dr = -1; dr <= 1; ++dr) {
             for (int64_t dc = -1; dc <= 1; ++dc) {
-                if (covered(cellsA, counterB, -dr, -dc) && covered(cellsB, counterA, dr, dc)) {
+                if (covered(gridA, lookupB, -dr, -dc) && covered(oriented, lookupA, dr, dc)) {
                     same = true;
                     return kSuccess;
                 }
@@ -170,30 +168,44 @@ Status CellmapUtils::isSymmetric(std::shared_ptr<Cellmap> map, unsigned char& ma
     out.reset();
     if (!map || !CellmapAccess::consistent(*map))
         return kInvalidInput;
-    const AliveBox box = aliveBox(*map);
+    const Grid grid = gridOf(*map);
+    const AliveBox box = aliveBox(grid);
     if (box.empty)
         return kNotFound;
     // The axes are the middles of the alive box, so a dead border does not shift them.
-    const std::vector<uint8_t> grid = occupancy(*map, box);
-    const std::vector<RC> cells = aliveCells(box.rows(), box.cols(), grid);
-    const BoxCounter counter(box.rows(), box.cols(), grid);
-    const bool aboutRow = mirrorHolds(cells, counter, box.rows(), box.cols(), true, exact);
-    const bool aboutCol = mirrorHolds(cells, counter, box.rows(), box.cols(), false, exact);
+    const Grid inBox = cropped(grid, box);
+    const GridLookup lookup(inBox);
+    const bool aboutRow = mirrorHolds(inBox, lookup, true, exact);
+    const bool aboutCol = mirrorHolds(inBox, lookup, false, exact);
     mask = static_cast<unsigned char>((aboutRow ? 1 : 0) | (aboutCol ? 2 : 0));
     if (mask == 0)
         return kSuccess;
 
-    auto mirrored = CellmapAccess::make(map->resolution(), map->rows, map->cols, map->originX, map->originY);
-    const auto& source = CellmapAccess::cells(*map);
-    auto& target = CellmapAccess::cells(*mirrored);
-    for (uint32_t r = box.r0; r <= box.r1; ++r) {
-        for (uint32_t c = box.c0; c <= box.c1; ++c) {
+    // Mirrored row by row in an order that keeps the keys sorted: the rows in reverse about a
+    // horizontal axis, each row's cells in reverse about a vertical one.
+    Grid mirrored;
+    mirrored.rows = map->rows;
+    mirrored.cols = map->cols;
+    mirrored.keys.reserve(grid.size());
+    mirrored.cells.reserve(grid.size());
+    std::vector<size_t> rowStarts;
+    for (size_t i = 0; i < grid.size(); ++i)
+        if (i == 0 || keyRow(grid.keys[i]) != keyRow(grid.keys[i - 1]))
+            rowStarts.push_back(i);
+    rowStarts.push_back(grid.size());
+    const size_t rowCount = rowStarts.size() - 1;
+    for (size_t n = 0; n < rowCount; ++n) {
+        const size_t k = aboutRow ? rowCount - 1 - n : n;
+        for (size_t m = rowStarts[k]; m < rowStarts[k + 1]; ++m) {
+            const size_t i = aboutRow ? m : rowStarts[k + 1] - 1 - (m - rowStarts[k]);
+            const uint32_t r = keyRow(grid.keys[i]), c = keyCol(grid.keys[i]);
             const uint32_t mr = aboutRow ? box.r0 + box.r1 - r : r;
             const uint32_t mc = aboutRow ? c : box.c0 + box.c1 - c;
-            target[static_cast<size_t>(mr) * map->cols + mc] = source[static_cast<size_t>(r) * map->cols + c];
+            mirrored.keys.push_back(cellKey(mr, mc));
+            mirrored.cells.push_back(grid.cells[i]);
         }
     }
-    out = std::move(mirrored);
+    out = CellmapAccess::make(map->resolution(), std::move(mirrored), map->originX, map->originY);
     return kSuccess;
 }
 
@@ -204,13 +216,16 @@ Status CellmapUtils::transpose(const std::shared_ptr<Cellmap>& input, std::share
     if (!in || !CellmapAccess::consistent(*in))
         return kInvalidInput;
     const Cellmap& map = *in;
-    auto result = CellmapAccess::make(map.resolution(), map.cols, map.rows, map.originY, map.originX);
-    const auto& source = CellmapAccess::cells(map);
-    auto& target = CellmapAccess::cells(*result);
-    for (uint32_t r = 0; r < map.rows; ++r)
-        for (uint32_t c = 0; c < map.cols; ++c)
-            target[static_cast<size_t>(c) * map.rows + r] = source[static_cast<size_t>(r) * map.cols + c];
-    out = std::move(result);
+    Grid grid = gridOf(map);
+    Grid swapped;
+    swapped.rows = map.cols;
+    swapped.cols = map.rows;
+    swapped.keys.reserve(grid.size());
+    for (uint64_t key : grid.keys)
+        swapped.keys.push_back(cellKey(keyCol(key), keyRow(key)));
+    swapped.cells = std::move(grid.cells);
+    swapped.normalise();
+    out = CellmapAccess::make(map.resolution(), std::move(swapped), map.originY, map.originX);
     return kSuccess;
 }
 
@@ -256,38 +271,36 @@ Status CellmapUtils::makeOriginSame(const std::shared_ptr<Cellmap>& reference, c
         return kInvalidInput;
 
     const Cellmap& ref = *reference;
-    std::vector<Cell> cells(static_cast<size_t>(ref.rows) * ref.cols);
-    const auto& source = CellmapAccess::cells(*map);
+    const Grid source = gridOf(*map);
+    Grid moved;
+    moved.rows = ref.rows;
+    moved.cols = ref.cols;
+    moved.keys.reserve(source.size());
+    moved.cells.reserve(source.size());
     const bool sameSize = refSize == mapSize;
-    for (uint32_t r = 0; r < map->rows; ++r) {
-        for (uint32_t c = 0; c < map->cols; ++c) {
-            const Cell& cell = source[static_cast<size_t>(r) * map->cols + c];
-            if (cell.none())
+    for (size_t i = 0; i < source.size(); ++i) {
+        int64_t col = int64_t(map->originX) + keyCol(source.keys[i]);
+        int64_t row = int64_t(map->originY) + keyRow(source.keys[i]);
+        if (!sameSize) {
+            const double x = std::round(static_cast<double>(col) * mapSize / refSize);
+            const double y = std::round(static_cast<double>(row) * mapSize / refSize);
+            if (!(std::fabs(x) <= INT32_MAX) || !(std::fabs(y) <= INT32_MAX))
                 continue;
-            int64_t col = int64_t(map->originX) + c;
-            int64_t row = int64_t(map->originY) + r;
-            if (!sameSize) {
-                const double x = std::round(static_cast<double>(col) * mapSize / refSize);
-                const double y = std::round(static_cast<double>(row) * mapSize / refSize);
-                if (!(std::fabs(x) <= INT32_MAX) || !(std::fabs(y) <= INT32_MAX))
-                    continue;
-                col = static_cast<int64_t>(x);
-                row = static_cast<int64_t>(y);
-            }
-            col -= ref.originX;
-            row -= ref.originY;
-            if (col < 0 || row < 0 || col >= int64_t(ref.cols) || row >= int64_t(ref.rows))
-                continue;
-            cells[static_cast<size_t>(row) * ref.cols + static_cast<size_t>(col)] |= cell;
+            col = static_cast<int64_t>(x);
+            row = static_cast<int64_t>(y);
         }
+        col -= ref.originX;
+        row -= ref.originY;
+        if (col < 0 || row < 0 || col >= int64_t(ref.cols) || row >= int64_t(ref.rows))
+            continue;
+        moved.keys.push_back(cellKey(static_cast<uint32_t>(row), static_cast<uint32_t>(col)));
+        moved.cells.push_back(source.cells[i]);
     }
-    CellmapAccess::cells(*map) = std::move(cells);
+    moved.normalise();
+    CellmapAccess::assign(*map, std::move(moved));
     CellmapAccess::resolution(*map) = ref.resolution();
-    map->rows = ref.rows;
-    map->cols = ref.cols;
     map->originX = ref.originX;
     map->originY = ref.originY;
-    CellmapAccess::labels(*map).clear();
     CellmapAccess::polar(*map).reset();
     return kSuccess;
 }

@@ -1,195 +1,414 @@
-// Box queries, alive boxes and piece labelling shared by the cellmap operations.
+// The alive cells of maps as sorted lists, box queries on them, alive boxes, map centres and piece
+// labelling, shared by the cellmap operations. Everything here costs the alive cells, not the box.
 #include "TrellInternal.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Trell {
 
-BoxCounter::BoxCounter(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive)
-    : mRows(rows),
-      mCols(cols),
-      mSum((static_cast<size_t>(rows) + 1) * (static_cast<size_t>(cols) + 1), 0)
-{
-    const size_t stride = static_cast<size_t>(cols) + 1;
-    for (uint32_t r = 0; r < rows; ++r) {
-        uint32_t rowSum = 0;
-        for (uint32_t c = 0; c < cols; ++c) {
-            rowSum += alive[static_cast<size_t>(r) * cols + c] ? 1u : 0u;
-            mSum[(r + 1) * stride + c + 1] = mSum[r * stride + c + 1] + rowSum;
+namespace {
+
+// A table of row offsets is kept when it is no larger than this many times the cells.
+constexpr uint64_t kRowTableFactor = 4;
+constexpr uint64_t kRowTableFloor = 1024;
+// A bitmap of the grid is kept when it has no more bits than this many per cell, or than a floor of
+// 64 kilobytes: its bytes then stay within those of the cell list, or small.
+constexpr uint64_t kBitsPerCell = 64;
+constexpr uint64_t kBitsFloor = uint64_t(1) << 19;
+
+// Union-find over indices, with path halving and union by index (the smaller index is the root), so
+// that the root of a set is its first member.
+class DisjointSets {
+public:
+    explicit DisjointSets(size_t count) : mParent(count) { std::iota(mParent.begin(), mParent.end(), size_t(0)); }
+
+    size_t find(size_t i)
+    {
+        while (mParent[i] != i) {
+            mParent[i] = mParent[mParent[i]];
+            i = mParent[i];
         }
+        return i;
+    }
+
+    void unite(size_t a, size_t b)
+    {
+        a = find(a);
+        b = find(b);
+        if (a == b)
+            return;
+        if (a < b)
+            mParent[b] = a;
+        else
+            mParent[a] = b;
+    }
+
+private:
+    std::vector<size_t> mParent;
+};
+
+}  // namespace
+
+void Grid::normalise()
+{
+    const bool withCells = cells.size() == keys.size();
+    if (std::is_sorted(keys.begin(), keys.end()) && std::adjacent_find(keys.begin(), keys.end()) == keys.end())
+        return;
+    if (!withCells) {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        cells.clear();
+        return;
+    }
+    // Cells of one key are ORed, so their order does not matter. Keys are sorted by radix when the grid
+    // is small enough for its cells to be numbered row by row in 64 bits.
+    std::vector<std::pair<uint64_t, uint64_t>> pairs(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        pairs[i] = {keys[i], cells[i].bits()};
+    constexpr size_t kRadixFrom = 512;
+    if (pairs.size() >= kRadixFrom && cols > 0) {
+        constexpr unsigned kDigitBits = 11;
+        constexpr uint64_t kDigitMask = (uint64_t(1) << kDigitBits) - 1;
+        const uint64_t largest = uint64_t(rows) * cols;
+        std::vector<uint64_t> number(pairs.size());
+        for (size_t i = 0; i < pairs.size(); ++i)
+            number[i] = uint64_t(keyRow(pairs[i].first)) * cols + keyCol(pairs[i].first);
+        std::vector<std::pair<uint64_t, uint64_t>> sortedPairs(pairs.size());
+        std::vector<uint64_t> sortedNumber(pairs.size());
+        std::vector<size_t> counts(size_t(1) << kDigitBits);
+        for (unsigned shift = 0; shift < 64 && (largest >> shift) != 0; shift += kDigitBits) {
+            std::fill(counts.begin(), counts.end(), size_t(0));
+            for (uint64_t value : number)
+                ++counts[(value >> shift) & kDigitMask];
+            size_t total = 0;
+            for (size_t& count : counts) {
+                const size_t here = count;
+                count = total;
+                total += here;
+            }
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                const size_t at = counts[(number[i] >> shift) & kDigitMask]++;
+                sortedPairs[at] = pairs[i];
+                sortedNumber[at] = number[i];
+            }
+            pairs.swap(sortedPairs);
+            number.swap(sortedNumber);
+        }
+    } else {
+        std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    keys.clear();
+    cells.clear();
+    for (const auto& pair : pairs) {
+        if (!keys.empty() && keys.back() == pair.first) {
+            cells.back() |= Cell(pair.second);
+            continue;
+        }
+        keys.push_back(pair.first);
+        cells.push_back(Cell(pair.second));
     }
 }
 
-bool BoxCounter::any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
+Grid flaggedGridOf(const Cellmap& m, const Cell& flags, bool withCells)
 {
+    Grid grid;
+    grid.rows = m.rows;
+    grid.cols = m.cols;
+    const auto& keys = CellmapAccess::keys(m);
+    const auto& cells = CellmapAccess::cells(m);
+    const auto& touched = CellmapAccess::touched(m);
+    grid.keys.reserve(keys.size());
+    if (withCells)
+        grid.cells.reserve(keys.size());
+    // The touched cells are few and never among the stored keys: merged in key order.
+    auto extra = touched.begin();
+    const auto take = [&](uint64_t key, const Cell& cell) {
+        if ((cell & flags).none())
+            return;
+        grid.keys.push_back(key);
+        if (withCells)
+            grid.cells.push_back(cell);
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        for (; extra != touched.end() && extra->first < keys[i]; ++extra)
+            take(extra->first, extra->second);
+        take(keys[i], cells[i]);
+    }
+    for (; extra != touched.end(); ++extra)
+        take(extra->first, extra->second);
+    return grid;
+}
+
+Grid gridOf(const Cellmap& m)
+{
+    return flaggedGridOf(m, Cell(~uint64_t(0)), true);
+}
+
+GridLookup::GridLookup(const Grid& grid) : mKeys(&grid.keys), mRows(grid.rows), mCols(grid.cols)
+{
+    const uint64_t words = (uint64_t(grid.cols) + 63) / 64;
+    if (uint64_t(grid.rows) * words * 64 <= std::max(kBitsPerCell * grid.size(), kBitsFloor)) {
+        mWordsPerRow = words;
+        mBits.assign(static_cast<size_t>(grid.rows * words), 0);
+        for (uint64_t key : grid.keys)
+            mBits[keyRow(key) * words + keyCol(key) / 64] |= uint64_t(1) << (keyCol(key) % 64);
+    }
+    if (uint64_t(grid.rows) <= kRowTableFactor * grid.size() + kRowTableFloor) {
+        mRowStart.assign(static_cast<size_t>(grid.rows) + 1, 0);
+        for (uint64_t key : grid.keys)
+            ++mRowStart[keyRow(key) + 1];
+        for (uint32_t r = 0; r < grid.rows; ++r)
+            mRowStart[r + 1] += mRowStart[r];
+    }
+}
+
+void GridLookup::rowRange(uint32_t row, size_t& begin, size_t& end) const
+{
+    if (!mRowStart.empty()) {
+        begin = mRowStart[row];
+        end = mRowStart[row + 1];
+        return;
+    }
+    const auto first = std::lower_bound(mKeys->begin(), mKeys->end(), cellKey(row, 0));
+    const auto last = std::lower_bound(first, mKeys->end(), uint64_t(row + 1) << 32);
+    begin = static_cast<size_t>(first - mKeys->begin());
+    end = static_cast<size_t>(last - mKeys->begin());
+}
+
+int64_t GridLookup::find(int64_t row, int64_t col) const
+{
+    if (mKeys == nullptr || row < 0 || col < 0 || row >= mRows || col >= mCols)
+        return -1;
+    size_t begin = 0, end = 0;
+    rowRange(static_cast<uint32_t>(row), begin, end);
+    const uint64_t key = cellKey(static_cast<uint32_t>(row), static_cast<uint32_t>(col));
+    const auto at = std::lower_bound(mKeys->begin() + begin, mKeys->begin() + end, key);
+    if (at == mKeys->begin() + end || *at != key)
+        return -1;
+    return at - mKeys->begin();
+}
+
+bool GridLookup::any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
+{
+    if (mKeys == nullptr)
+        return false;
     r0 = std::max<int64_t>(r0, 0);
     c0 = std::max<int64_t>(c0, 0);
     r1 = std::min<int64_t>(r1, mRows - 1);
     c1 = std::min<int64_t>(c1, mCols - 1);
     if (r0 > r1 || c0 > c1)
         return false;
-    const int64_t stride = mCols + 1;
-    const int64_t total = static_cast<int64_t>(mSum[(r1 + 1) * stride + c1 + 1]) - mSum[r0 * stride + c1 + 1] -
-                          mSum[(r1 + 1) * stride + c0] + mSum[r0 * stride + c0];
-    return total > 0;
-}
-
-AliveBox aliveBox(const Cellmap& m)
-{
-    // Scanned inwards from the four sides, so that a tight map (a piece) costs its sides only.
-    AliveBox box;
-    const auto& cells = CellmapAccess::cells(m);
-    const auto alive = [&](uint32_t r, uint32_t c) { return cells[static_cast<size_t>(r) * m.cols + c].any(); };
-    const auto rowAlive = [&](uint32_t r) {
-        for (uint32_t c = 0; c < m.cols; ++c)
-            if (alive(r, c))
-                return true;
-        return false;
-    };
-    uint32_t r0 = 0;
-    while (r0 < m.rows && !rowAlive(r0))
-        ++r0;
-    if (r0 == m.rows)
-        return box;
-    uint32_t r1 = m.rows - 1;
-    while (!rowAlive(r1))
-        --r1;
-    const auto colAlive = [&](uint32_t c) {
-        for (uint32_t r = r0; r <= r1; ++r)
-            if (alive(r, c))
-                return true;
-        return false;
-    };
-    uint32_t c0 = 0;
-    while (!colAlive(c0))
-        ++c0;
-    uint32_t c1 = m.cols - 1;
-    while (!colAlive(c1))
-        --c1;
-    return AliveBox{false, r0, r1, c0, c1};
-}
-
-std::vector<uint8_t> occupancy(const Cellmap& m, const AliveBox& box)
-{
-    std::vector<uint8_t> grid(static_cast<size_t>(box.rows()) * box.cols(), 0);
-    const auto& cells = CellmapAccess::cells(m);
-    for (uint32_t r = 0; r < box.rows(); ++r)
-        for (uint32_t c = 0; c < box.cols(); ++c)
-            grid[static_cast<size_t>(r) * box.cols() + c] =
-                cells[static_cast<size_t>(r + box.r0) * m.cols + c + box.c0].any() ? 1 : 0;
-    return grid;
-}
-
-CentreIndex boxCentre(const Cellmap& m)
-{
-    return CentreIndex{(static_cast<double>(m.cols) - 1.0) / 2.0, (static_cast<double>(m.rows) - 1.0) / 2.0};
-}
-
-bool halfTurnSymmetric(const Cellmap& m)
-{
-    const auto& cells = CellmapAccess::cells(m);
-    std::vector<uint8_t> grid(cells.size(), 0);
-    for (size_t i = 0; i < cells.size(); ++i)
-        grid[i] = cells[i].any() ? 1 : 0;
-    const BoxCounter counter(m.rows, m.cols, grid);
-    for (uint32_t r = 0; r < m.rows; ++r) {
-        for (uint32_t c = 0; c < m.cols; ++c) {
-            if (!grid[static_cast<size_t>(r) * m.cols + c])
-                continue;
-            const int64_t tr = int64_t(m.rows) - 1 - r;
-            const int64_t tc = int64_t(m.cols) - 1 - c;
-            if (!counter.any(tr - 1, tr + 1, tc - 1, tc + 1))
-                return false;
+    if (!mBits.empty()) {
+        for (int64_t r = r0; r <= r1; ++r) {
+            const uint64_t* row = mBits.data() + static_cast<size_t>(r) * mWordsPerRow;
+            for (int64_t w = c0 / 64; w <= c1 / 64; ++w) {
+                uint64_t bits = row[w];
+                if (w == c0 / 64)
+                    bits &= ~uint64_t(0) << (c0 % 64);
+                if (w == c1 / 64 && c1 % 64 != 63)
+                    bits &= (uint64_t(1) << (c1 % 64 + 1)) - 1;
+                if (bits != 0)
+                    return true;
+            }
         }
+        return false;
+    }
+    for (int64_t r = r0; r <= r1; ++r) {
+        size_t begin = 0, end = 0;
+        rowRange(static_cast<uint32_t>(r), begin, end);
+        if (begin == end)
+            continue;
+        const auto at = std::lower_bound(mKeys->begin() + begin, mKeys->begin() + end,
+                                         cellKey(static_cast<uint32_t>(r), static_cast<uint32_t>(c0)));
+        if (at != mKeys->begin() + end && keyCol(*at) <= c1)
+            return true;
+    }
+    return false;
+}
+
+AliveBox aliveBox(const Grid& grid)
+{
+    AliveBox box;
+    if (grid.empty())
+        return box;
+    box.empty = false;
+    box.r0 = keyRow(grid.keys.front());
+    box.r1 = keyRow(grid.keys.back());
+    box.c0 = keyCol(grid.keys.front());
+    box.c1 = box.c0;
+    for (uint64_t key : grid.keys) {
+        box.c0 = std::min(box.c0, keyCol(key));
+        box.c1 = std::max(box.c1, keyCol(key));
+    }
+    return box;
+}
+
+Grid cropped(const Grid& grid, const AliveBox& box)
+{
+    Grid out;
+    out.rows = box.rows();
+    out.cols = box.cols();
+    out.keys.reserve(grid.size());
+    for (uint64_t key : grid.keys)
+        out.keys.push_back(cellKey(keyRow(key) - box.r0, keyCol(key) - box.c0));
+    out.cells = grid.cells;
+    return out;
+}
+
+CentreIndex boxCentre(uint32_t rows, uint32_t cols)
+{
+    return CentreIndex{(static_cast<double>(cols) - 1.0) / 2.0, (static_cast<double>(rows) - 1.0) / 2.0};
+}
+
+bool halfTurnSymmetric(const Grid& grid)
+{
+    const GridLookup lookup(grid);
+    for (uint64_t key : grid.keys) {
+        const int64_t tr = int64_t(grid.rows) - 1 - keyRow(key);
+        const int64_t tc = int64_t(grid.cols) - 1 - keyCol(key);
+        if (!lookup.any(tr - 1, tr + 1, tc - 1, tc + 1))
+            return false;
     }
     return true;
 }
 
-CentreIndex enclosedCentroid(const Cellmap& m)
+CentreIndex enclosedCentroid(const Grid& grid)
 {
-    // Dead cells joined to the outside, found on the map with a dead border of one cell.
-    const size_t rows = static_cast<size_t>(m.rows) + 2;
-    const size_t cols = static_cast<size_t>(m.cols) + 2;
-    const auto& cells = CellmapAccess::cells(m);
-    const auto alive = [&](size_t r, size_t c) {
-        return r >= 1 && c >= 1 && r <= m.rows && c <= m.cols && cells[(r - 1) * m.cols + (c - 1)].any();
+    // The dead cells of each row that holds alive cells form runs between them; a run that reaches
+    // past the first or the last column, lies in the first or the last row, or lies next to a row
+    // without alive cells is joined to the outside, and so is every run that shares a column with
+    // such a run in the row above or below. Rows without alive cells are outside as a whole.
+    struct Run {
+        uint32_t row;
+        int64_t from;  // first column (-1 for the border beyond column 0)
+        int64_t to;    // last column (cols for the border beyond the last column)
     };
-    std::vector<uint8_t> outside(rows * cols, 0);
-    std::vector<size_t> stack{0};
-    outside[0] = 1;
+    std::vector<Run> runs;
+    std::vector<size_t> rowFirstRun;  // per row holding cells: index of its first run
+    std::vector<uint32_t> rowsHeld;
+    const int64_t cols = grid.cols;
+    size_t i = 0;
+    while (i < grid.size()) {
+        const uint32_t row = keyRow(grid.keys[i]);
+        rowsHeld.push_back(row);
+        rowFirstRun.push_back(runs.size());
+        bool first = true;
+        int64_t previous = 0;
+        for (; i < grid.size() && keyRow(grid.keys[i]) == row; ++i) {
+            const int64_t col = keyCol(grid.keys[i]);
+            if (first)
+                runs.push_back(Run{row, -1, col - 1});
+            else if (col > previous + 1)
+                runs.push_back(Run{row, previous + 1, col - 1});
+            previous = col;
+            first = false;
+        }
+        runs.push_back(Run{row, previous + 1, cols});
+    }
+    rowFirstRun.push_back(runs.size());
+
+    std::vector<uint8_t> outside(runs.size(), 0);
+    std::vector<size_t> stack;
+    const auto mark = [&](size_t k) {
+        if (!outside[k]) {
+            outside[k] = 1;
+            stack.push_back(k);
+        }
+    };
+    for (size_t h = 0; h < rowsHeld.size(); ++h) {
+        const uint32_t row = rowsHeld[h];
+        const bool edgeRow = row == 0 || row + 1 == grid.rows;
+        const bool openAbove = h == 0 || rowsHeld[h - 1] + 1 != row;
+        const bool openBelow = h + 1 == rowsHeld.size() || rowsHeld[h + 1] != row + 1;
+        for (size_t k = rowFirstRun[h]; k < rowFirstRun[h + 1]; ++k)
+            if (edgeRow || openAbove || openBelow || runs[k].from < 0 || runs[k].to >= cols)
+                mark(k);
+    }
+    // Runs sharing a column with a run of the neighbouring held row, found by walking both rows.
+    std::vector<std::vector<size_t>> touching(runs.size());
+    for (size_t h = 0; h + 1 < rowsHeld.size(); ++h) {
+        if (rowsHeld[h] + 1 != rowsHeld[h + 1])
+            continue;
+        size_t a = rowFirstRun[h], b = rowFirstRun[h + 1];
+        const size_t aEnd = rowFirstRun[h + 1], bEnd = rowFirstRun[h + 2];
+        while (a < aEnd && b < bEnd) {
+            if (std::max(runs[a].from, runs[b].from) <= std::min(runs[a].to, runs[b].to)) {
+                touching[a].push_back(b);
+                touching[b].push_back(a);
+            }
+            if (runs[a].to < runs[b].to)
+                ++a;
+            else
+                ++b;
+        }
+    }
     while (!stack.empty()) {
         const size_t k = stack.back();
         stack.pop_back();
-        const size_t r = k / cols, c = k % cols;
-        const size_t next[4][2] = {{r + 1, c}, {r - 1, c}, {r, c + 1}, {r, c - 1}};
-        for (const auto& n : next) {
-            // Unsigned wrap below zero lands beyond the last row or column.
-            if (n[0] >= rows || n[1] >= cols)
-                continue;
-            const size_t j = n[0] * cols + n[1];
-            if (outside[j] || alive(n[0], n[1]))
-                continue;
-            outside[j] = 1;
-            stack.push_back(j);
-        }
+        for (size_t j : touching[k])
+            mark(j);
     }
-    double sumCol = 0.0, sumRow = 0.0;
-    size_t count = 0;
-    for (uint32_t r = 0; r < m.rows; ++r) {
-        for (uint32_t c = 0; c < m.cols; ++c) {
-            if (outside[(static_cast<size_t>(r) + 1) * cols + c + 1])
-                continue;
-            sumCol += c;
-            sumRow += r;
-            ++count;
-        }
+
+    // Exact integer sums, as a cell-by-cell sum in doubles is exact too for maps of this size.
+    unsigned __int128 sumCol = 0, sumRow = 0;
+    uint64_t count = 0;
+    for (uint64_t key : grid.keys) {
+        sumCol += keyCol(key);
+        sumRow += keyRow(key);
+        ++count;
+    }
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (outside[k] || runs[k].from > runs[k].to)
+            continue;
+        const uint64_t n = static_cast<uint64_t>(runs[k].to - runs[k].from + 1);
+        sumCol += static_cast<unsigned __int128>(runs[k].from + runs[k].to) * n / 2;
+        sumRow += static_cast<unsigned __int128>(runs[k].row) * n;
+        count += n;
     }
     if (count == 0)
-        return boxCentre(m);
-    return CentreIndex{sumCol / static_cast<double>(count), sumRow / static_cast<double>(count)};
+        return boxCentre(grid.rows, grid.cols);
+    return CentreIndex{static_cast<double>(sumCol) / static_cast<double>(count),
+                       static_cast<double>(sumRow) / static_cast<double>(count)};
 }
 
-CentreIndex mapCentre(const Cellmap& m)
+CentreIndex mapCentre(const Grid& grid)
 {
-    return halfTurnSymmetric(m) ? boxCentre(m) : enclosedCentroid(m);
+    return halfTurnSymmetric(grid) ? boxCentre(grid.rows, grid.cols) : enclosedCentroid(grid);
 }
 
-int32_t labelPieces(uint32_t rows, uint32_t cols, const std::vector<uint8_t>& alive, bool cyclicColumns,
-                    std::vector<int32_t>& labels)
+int32_t labelPieces(const Grid& grid, bool cyclicColumns, std::vector<int32_t>& labels)
 {
-    const size_t n = static_cast<size_t>(rows) * cols;
+    const size_t n = grid.size();
     labels.assign(n, -1);
-    int32_t count = 0;
-    std::vector<size_t> stack;
-    for (size_t seed = 0; seed < n; ++seed) {
-        if (!alive[seed] || labels[seed] >= 0)
-            continue;
-        const int32_t label = count++;
-        labels[seed] = label;
-        stack.push_back(seed);
-        while (!stack.empty()) {
-            const size_t k = stack.back();
-            stack.pop_back();
-            const int64_t r = static_cast<int64_t>(k / cols);
-            const int64_t c = static_cast<int64_t>(k % cols);
-            for (int64_t dr = -1; dr <= 1; ++dr) {
-                const int64_t nr = r + dr;
-                if (nr < 0 || nr >= rows)
-                    continue;
-                for (int64_t dc = -1; dc <= 1; ++dc) {
-                    int64_t nc = c + dc;
-                    if (cyclicColumns)
-                        nc = (nc + cols) % cols;
-                    else if (nc < 0 || nc >= cols)
-                        continue;
-                    const size_t j = static_cast<size_t>(nr) * cols + static_cast<size_t>(nc);
-                    if (alive[j] && labels[j] < 0) {
-                        labels[j] = label;
-                        stack.push_back(j);
-                    }
-                }
-            }
+    if (n == 0)
+        return 0;
+    const GridLookup lookup(grid);
+    DisjointSets sets(n);
+    const int64_t cols = grid.cols;
+    // Each pair of neighbours is met once, from the cell of the pair that comes first in row-major
+    // order (across the seam of cyclic columns, from either side: uniting twice is harmless).
+    const int64_t offsets[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t r = keyRow(grid.keys[i]);
+        const int64_t c = keyCol(grid.keys[i]);
+        for (const auto& offset : offsets) {
+            int64_t nc = c + offset[1];
+            if (cyclicColumns)
+                nc = ((nc % cols) + cols) % cols;
+            const int64_t j = lookup.find(r + offset[0], nc);
+            if (j >= 0)
+                sets.unite(i, static_cast<size_t>(j));
         }
+    }
+    // The root of a set is its first cell in row-major order: labels follow the roots in order.
+    int32_t count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t root = sets.find(i);
+        if (root == i)
+            labels[i] = count++;
+        else
+            labels[i] = labels[root];
     }
     return count;
 }

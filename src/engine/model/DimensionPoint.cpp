@@ -1,6 +1,7 @@
 // Dimension points, their back-links from view points, and the map from view points to dimension points.
 #include "vemo/engine/model/DimensionPoint.h"
 
+#include <iterator>
 #include <utility>
 
 #include "vemo/engine/views/ViewInterfaces.h"
@@ -61,13 +62,21 @@ std::shared_ptr<IView> NonFungibleDimensionPoint::view() const
 
 std::vector<std::shared_ptr<IViewCurve>> NonFungibleDimensionPoint::edges() const
 {
+    // Most places hold one view point: its list is the answer, with no second list built.
+    if (mFungiblePoints.size() == 1) {
+        return mFungiblePoints.front() ? mFungiblePoints.front()->curves() : std::vector<std::shared_ptr<IViewCurve>>();
+    }
     std::vector<std::shared_ptr<IViewCurve>> result;
     for (const auto& point : mFungiblePoints) {
         if (!point) {
             continue;
         }
         std::vector<std::shared_ptr<IViewCurve>> curves = point->curves();
-        result.insert(result.end(), curves.begin(), curves.end());
+        if (result.empty()) {
+            result = std::move(curves);
+        } else {
+            result.insert(result.end(), std::make_move_iterator(curves.begin()), std::make_move_iterator(curves.end()));
+        }
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "vemo/engine/model/Contour.h"
@@ -78,9 +79,13 @@ bool arePerpendicular(const KrGeLinearEnt3d& a, const KrGeLinearEnt3d& b)
     return a.isPerpendicularTo(b, KrGeContext::gTol);
 }
 
-// Whether one of the view's points lies at the position.
-bool viewHasPointAt(const IView& view, const KrGePoint3d& position)
+// Whether one of the view's points lies at the position: from the locator when it indexes this view,
+// else by walking the view's points.
+bool viewHasPointAt(const IView& view, const KrGePoint3d& position, const ViewPointLocator* locator)
 {
+    if (locator != nullptr && locator->view() == &view) {
+        return locator->hasPointAt(position);
+    }
     const auto& points = view.points();
     return std::any_of(points.begin(), points.end(), [&position](const std::shared_ptr<IViewPoint>& point) {
         return point && point->position().isEqualTo(position, kShapePointTol);
@@ -89,10 +94,10 @@ bool viewHasPointAt(const IView& view, const KrGePoint3d& position)
 
 // A point qualifies as the start of the slot walk when at least one of its curves has both end points
 // and every view point of it lies at an end of every such curve.
-bool qualifiesAsSlotStart(const NonFungibleDimensionPoint& point)
+bool qualifiesAsSlotStart(const NonFungibleDimensionPoint& point, const Loop::Curves& edges)
 {
     bool anyCurve = false;
-    for (const auto& curve : point.edges()) {
+    for (const auto& curve : edges) {
         if (!curve || !curve->startPoint() || !curve->endPoint()) {
             continue;
         }
@@ -178,15 +183,16 @@ bool walkSlotOutline(std::shared_ptr<IViewPoint> current)
     }
 }
 
-bool isSlot(const Loop::Points& points, const Loop::Curves& curves)
+bool isSlot(const Loop::Points& points, const Loop::Curves& curves, const std::vector<Loop::Curves>& edges)
 {
     if (points.empty() || (curves.size() != 4 && curves.size() != 5)) {
         return false;
     }
     std::shared_ptr<IViewPoint> start;
     bool found = false;
-    for (const auto& point : points) {
-        if (point && qualifiesAsSlotStart(*point)) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& point = points[i];
+        if (point && qualifiesAsSlotStart(*point, edges[i])) {
             start = point->fungiblePoints().empty() ? nullptr : point->fungiblePoints().front();
             found = true;
         }
@@ -219,7 +225,7 @@ bool areEqualLengthLines(const Loop::Curves& curves)
     });
 }
 
-bool arePointsCentred(const Loop::Points& points)
+bool arePointsCentred(const Loop::Points& points, const ViewPointLocator* locator)
 {
     if (points.empty() || std::any_of(points.begin(), points.end(), [](const auto& point) { return !point; })) {
         return false;
@@ -232,7 +238,7 @@ bool arePointsCentred(const Loop::Points& points)
     const KrGePoint3d centre(mean.x, mean.y, mean.z);
 
     const std::shared_ptr<IView> view = points.front()->view();
-    if (!view || !viewHasPointAt(*view, centre)) {
+    if (!view || !viewHasPointAt(*view, centre, locator)) {
         return false;
     }
     const double radius = points.front()->projectedPoint().distanceTo(centre);
@@ -241,7 +247,7 @@ bool arePointsCentred(const Loop::Points& points)
     });
 }
 
-VemoCanonicalShapeType linearSlotShape(const Loop::Curves& curves)
+VemoCanonicalShapeType linearSlotShape(const Loop::Curves& curves, const ViewPointLocator* locator)
 {
     std::vector<KrGePoint3d> centres;
     for (const auto& curve : curves) {
@@ -258,8 +264,8 @@ VemoCanonicalShapeType linearSlotShape(const Loop::Curves& curves)
     if (!view) {
         return VemoCanonicalShapeType::Unknown;
     }
-    return viewHasPointAt(*view, midpoint) ? VemoCanonicalShapeType::MidpointLinearSlot
-                                           : VemoCanonicalShapeType::CenterCenterLinearSlot;
+    return viewHasPointAt(*view, midpoint, locator) ? VemoCanonicalShapeType::MidpointLinearSlot
+                                                    : VemoCanonicalShapeType::CenterCenterLinearSlot;
 }
 
 VemoCanonicalShapeType rectangleShape(const Loop::Points& points, const Loop::Curves& curves)
@@ -287,19 +293,31 @@ std::string getLoopTypeString(VemoCanonicalShapeType shape)
     return kShapeTexts[static_cast<std::size_t>(value)];
 }
 
-Loop::Loop(const Points& points) : mPoints(points)
+Loop::Loop(const Points& points) : Loop(points, nullptr) {}
+
+Loop::Loop(const Points& points, const ViewPointLocator* locator) : mPoints(points)
 {
-    for (const auto& point : mPoints) {
-        if (!point) {
-            continue;
+    PointEdges edges(mPoints.size());
+    for (std::size_t i = 0; i < mPoints.size(); ++i) {
+        if (mPoints[i]) {
+            edges[i] = mPoints[i]->edges();
         }
-        for (const auto& curve : point->edges()) {
-            if (std::find(mCurves.begin(), mCurves.end(), curve) == mCurves.end()) {
+    }
+    gatherCurves(edges);
+    computeLoopShape(edges, locator);
+}
+
+void Loop::gatherCurves(const PointEdges& edges)
+{
+    // Each curve object once, in the order met.
+    std::unordered_set<const IViewCurve*> seen;
+    for (const auto& curves : edges) {
+        for (const auto& curve : curves) {
+            if (seen.insert(curve.get()).second) {
                 mCurves.push_back(curve);
             }
         }
     }
-    computeLoopShape();
 }
 
 Loop::Loop(const Curves& curves, const Points& points) : mCurves(curves), mPoints(points) {}
@@ -339,6 +357,17 @@ bool Loop::isSingleContourLoop() const
 
 void Loop::computeLoopShape()
 {
+    PointEdges edges(mPoints.size());
+    for (std::size_t i = 0; i < mPoints.size(); ++i) {
+        if (mPoints[i]) {
+            edges[i] = mPoints[i]->edges();
+        }
+    }
+    computeLoopShape(edges, nullptr);
+}
+
+void Loop::computeLoopShape(const PointEdges& edges, const ViewPointLocator* locator)
+{
     const std::size_t n = mPoints.size();
     const std::size_t m = mCurves.size();
 
@@ -350,22 +379,22 @@ void Loop::computeLoopShape()
         }
         return;
     }
-    if (isRectangle(mPoints)) {
+    if (n == 4 && isRectangle(edges)) {
         mShape = rectangleShape(mPoints, mCurves);
         return;
     }
-    if (isSlot(mPoints, mCurves)) {
+    if (isSlot(mPoints, mCurves, edges)) {
         if (std::all_of(mCurves.begin(), mCurves.end(),
                         [](const auto& curve) { return isType(curve, GeometryType::CircArc); })) {
             mShape = VemoCanonicalShapeType::CircularSlot;
         } else if (m == 4) {
             mShape = VemoCanonicalShapeType::OverallLinearSlot;
         } else {
-            mShape = linearSlotShape(mCurves);
+            mShape = linearSlotShape(mCurves, locator);
         }
         return;
     }
-    if (isPolygon(mPoints, mCurves)) {
+    if (isPolygon(mPoints, mCurves, locator)) {
         mShape = VemoCanonicalShapeType::Polygon;
         return;
     }
@@ -377,10 +406,22 @@ bool Loop::isRectangle(const Points& points)
     if (points.size() != 4) {
         return false;
     }
+    PointEdges edges(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i]) {
+            edges[i] = points[i]->edges();
+        }
+    }
+    return isRectangle(edges);
+}
+
+bool Loop::isRectangle(const PointEdges& edges)
+{
+    if (edges.size() != 4) {
+        return false;
+    }
     int rightAngles = 0;
-    for (const auto& point : points) {
-        const std::vector<std::shared_ptr<IViewCurve>> curves =
-            point ? point->edges() : std::vector<std::shared_ptr<IViewCurve>>();
+    for (const Curves& curves : edges) {
         if (curves.size() == 2) {
             const KrGeLinearEnt3d* a = lineGeometry(curves[0]);
             const KrGeLinearEnt3d* b = lineGeometry(curves[1]);
@@ -410,7 +451,73 @@ bool Loop::isRectangle(const Points& points)
 
 bool Loop::isPolygon(const Points& points, const Curves& curves)
 {
-    return curves.size() >= 3 && areEqualLengthLines(curves) && arePointsCentred(points);
+    return isPolygon(points, curves, nullptr);
+}
+
+bool Loop::isPolygon(const Points& points, const Curves& curves, const ViewPointLocator* locator)
+{
+    return curves.size() >= 3 && areEqualLengthLines(curves) && arePointsCentred(points, locator);
+}
+
+ViewPointLocator::ViewPointLocator(const std::shared_ptr<IView>& view) : mView(view.get()), mTolerance(kShapeTolerance)
+{
+    if (!view) {
+        return;
+    }
+    for (const auto& point : view->points()) {
+        if (!point) {
+            continue;
+        }
+        const KrGePoint3d& position = point->position();
+        uint64_t key = 0;
+        if (bucketOf(position.x, position.y, 0, 0, key)) {
+            mBuckets.emplace(key, position);
+        } else {
+            mUnbucketed.push_back(position);
+        }
+    }
+}
+
+bool ViewPointLocator::hasPointAt(const KrGePoint3d& position) const
+{
+    const KrGeTol& tol = kShapePointTol;
+    for (const KrGePoint3d& other : mUnbucketed) {
+        if (other.isEqualTo(position, tol)) {
+            return true;
+        }
+    }
+    for (int64_t dx = -1; dx <= 1; ++dx) {
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            uint64_t key = 0;
+            if (!bucketOf(position.x, position.y, dx, dy, key)) {
+                // A place whose coordinates give no bucket can only match an unbucketed point.
+                return false;
+            }
+            const auto range = mBuckets.equal_range(key);
+            for (auto it = range.first; it != range.second; ++it) {
+                if (it->second.isEqualTo(position, tol)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool ViewPointLocator::bucketOf(double x, double y, int64_t dx, int64_t dy, uint64_t& key) const
+{
+    // Buckets a little larger than the tolerance, so that a point within it lies in a neighbouring one.
+    const double size = mTolerance > 0.0 ? mTolerance * 2.0 : 1e-300;
+    const double bx = std::floor(x / size);
+    const double by = std::floor(y / size);
+    constexpr double kLimit = 4.0e18;
+    if (!(std::fabs(bx) < kLimit) || !(std::fabs(by) < kLimit)) {
+        return false;
+    }
+    const uint64_t ix = static_cast<uint64_t>(static_cast<int64_t>(bx) + dx);
+    const uint64_t iy = static_cast<uint64_t>(static_cast<int64_t>(by) + dy);
+    key = (ix * 0x9E3779B97F4A7C15ull) ^ (iy + 0x632BE59BD9B4E019ull + (ix << 6) + (ix >> 2));
+    return true;
 }
 
 }  // namespace Vemo

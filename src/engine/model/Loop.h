@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "vemo/krge/KrGePoint3d.h"
 
 namespace boost {
 namespace serialization {
@@ -15,7 +18,9 @@ class access;
 
 namespace Vemo {
 
+class IView;
 class IViewCurve;
+class IViewPoint;
 class Contour;
 class EngineDeserializer;
 class EngineSerializer;
@@ -39,6 +44,30 @@ enum class VemoCanonicalShapeType : int32_t {
 // The name of the shape; "Unknown" for a value outside the enumeration.
 std::string getLoopTypeString(VemoCanonicalShapeType shape);
 
+// The points of one view by position, for the shape tests that ask whether the view has a point at a
+// place (the polygon's centre, the slot's midpoint): built once per view, it answers from the few points
+// near the place instead of walking every point of the view.
+class ViewPointLocator {
+public:
+    // Indexes the view's points (none for a null view).
+    explicit ViewPointLocator(const std::shared_ptr<IView>& view);
+
+    const IView* view() const { return mView; }
+    // Whether one of the view's points lies at the position within the shape tests' tolerance (1e-6).
+    bool hasPointAt(const KrGePoint3d& position) const;
+
+private:
+    // The key of the bucket (dx, dy) buckets away from the one of (x, y); false when x or y gives none.
+    bool bucketOf(double x, double y, int64_t dx, int64_t dy, uint64_t& key) const;
+
+    const IView* mView = nullptr;
+    double mTolerance = 0.0;
+    // Points by the bucket (of the tolerance's size) their x and y fall into; points whose coordinates
+    // give no bucket are kept apart and always compared.
+    std::unordered_multimap<uint64_t, KrGePoint3d> mBuckets;
+    std::vector<KrGePoint3d> mUnbucketed;
+};
+
 class Loop {
 public:
     using Points = std::vector<std::shared_ptr<NonFungibleDimensionPoint>>;
@@ -48,6 +77,9 @@ public:
     // Copies the points, gathers the curves connected to them (each curve object once, in the order met)
     // and classifies the loop.
     explicit Loop(const Points& points);
+    // The same, answering the shape tests' look-ups of view points from the locator when it indexes the
+    // view asked about (the loop generators build one per view).
+    Loop(const Points& points, const ViewPointLocator* locator);
     // Takes the curves and points as given; the shape stays Unknown.
     Loop(const Curves& curves, const Points& points);
 
@@ -85,9 +117,16 @@ private:
 
     Loop() = default;
 
+    // The curves of each point, in point order (empty for an empty entry), read once for every test.
+    using PointEdges = std::vector<Curves>;
+
+    void gatherCurves(const PointEdges& edges);
     void computeLoopShape();
+    void computeLoopShape(const PointEdges& edges, const ViewPointLocator* locator);
     static bool isRectangle(const Points& points);
+    static bool isRectangle(const PointEdges& edges);
     static bool isPolygon(const Points& points, const Curves& curves);
+    static bool isPolygon(const Points& points, const Curves& curves, const ViewPointLocator* locator);
 
     Curves mCurves;
     Points mPoints;

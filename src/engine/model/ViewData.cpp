@@ -137,6 +137,11 @@ void AutoDimensionViewData::setDatumsFromFixedPoints(const std::vector<DatumPair
     mDatumsFromFixedPoints.insert(mDatumsFromFixedPoints.end(), datums.begin(), datums.end());
 }
 
+void AutoDimensionViewData::setViewRaster(std::shared_ptr<const ViewRaster> raster)
+{
+    mViewRaster = std::move(raster);
+}
+
 void AutoDimensionViewData::postDeserialize()
 {
     for (const auto& point : mPoints) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ class access;
 }  // namespace serialization
 }  // namespace boost
 
+namespace Trell {
+class Cellmap;
+}  // namespace Trell
+
 namespace Vemo {
 
 class IView;
@@ -30,6 +35,23 @@ struct NonFungibleDimensionPoint;
 enum class VemoRecipes : int32_t {
     Default = 0,
     Symmetric = 3,
+};
+
+// The raster of one view as every analysis reads it, made once per initialize (the view's loop analysis
+// makes it, the others reuse it): the cell size chosen for the view's content, the masked map of all its
+// edges and the loop cellmaps, one per loop of the raster in the order of their first cells.
+struct ViewRaster {
+    double cellSize = 1.0;
+    // Null for a view whose edges give no alive cell.
+    std::shared_ptr<Trell::Cellmap> viewMap;
+    std::vector<std::shared_ptr<Trell::Cellmap>> loopMaps;
+    // Where the raster budget kept the cells too coarse to part curves that do not touch, the loop
+    // cellmaps of the curves joined by their points (the curve graph) are made one by one instead of
+    // taken from the merged piece. For each loop cellmap: the curve group it was made of, or kWholePiece.
+    static constexpr uint32_t kWholePiece = 0xffffffffu;
+    std::vector<uint32_t> loopGroups;
+    // The curve group of each edge, filled only when a loop cellmap was made from a group.
+    std::unordered_map<const IViewCurve*, uint32_t> groupOfCurve;
 };
 
 class AutoDimensionViewData {
@@ -61,6 +83,8 @@ public:
     // Null unless the colinear line generator ran.
     const std::shared_ptr<ColinearLinesGroup>& getColinearLines() const { return mColinearLines; }
     DimensionPoints getFixedPoints() const { return mFixedPoints; }
+    // The view's raster once an analysis has made it (null before).
+    const std::shared_ptr<const ViewRaster>& viewRaster() const { return mViewRaster; }
     const std::vector<DatumPair>& getDatumsFromFixedPoints() const { return mDatumsFromFixedPoints; }
 
     // The view's own lists (empty lists when there is no view).
@@ -88,6 +112,8 @@ public:
     // Both append to what is already there.
     void setFixedPoints(const DimensionPoints& fixedPoints);
     void setDatumsFromFixedPoints(const std::vector<DatumPair>& datums);
+    // Keeps the view's raster for the analyses that run after the one that made it.
+    void setViewRaster(std::shared_ptr<const ViewRaster> raster);
 
 private:
     friend class boost::serialization::access;
@@ -112,6 +138,8 @@ private:
     std::shared_ptr<ColinearLinesGroup> mColinearLines;
     DimensionPoints mFixedPoints;
     std::vector<DatumPair> mDatumsFromFixedPoints;
+    // A cache of the analyses, not saved.
+    std::shared_ptr<const ViewRaster> mViewRaster;
 };
 
 // The working data of every view of the engine's chain.

@@ -1,7 +1,9 @@
 // Rasterisation of view curves into cellmaps: the cell size of a view, the alive cells of each curve with
-// their flags, the masked variants, and the test whether a point lies in a cellmap.
+// their flags, the masked variants, the raster of a whole view as the analyses read it, and the test
+// whether a point lies in a cellmap.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,9 +15,11 @@
 
 namespace Vemo {
 
+class AutoDimensionViewData;
 class IView;
 class IViewCurve;
 struct NonFungibleDimensionPoint;
+struct ViewRaster;
 
 // The flags the rasteriser sets. Every alive cell carries exactly one of the first two, ORed with at
 // most one curve-kind flag.
@@ -44,14 +48,52 @@ inline Trell::Cell viewCellmapMask()
     return Trell::Cell(CellFlags::kSample | CellFlags::kReserved);
 }
 
-// The cell size for the view: its extents handed to the cellmap library with the given fineness.
+// The raster budget: no view is rasterised with more samples than this (the samples along its curves and
+// the cells that fill nearly axis-aligned lines, each distinct curve counted once). It bounds the time and
+// the memory of a view's raster whatever the input: the raster and its loop cellmaps take less than 48
+// bytes a sample at their peak (some 300 MB at the most).
+constexpr std::size_t kViewSampleBudget = std::size_t(6) << 20;
+
+// The cell size for the view: its extents handed to the cellmap library with the given fineness, made
+// finer where the view's content needs it, and coarser where the raster budget or the raster index range
+// does.
+//
+// Finer: a raster piece that holds curves of more than one group of curves joined by their points (the
+// curve graph) is looked at. Curves of two groups that touch (cross, meet a curve's inside, lie on each
+// other) are one loop of the raster, as they are at any cell size. Curves of two groups that do not touch
+// but fall into neighbouring cells would merge two loops: the cell size becomes an eighth of their distance
+// (so that neither the pieces nor the point test reach from one to the other), and the view is looked at
+// again, until no piece merges groups that do not touch.
+//
+// Coarser: never finer than the budget allows (the total samples at that size stay within
+// kViewSampleBudget) nor than raster indices of the view's coordinates fit 2^30. Where that bound cuts (the
+// size a merge asks for is finer than it allows), the last size looked at stays, and the raster parts the
+// groups by the curve graph instead: see rasteriseView.
 double calculateResolution(const std::shared_ptr<IView>& view, Trell::CellSize cellSize);
 
 // The resolution every view analysis uses: the cell size of CellSize 1 with the default strategies.
 Trell::Resolution viewResolution(const std::shared_ptr<IView>& view);
 
+// The raster of the view at viewResolution, with its loop cellmaps: the connected pieces of the masked
+// map of all edges, in the order of their first cells (row-major). Where the bound of calculateResolution
+// cut, a piece that still merges curve groups that do not touch is not taken as one loop: each of its
+// curve groups (with the groups it touches) gets a loop cellmap of its own cells, placed in the order by
+// its first cell; so two loops are never merged, only drawn coarser than their distance. Curve groups are
+// read through the dimension points that hold the curves' points (the view's places), or the points
+// themselves. Exact copies of a curve in its own group add nothing to the raster and are not sampled.
+// Never null.
+std::shared_ptr<const ViewRaster> rasteriseView(const std::shared_ptr<IView>& view);
+
+// The view's raster kept in the view data, made (rasteriseView) and kept there when it is not there yet:
+// one rasterisation per view for everything that reads it (the masked map of the view is its viewMap).
+const ViewRaster& viewRasterOf(AutoDimensionViewData& viewData);
+// A fresh raster of the view, kept in the view data in place of any earlier one (the loop analyses make
+// the raster of each initialize this way, so that it always shows the view as it is).
+const ViewRaster& renewViewRaster(AutoDimensionViewData& viewData);
+
 // The raster of the curves, or an empty pointer when they yield no alive cell. A null curve, or a curve
-// without geometry, contributes nothing.
+// without geometry, contributes nothing. The map costs its distinct cells, whatever its box; a cell whose
+// raster index falls beyond 2^30 is left out.
 std::shared_ptr<Trell::Cellmap> getCellmap(const Trell::Resolution& resolution,
                                            const std::vector<std::shared_ptr<IViewCurve>>& curves);
 

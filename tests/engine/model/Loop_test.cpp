@@ -1,12 +1,14 @@
 // Tests of loops: the curves they gather, the canonical shape of small sketches (and of near misses), the
-// guards of the shape tests against missing points and foreign curves, the shape names, and the
-// single-contour test.
+// guards of the shape tests against missing points and foreign curves, the shape names, the
+// single-contour test, and the view point locator the shape tests may ask instead of the view.
 #include "vemo/engine/model/Loop.h"
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/SketchView.h"
+#include "vemo/krge/KrGeTol.h"
 
 #include "support/AnalysisFixtures.h"
 #include "support/SketchFixtures.h"
@@ -103,6 +106,11 @@ void expectShapes(const std::vector<ShapeCase>& cases)
         AutoDimensionViewData data(view);
         const Loop loop(loopPointsOf(points, data));
         EXPECT_EQ(getLoopTypeString(loop.getShapeType()), getLoopTypeString(c.shape));
+        // The same shape when the view's points are looked up through a locator of the view.
+        const ViewPointLocator locator(view);
+        const Loop located(loop.points(), &locator);
+        EXPECT_EQ(getLoopTypeString(located.getShapeType()), getLoopTypeString(c.shape));
+        EXPECT_EQ(located.curves(), loop.curves());
     }
 }
 
@@ -374,6 +382,51 @@ TEST(Loop, ShapeNames)
     for (const auto& c : cases) {
         EXPECT_EQ(getLoopTypeString(static_cast<VemoCanonicalShapeType>(c.value)), c.text) << c.value;
     }
+}
+
+TEST(ViewPointLocator, FindsAPointWithinTheShapeTolerance)
+{
+    // Points placed on both sides of the locator's buckets (two tolerances wide), far from the origin,
+    // and where coordinates give no bucket.
+    auto view = SketchFixtures::makeView();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+             {0, 0}, {2e-6, 4e-6}, {-1e-6, 3.999e-6}, {1e6 + 0.25, -7e5}, {1e18, 1e18}, {inf, 0}}) {
+        SketchFixtures::addPoint(view, x, y);
+    }
+    const ViewPointLocator locator(view);
+    EXPECT_EQ(locator.view(), view.get());
+    struct Case {
+        double x, y;
+        bool found;
+    };
+    const Case cases[] = {
+        {0, 0, true},
+        {0.9e-6, 0, true},
+        {0, -0.99e-6, true},
+        {1.1e-6, 0, false},
+        {2e-6 + 0.6e-6, 4e-6 - 0.6e-6, true},   // within 0.85e-6 across a bucket corner
+        {2e-6 + 0.8e-6, 4e-6 + 0.8e-6, false},  // 1.13e-6 away
+        {-1.5e-6, 3.5e-6, true},
+        {1e6 + 0.25 + 5e-7, -7e5, true},
+        {1e6 + 0.25 + 5e-6, -7e5, false},
+        {1e18, 1e18, true},
+        {inf, 0, false},  // no distance to infinity is within the tolerance
+        {std::nan(""), 0, false},
+        {5, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        // As the walk over every view point answers.
+        bool walked = false;
+        for (const auto& point : view->points()) {
+            walked |= point->position().isEqualTo(KrGePoint3d(c.x, c.y, 0), KrGeTol(1e-6, 1e-6));
+        }
+        EXPECT_EQ(walked, c.found);
+        EXPECT_EQ(locator.hasPointAt(KrGePoint3d(c.x, c.y, 0)), c.found);
+    }
+    const ViewPointLocator none(nullptr);
+    EXPECT_FALSE(none.hasPointAt(KrGePoint3d(0, 0, 0)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tests of the per-view working data and the chain info: validity, the dimension point lists and their
-// back-links, removal by position, the appending and replacing writers, and the chain order.
+// back-links, removal by position, the appending and replacing writers, the kept view raster, and the
+// chain order.
 #include "vemo/engine/model/ViewData.h"
 
 #include <memory>
@@ -260,6 +261,23 @@ TEST(AutoDimensionViewChainInfo, SingleViewAndNoView)
 
     const AutoDimensionViewChainInfo none(nullptr);
     EXPECT_TRUE(none.viewData.empty());
+}
+
+TEST(AutoDimensionViewData, KeepsTheViewRasterItIsGiven)
+{
+    auto view = SketchFixtures::makeView();
+    AutoDimensionViewData data(view);
+    EXPECT_EQ(data.viewRaster(), nullptr);
+    auto raster = std::make_shared<ViewRaster>();
+    raster->cellSize = 0.25;
+    data.setViewRaster(raster);
+    EXPECT_EQ(data.viewRaster(), raster);
+    // Copies share the raster; a new one replaces it in one record only.
+    const AutoDimensionViewData copy(data);
+    EXPECT_EQ(copy.viewRaster(), raster);
+    data.setViewRaster(std::make_shared<ViewRaster>());
+    EXPECT_NE(data.viewRaster(), raster);
+    EXPECT_EQ(copy.viewRaster(), raster);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tests of the rasteriser: the flags each curve kind gets, the strip of nearly axis-aligned lines, masking,
-// skipped curves, the cell size of a view and the point-in-cellmap test with its one-cell clamp.
+// skipped curves, the cell size of a view and the point-in-cellmap test with its one-cell clamp; the raster
+// of a whole view, whose cell size follows its content within the budget.
 #include "vemo/engine/utils/CellmapRasterizer.h"
 
 #include <cmath>
@@ -12,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "vemo/engine/model/DimensionPoint.h"
+#include "vemo/engine/model/GeometryUtils.h"
+#include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeEllipArc3d.h"
 #include "vemo/trell/CellmapUtils.h"
+#include "vemo/trell/ResolutionUtil.h"
 
 #include "support/SketchFixtures.h"
 
@@ -346,6 +350,220 @@ TEST(CellmapRasterizer, DimensionPointIsTestedWhereItsFirstCurveStarts)
     }
     auto anyMap = getCellmap(resolutionOf(0.5), {circle});
     EXPECT_FALSE(checkIfPointLiesInCellMap(*anyMap, std::shared_ptr<NonFungibleDimensionPoint>(), 0.5));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The raster of a view.
+
+// The alive cells of a map at their raster indices (origin added), for comparing maps wherever they lie.
+std::vector<std::vector<int64_t>> placedCells(const Trell::Cellmap& map)
+{
+    std::vector<std::vector<int64_t>> cells;
+    for (const AliveAt& cell : aliveCells(map)) {
+        cells.push_back({int64_t(map.originY) + cell.row, int64_t(map.originX) + cell.col, int64_t(cell.bits)});
+    }
+    return cells;
+}
+
+// The pieces of the view's masked map at the resolution, as the cellmap library splits them.
+std::vector<std::shared_ptr<Trell::Cellmap>> piecesOf(const Trell::Resolution& resolution,
+                                                      const std::shared_ptr<IView>& view)
+{
+    std::shared_ptr<Trell::Cellmap> exploded;
+    Trell::CellmapUtils::explodeCellmapIntoConnectedLoops(getMaskedViewCellmap(resolution, view, viewCellmapMask()),
+                                                          exploded);
+    std::vector<std::shared_ptr<Trell::Cellmap>> pieces;
+    Trell::CellmapUtils::splitIntoUniqueCellmaps(exploded, pieces);
+    return pieces;
+}
+
+// The standard cell size of the view's extents.
+double standardCellSize(const std::shared_ptr<IView>& view)
+{
+    const Extents extents = getViewExtents(view);
+    const double box[2][2] = {{extents.minPoint().x, extents.minPoint().y},
+                              {extents.maxPoint().x, extents.maxPoint().y}};
+    return Trell::ResolutionUtil::calculateResolution(box, Trell::kCellSizeStandard);
+}
+
+// Two squares of side 10 with a gap between them, each drawn from its own points.
+std::shared_ptr<View> twoSquares(double gap)
+{
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(view, 0, 0, 10, 10);
+    SketchFixtures::addRectangle(view, 10 + gap, 0, 20 + gap, 10);
+    return view;
+}
+
+TEST(ViewRaster, WhereNothingIsCloseItIsTheStandardRaster)
+{
+    // A plate with a hole and a slot-like bar apart from everything: the raster of the standard cell
+    // size, its pieces in the library's order.
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addRectangle(view, -10, 0, 41.2, 30);  // 51.2 wide: cells of 0.1
+    SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 5, 15), 3);
+    SketchFixtures::addRectangle(view, 20, 10, 35, 12);
+    const auto raster = rasteriseView(view);
+    ASSERT_TRUE(raster);
+    EXPECT_NEAR(raster->cellSize, 0.1, 1e-12);
+    const Trell::Resolution resolution = resolutionOf(raster->cellSize);
+    const auto standard = piecesOf(resolution, view);
+    ASSERT_EQ(standard.size(), 3u);
+    ASSERT_EQ(raster->loopMaps.size(), standard.size());
+    for (std::size_t i = 0; i < standard.size(); ++i) {
+        EXPECT_EQ(placedCells(*raster->loopMaps[i]), placedCells(*standard[i])) << i;
+        EXPECT_EQ(raster->loopGroups[i], ViewRaster::kWholePiece) << i;
+    }
+    const auto viewMap = getMaskedViewCellmap(resolution, view, viewCellmapMask());
+    ASSERT_TRUE(raster->viewMap);
+    EXPECT_EQ(placedCells(*raster->viewMap), placedCells(*viewMap));
+    EXPECT_TRUE(raster->groupOfCurve.empty());
+}
+
+TEST(ViewRaster, LoopsThatDoNotTouchArePartedByFinerCells)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<View>()> build;
+        std::size_t loops;
+        double gap;  // the smallest distance between curves of two loops
+    };
+    const Case cases[] = {
+        {"two squares a quarter cell apart", [] { return twoSquares(0.01); }, 2, 0.01},
+        {"concentric circles",
+         [] {
+             auto view = SketchFixtures::makeView();
+             SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 0, 0), 20);
+             SketchFixtures::addCircle(view, SketchFixtures::addPoint(view, 0.0, 0.001), 19.95);
+             return view;
+         },
+         2, 0.049},
+        {"a row of squares closer than a cell",
+         [] {
+             auto view = SketchFixtures::makeView();
+             for (int i = 0; i < 8; ++i) {
+                 SketchFixtures::addRectangle(view, 2.02 * i, 0, 2.02 * i + 2, 2);
+             }
+             return view;
+         },
+         8, 0.02},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto view = c.build();
+        // At the standard size the loops fall into one piece: the fault of a raster fixed by the extent.
+        EXPECT_LT(piecesOf(resolutionOf(standardCellSize(view)), view).size(), c.loops);
+        const auto raster = rasteriseView(view);
+        EXPECT_EQ(raster->loopMaps.size(), c.loops);
+        EXPECT_LE(raster->cellSize, c.gap / 8.0 * (1.0 + 1e-9));
+        EXPECT_NEAR(viewResolution(view).cellSize, raster->cellSize, 1e-15);
+        EXPECT_EQ(piecesOf(resolutionOf(raster->cellSize), view).size(), c.loops);
+    }
+}
+
+TEST(ViewRaster, CurvesThatTouchStayOneLoop)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::shared_ptr<View>&)> build;
+    };
+    using F = SketchFixtures;
+    const Case cases[] = {
+        {"two lines crossing",
+         [](const auto& view) {
+             F::addLine(view, F::addPoint(view, 0, 0), F::addPoint(view, 10, 10));
+             F::addLine(view, F::addPoint(view, 0, 10), F::addPoint(view, 10, 0));
+         }},
+        {"a line ending on another",
+         [](const auto& view) {
+             F::addLine(view, F::addPoint(view, 0, 0), F::addPoint(view, 10, 0));
+             F::addLine(view, F::addPoint(view, 5, 0), F::addPoint(view, 5, 7));
+         }},
+        {"two circles crossing",
+         [](const auto& view) {
+             F::addCircle(view, F::addPoint(view, 0, 0), 5);
+             F::addCircle(view, F::addPoint(view, 6, 0), 5);
+         }},
+        {"a circle touching a line",
+         [](const auto& view) {
+             F::addCircle(view, F::addPoint(view, 0, 5), 5);
+             F::addLine(view, F::addPoint(view, -10, 0), F::addPoint(view, 10, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = F::makeView();
+        c.build(view);
+        const auto raster = rasteriseView(view);
+        ASSERT_EQ(raster->loopMaps.size(), 1u);
+        EXPECT_DOUBLE_EQ(raster->cellSize, calculateResolution(view, Trell::kCellSizeStandard));
+    }
+}
+
+TEST(ViewRaster, BeyondTheBudgetLoopsArePartedByTheCurveGraph)
+{
+    // Two lines a millionth of a cell apart and a third one apart from both: parting the first two would
+    // take cells finer than the budget allows, so the raster stays at its size and those two become loops
+    // of their own cells.
+    auto view = SketchFixtures::makeView();
+    const auto a0 = SketchFixtures::addPoint(view, 0, 0);
+    const auto a1 = SketchFixtures::addPoint(view, 1000, 0);
+    const auto b0 = SketchFixtures::addPoint(view, 0, 1e-6);
+    const auto b1 = SketchFixtures::addPoint(view, 1000, 1e-6);
+    const auto lineA = SketchFixtures::addLine(view, a0, a1);
+    const auto lineB = SketchFixtures::addLine(view, b0, b1);
+    SketchFixtures::addLine(view, SketchFixtures::addPoint(view, 0, 500), SketchFixtures::addPoint(view, 1000, 500));
+    const auto raster = rasteriseView(view);
+    ASSERT_EQ(raster->loopMaps.size(), 3u);
+    EXPECT_DOUBLE_EQ(raster->cellSize, 1000.0 / 512);
+    // Ordered by their first cells, then by their curves: the two lines first, then the line above.
+    EXPECT_NE(raster->loopGroups[0], ViewRaster::kWholePiece);
+    EXPECT_NE(raster->loopGroups[1], ViewRaster::kWholePiece);
+    EXPECT_NE(raster->loopGroups[0], raster->loopGroups[1]);
+    EXPECT_EQ(raster->loopGroups[2], ViewRaster::kWholePiece);
+    EXPECT_EQ(raster->groupOfCurve.at(lineA.get()), raster->loopGroups[0]);
+    EXPECT_EQ(raster->groupOfCurve.at(lineB.get()), raster->loopGroups[1]);
+    // The two loop maps share their cells; the view map holds both once.
+    EXPECT_EQ(placedCells(*raster->loopMaps[0]), placedCells(*raster->loopMaps[1]));
+    EXPECT_EQ(raster->viewMap->aliveCount(), raster->loopMaps[0]->aliveCount() + raster->loopMaps[2]->aliveCount());
+
+    // The same input gives the same raster every time.
+    const auto again = rasteriseView(view);
+    ASSERT_EQ(again->loopMaps.size(), raster->loopMaps.size());
+    EXPECT_EQ(again->loopGroups, raster->loopGroups);
+    for (std::size_t i = 0; i < again->loopMaps.size(); ++i) {
+        EXPECT_EQ(placedCells(*again->loopMaps[i]), placedCells(*raster->loopMaps[i]));
+    }
+}
+
+TEST(ViewRaster, CopiesOfACurveAddNothing)
+{
+    // A hundred copies of one circle about one centre give the raster of a single circle.
+    auto one = SketchFixtures::makeView();
+    SketchFixtures::addCircle(one, SketchFixtures::addPoint(one, 3, 4), 7);
+    auto copies = SketchFixtures::makeView();
+    const auto centre = SketchFixtures::addPoint(copies, 3, 4);
+    for (int i = 0; i < 100; ++i) {
+        SketchFixtures::addCircle(copies, centre, 7);
+    }
+    const auto single = rasteriseView(one);
+    const auto many = rasteriseView(copies);
+    ASSERT_EQ(many->loopMaps.size(), 1u);
+    EXPECT_DOUBLE_EQ(many->cellSize, single->cellSize);
+    EXPECT_EQ(placedCells(*many->loopMaps[0]), placedCells(*single->loopMaps[0]));
+}
+
+TEST(ViewRaster, ViewWithoutCellsGivesNoMaps)
+{
+    auto view = SketchFixtures::makeView();
+    SketchFixtures::addPoint(view, 1, 1);
+    for (const auto& candidate : {std::shared_ptr<View>(), view}) {
+        const auto raster = rasteriseView(candidate);
+        ASSERT_TRUE(raster);
+        EXPECT_FALSE(raster->viewMap);
+        EXPECT_TRUE(raster->loopMaps.empty());
+        EXPECT_GT(raster->cellSize, 0.0);
+    }
 }
 
 }  // namespace
