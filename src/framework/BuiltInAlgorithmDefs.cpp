@@ -305,5 +305,21 @@ std::string PolygonConstraintGeneratorAlgoDef::description()
 {
     return "PolygonConstraintGeneratorAlgo";
 }
+std::string SymmetryConstraintGeneratorAlgoDef::description()
+{
+    return "SymmetryConstraintGeneratorAlgo";
+}
+std::string TangentAndSmoothConstraintGeneratorAlgoDef::description()
+{
+    return "TangentAndSmoothConstraintGeneratorAlgo";
+}
+std::string SlotConstraintsPriorityIncreasingAlgoDef::description()
+{
+    return "SlotConstraintsPriorityIncreasingAlgo";
+}
+std::string GeometryCorrectionConstraintsPriorityModifierAlgoDef::description()
+{
+    return "GeometryCorrectionConstraintsPriorityModifierAlgo";
+}
 
 }  // namespace Vemo
