@@ -1,6 +1,6 @@
 // Constraint generators: the host-registered algorithms that propose geometric constraints for a sketch
 // (horizontal and vertical, coincident, collinear, concentric, equal, midpoint, parallel, perpendicular,
-// polygon, symmetry), the missing offset-curve dimension generator and the equal
+// polygon, symmetry, tangent and smooth), the missing offset-curve dimension generator and the equal
 // parameter generator, with their settings classes.
 #pragma once
 
@@ -20,3 +20,4 @@
 #include "vemo/constraints/PerpendicularConstraintGeneratorAlgo.h"
 #include "vemo/constraints/PolygonConstraintGeneratorAlgo.h"
 #include "vemo/constraints/SymmetryConstraintGeneratorAlgo.h"
+#include "vemo/constraints/TangentAndSmoothConstraintGeneratorAlgo.h"
