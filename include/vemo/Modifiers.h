@@ -3,3 +3,4 @@
 
 #include "vemo/modifiers/ConcentricCirclesDimAndCircularDimMergerAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"
+#include "vemo/modifiers/SlotPattern.h"
