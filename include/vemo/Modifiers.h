@@ -3,4 +3,5 @@
 
 #include "vemo/modifiers/ConcentricCirclesDimAndCircularDimMergerAlgo.h"
 #include "vemo/modifiers/DimensionPriorityModifierByStrategyAlgo.h"
+#include "vemo/modifiers/SlotConstraintsPriorityIncreasingAlgo.h"
 #include "vemo/modifiers/SlotPattern.h"
