@@ -204,6 +204,19 @@ TEST(SymmetryConstraintGeneratorAlgo, CurvesWithoutGeometryArePassedOver)
                                                                                {points[1], points[2]}}));
 }
 
+// The user's own symmetry constraint of a pair absorbs the generated one and stays the user's.
+TEST(SymmetryConstraintGeneratorAlgo, TheUsersConstraintAbsorbsTheGeneratedOne)
+{
+    RecipeHarness harness = harnessFor(kRectangleWithMiddleLine);
+    const SketchDocument& d = harness.document();
+    const auto users = std::make_shared<SymmetryConstraint>(d.point("P4"), d.point("P1"), d.curveAs<IViewLine>("ML"));
+    users->setZone(DimensionZone::Dominant);
+    harness.seed(users, BitSet<2>(), 50);
+    EXPECT_THAT(runAndDescribe<SymmetryDef>(harness, plainSettings<SymmetryDef>(7)),
+                ElementsAreArray({"SymmetryConstraint [P4 P1 ML] p50 Dominant fp{123}",
+                                  "SymmetryConstraint [P2 P3 ML] p7 Green fp{123}"}));
+}
+
 TEST(SymmetryConstraintGeneratorAlgo, AnEmptyContextReturnsFalse)
 {
     SymmetryConstraintGeneratorAlgo algorithm{IConstraintGeneratorAlgorithm::Context()};

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "vemo/engine/model/TwoCurveConstraints.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/HostAlgorithmDef.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
@@ -258,6 +259,19 @@ TEST(TangentAndSmoothConstraintGeneratorAlgo, CurvesWithoutGeometryArePassedOver
         harness.settings().geometryCorrectionMode = correctionMode;
         EXPECT_TRUE(runAndDescribe<TangentDef>(harness, plainSettings<TangentDef>(7, 0.01, 0.05)).empty());
     }
+}
+
+// The user's own tangent constraint on the join absorbs the generated one: it stays the user's, keeps the
+// higher priority and takes the generator's footprint bit.
+TEST(TangentAndSmoothConstraintGeneratorAlgo, TheUsersConstraintAbsorbsTheGeneratedOne)
+{
+    RecipeHarness harness = harnessFor(kLineArcJoin);
+    const auto users =
+        std::make_shared<TangentConstraint>(harness.document().curve("A1"), harness.document().curve("L1"));
+    users->setZone(DimensionZone::Dominant);
+    harness.seed(users, BitSet<2>(), 50);
+    EXPECT_THAT(runAndDescribe<TangentDef>(harness, plainSettings<TangentDef>(7)),
+                ElementsAreArray({"TangentConstraint [A1 L1] p50 Dominant fp{63}"}));
 }
 
 TEST(TangentAndSmoothConstraintGeneratorAlgo, AnEmptyContextReturnsTrue)

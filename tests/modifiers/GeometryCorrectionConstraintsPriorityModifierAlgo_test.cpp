@@ -57,7 +57,8 @@ TEST(GeometryCorrectionConstraintsPriorityModifierAlgo, RaisesByTheClosenessOfTh
     const auto b = coincident(d, "B1", "B2");
     const auto c = coincident(d, "C1", "C2");
     const auto same = coincident(d, "D1", "D2");
-    std::vector<Seed> seeds = {generated(a), generated(b), generated(c), generated(same)};
+    // The user's own constraints count and are raised like the others.
+    std::vector<Seed> seeds = {user(a), generated(b), generated(c), generated(same)};
     for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
              {"F1", "F2"}, {"F1", "F3"}, {"F1", "F4"}, {"F2", "F3"}, {"F2", "F4"}, {"F3", "F4"}}) {
         seeds.push_back(generated(coincident(d, first, second)));
@@ -69,6 +70,7 @@ TEST(GeometryCorrectionConstraintsPriorityModifierAlgo, RaisesByTheClosenessOfTh
     runAndDescribe<CorrectionDef>(harness, withLinearTolerance(0.01));
     // Ten coincident constraints: 0.005 apart raises by 2 x 10 x 0.5, 0.0099 apart by 0 (0.2 truncated).
     EXPECT_EQ(a->priority(), kSeedPriority + 10);
+    EXPECT_TRUE(a->isInZone(DimensionZone::Dominant));
     EXPECT_EQ(b->priority(), kSeedPriority);
     EXPECT_TRUE(b->hasFootPrintOf(GeometryCorrectionConstraintsPriorityModifierAlgo::footPrint()));
     for (const auto& untouched : {c, same}) {
