@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -172,8 +173,9 @@ struct Boxed {
 };
 
 // The pairs of positions (i before j) of curves, not both lines, whose boxes grown by the margin meet, in
-// ascending order of i, then j. The boxes are swept along x so that curves far apart along x are never
-// compared.
+// ascending order of i, then j. The boxes are filed in a uniform grid (cells about the size of a typical
+// box, at most about four cells per curve), and only curves that share a cell are compared, so that the
+// work grows with the number of curves and of the pairs that do meet.
 std::vector<std::pair<std::size_t, std::size_t>> touchingCandidates(const Curves& curves, double margin)
 {
     std::vector<Boxed> boxed;
@@ -191,29 +193,98 @@ std::vector<std::pair<std::size_t, std::size_t>> touchingCandidates(const Curves
         }
         boxed.push_back(item);
     }
-    std::stable_sort(boxed.begin(), boxed.end(),
-                     [](const Boxed& a, const Boxed& b) { return a.minPoint.x < b.minPoint.x; });
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t a = 0; a < boxed.size(); ++a) {
-        for (std::size_t b = a + 1; b < boxed.size() && boxed[b].minPoint.x <= boxed[a].maxPoint.x; ++b) {
-            const std::size_t i = std::min(boxed[a].index, boxed[b].index);
-            const std::size_t j = std::max(boxed[a].index, boxed[b].index);
-            // A curve listed twice is not paired with itself.
-            if (curves[i] == curves[j] || (isLine(*curves[i]) && isLine(*curves[j])) ||
-                boxed[a].box.isDisjoint(boxed[b].box)) {
-                continue;
+    if (boxed.size() < 2) {
+        return pairs;
+    }
+    double minX = boxed.front().minPoint.x;
+    double minY = boxed.front().minPoint.y;
+    double maxX = boxed.front().maxPoint.x;
+    double maxY = boxed.front().maxPoint.y;
+    double sizes = 0.0;
+    for (const Boxed& item : boxed) {
+        minX = std::min(minX, item.minPoint.x);
+        minY = std::min(minY, item.minPoint.y);
+        maxX = std::max(maxX, item.maxPoint.x);
+        maxY = std::max(maxY, item.maxPoint.y);
+        sizes += std::max(item.maxPoint.x - item.minPoint.x, item.maxPoint.y - item.minPoint.y);
+    }
+    const double width = maxX - minX;
+    const double height = maxY - minY;
+    const double count = static_cast<double>(boxed.size());
+    double cell = std::max(sizes / count, std::max(width, height) * 1e-9);
+    if (!(cell > 0.0) || !std::isfinite(cell)) {
+        cell = 1.0;
+    }
+    while ((std::floor(width / cell) + 1.0) * (std::floor(height / cell) + 1.0) > 4.0 * count) {
+        cell *= 2.0;
+    }
+    const auto columns = static_cast<std::size_t>(std::floor(width / cell)) + 1;
+    const auto rows = static_cast<std::size_t>(std::floor(height / cell)) + 1;
+    const auto cellOf = [cell](double value, double origin, std::size_t last) {
+        return std::min(last, static_cast<std::size_t>(std::max(0.0, std::floor((value - origin) / cell))));
+    };
+    std::vector<std::vector<std::size_t>> grid(columns * rows);
+    for (std::size_t k = 0; k < boxed.size(); ++k) {
+        const std::size_t x0 = cellOf(boxed[k].minPoint.x, minX, columns - 1);
+        const std::size_t x1 = cellOf(boxed[k].maxPoint.x, minX, columns - 1);
+        const std::size_t y0 = cellOf(boxed[k].minPoint.y, minY, rows - 1);
+        const std::size_t y1 = cellOf(boxed[k].maxPoint.y, minY, rows - 1);
+        for (std::size_t y = y0; y <= y1; ++y) {
+            for (std::size_t x = x0; x <= x1; ++x) {
+                grid[y * columns + x].push_back(k);
             }
-            pairs.emplace_back(i, j);
         }
     }
+    for (const std::vector<std::size_t>& members : grid) {
+        for (std::size_t a = 0; a < members.size(); ++a) {
+            for (std::size_t b = a + 1; b < members.size(); ++b) {
+                const Boxed& first = boxed[members[a]];
+                const Boxed& second = boxed[members[b]];
+                const std::size_t i = std::min(first.index, second.index);
+                const std::size_t j = std::max(first.index, second.index);
+                // A curve listed twice is not paired with itself.
+                if (curves[i] == curves[j] || (isLine(*curves[i]) && isLine(*curves[j])) ||
+                    first.box.isDisjoint(second.box)) {
+                    continue;
+                }
+                pairs.emplace_back(i, j);
+            }
+        }
+    }
+    // Boxes that share several cells are met once per cell.
     std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
 }
 
-// The curves are intersected as the view shows them: projected along the view's normal.
-KrGeCurveCurveInt3d intersectInView(const KrGeCurve3d& first, const KrGeCurve3d& second)
+// A curve to intersect, with the depth of the plane z = depth it lies in when it lies in one.
+struct InView {
+    const KrGeCurve3d& curve;
+    std::optional<double> depth;
+};
+
+// The depth of the plane z = depth that the bounded curve lies in; none when its box spans depths or is
+// not finite.
+std::optional<double> depthOf(const KrGeCurve3d& curve)
 {
-    return KrGeCurveCurveInt3d(first, second, KrGeVector3d::kZAxis, kTouchTolerance);
+    KrGePoint3d minPoint;
+    KrGePoint3d maxPoint;
+    curve.orthoBoundBlock().getMinMaxPoints(minPoint, maxPoint);
+    if (std::isfinite(minPoint.z) && minPoint.z == maxPoint.z) {
+        return minPoint.z;
+    }
+    return std::nullopt;
+}
+
+// The curves are intersected as the view shows them: projected along the view's normal (+Z). Two curves
+// lying in one plane z = const meet in space exactly where their views meet, so for them the intersection
+// is taken in space, which the geometry layer computes in closed form where it can.
+KrGeCurveCurveInt3d intersectInView(const InView& first, const InView& second)
+{
+    const bool onePlane = first.depth && second.depth && *first.depth == *second.depth;
+    return KrGeCurveCurveInt3d(first.curve, second.curve, onePlane ? KrGeVector3d::kIdentity : KrGeVector3d::kZAxis,
+                               kTouchTolerance);
 }
 
 // The curve has a start and an end point and one of them lies at the position.
@@ -284,7 +355,7 @@ bool isLineInsideArc(const IViewCurve& line, const KrGeCurve3d& arc)
 
 // The intersection of the line with the curve nearest to the point, or the point itself when they do not
 // meet.
-KrGePoint3d nearestCrossing(const KrGeLine3d& line, const KrGeCurve3d& curve, const KrGePoint3d& point)
+KrGePoint3d nearestCrossing(const InView& line, const InView& curve, const KrGePoint3d& point)
 {
     const KrGeCurveCurveInt3d crossings = intersectInView(line, curve);
     KrGePoint3d nearest = point;
@@ -307,18 +378,16 @@ bool isNearGap(double gap, const KrGeTol& near)
 
 // Correction mode: two curves that stay apart, or overlap, by a gap between 0.001 and the settings' linear
 // tolerance. Splines never qualify, nor concentric arcs, nor a line whose both ends lie inside the arc.
-bool isNearlyTangent(const IViewCurve& a, const IViewCurve& b, const KrGeCurveCurveInt3d& intersections,
-                     const KrGeTol& near)
+bool isNearlyTangent(const IViewCurve& a, const IViewCurve& b, const InView& aInView, const InView& bInView,
+                     const KrGeCurveCurveInt3d& intersections, const KrGeTol& near)
 {
     if (isSpline(a) || isSpline(b)) {
         return false;
     }
-    const KrGeCurve3d& aGeometry = *a.curve();
-    const KrGeCurve3d& bGeometry = *b.curve();
+    const KrGeCurve3d& aGeometry = aInView.curve;
+    const KrGeCurve3d& bGeometry = bInView.curve;
     if (intersections.numIntPoints() == 0) {
-        if (!isNearGap(aGeometry.distanceTo(bGeometry, KrGeContext::gTol), near)) {
-            return false;
-        }
+        // Concentric arcs first: the test is cheap, and either test failing gives false.
         if (isArc(a) && isArc(b)) {
             KrGePoint3d aCentre;
             KrGePoint3d bCentre;
@@ -326,6 +395,9 @@ bool isNearlyTangent(const IViewCurve& a, const IViewCurve& b, const KrGeCurveCu
                 aCentre.distanceTo(bCentre) <= kConcentricDistance) {
                 return false;
             }
+        }
+        if (!isNearGap(aGeometry.distanceTo(bGeometry, KrGeContext::gTol), near)) {
+            return false;
         }
         if (isLine(a) && isArc(b)) {
             return !isLineInsideArc(a, bGeometry);
@@ -366,8 +438,9 @@ bool isNearlyTangent(const IViewCurve& a, const IViewCurve& b, const KrGeCurveCu
     KrGeVector3d across = chord.crossProduct(normal);
     across.normalize();
     const KrGeLine3d bisector(halfway, across);
-    const KrGePoint3d onA = nearestCrossing(bisector, aGeometry, halfway);
-    const KrGePoint3d onB = nearestCrossing(bisector, bGeometry, halfway);
+    const InView bisectorInView{bisector, across.z == 0.0 ? std::optional<double>(halfway.z) : std::nullopt};
+    const KrGePoint3d onA = nearestCrossing(bisectorInView, aInView, halfway);
+    const KrGePoint3d onB = nearestCrossing(bisectorInView, bInView, halfway);
     return isNearGap(onA.distanceTo(onB), near);
 }
 
@@ -381,11 +454,22 @@ double boxMarginOf(const Pass& pass)
 
 void proposeTouching(const Pass& pass, const Curves& curves)
 {
+    // The depth of each curve, taken when the curve first takes part in a pair.
+    std::vector<std::optional<std::optional<double>>> depths(curves.size());
+    const auto inView = [&](std::size_t index) {
+        const KrGeCurve3d& geometry = *curves[index]->curve();
+        if (!depths[index]) {
+            depths[index] = depthOf(geometry);
+        }
+        return InView{geometry, *depths[index]};
+    };
     for (const auto& [i, j] : touchingCandidates(curves, boxMarginOf(pass))) {
         const IViewCurve& a = *curves[i];
         const IViewCurve& b = *curves[j];
-        const KrGeCurveCurveInt3d intersections = intersectInView(*a.curve(), *b.curve());
-        const bool tangent = pass.correction ? isNearlyTangent(a, b, intersections, pass.near)
+        const InView aInView = inView(i);
+        const InView bInView = inView(j);
+        const KrGeCurveCurveInt3d intersections = intersectInView(aInView, bInView);
+        const bool tangent = pass.correction ? isNearlyTangent(a, b, aInView, bInView, intersections, pass.near)
                                              : touchesTangentially(a, b, intersections);
         if (tangent) {
             pass.propose(curves[i], curves[j], false);

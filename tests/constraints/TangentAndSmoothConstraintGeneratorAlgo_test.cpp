@@ -225,6 +225,31 @@ TEST(TangentAndSmoothConstraintGeneratorAlgo, ProposesTangentAndSmoothJoins)
     }
 }
 
+// Thirty circles in rows of six, each touched on top by a line of its own: every touching pair is found
+// once, in the order of the view's curves.
+TEST(TangentAndSmoothConstraintGeneratorAlgo, ManyTouchingPairsInTheOrderOfTheViewsCurves)
+{
+    std::string points;
+    std::string curves;
+    std::vector<std::string> expected;
+    for (int k = 0; k < 30; ++k) {
+        const std::string id = std::to_string(k);
+        const int x = 20 * (k % 6);
+        const int y = 20 * (k / 6);
+        points += (k == 0 ? "" : ",") + std::string("\"O") + id + "\": {\"x\": " + std::to_string(x) +
+                  ", \"y\": " + std::to_string(y) + "}, \"A" + id + "\": {\"x\": " + std::to_string(x - 8) +
+                  ", \"y\": " + std::to_string(y + 5) + "}, \"B" + id + "\": {\"x\": " + std::to_string(x + 8) +
+                  ", \"y\": " + std::to_string(y + 5) + "}";
+        curves += (k == 0 ? "" : ",") + std::string("\"L") + id +
+                  "\": {\"type\": \"SketchLine\", \"start_point\": \"A" + id + "\", \"end_point\": \"B" + id +
+                  "\"}, \"C" + id + "\": {\"type\": \"SketchCircle\", \"center_point\": \"O" + id +
+                  "\", \"radius\": 5}";
+        expected.push_back("TangentConstraint [L" + id + " C" + id + "] p7 Green fp{63}");
+    }
+    RecipeHarness harness = harnessFor("{\"points\": {" + points + "}, \"curves\": {" + curves + "}}");
+    EXPECT_THAT(runAndDescribe<TangentDef>(harness, plainSettings<TangentDef>(7)), ElementsAreArray(expected));
+}
+
 // A host view whose arc at Q has no geometry and whose list of curves holds an empty entry: the arc takes
 // part in neither pass and the run goes on.
 TEST(TangentAndSmoothConstraintGeneratorAlgo, CurvesWithoutGeometryArePassedOver)
