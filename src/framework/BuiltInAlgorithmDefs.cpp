@@ -337,5 +337,21 @@ std::string MergeOffsetDimWithLinearDiameterDimAlgoDef::description()
 {
     return "MergeOffsetDimWithLinearDiameterDimAlgo";
 }
+std::string SymmetryConstraintGeneratorAlgoDef::description()
+{
+    return "SymmetryConstraintGeneratorAlgo";
+}
+std::string TangentAndSmoothConstraintGeneratorAlgoDef::description()
+{
+    return "TangentAndSmoothConstraintGeneratorAlgo";
+}
+std::string SlotConstraintsPriorityIncreasingAlgoDef::description()
+{
+    return "SlotConstraintsPriorityIncreasingAlgo";
+}
+std::string GeometryCorrectionConstraintsPriorityModifierAlgoDef::description()
+{
+    return "GeometryCorrectionConstraintsPriorityModifierAlgo";
+}
 
 }  // namespace Vemo

@@ -721,4 +721,24 @@ public:
     static std::string description();
 };
 
+class SymmetryConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class TangentAndSmoothConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class SlotConstraintsPriorityIncreasingAlgoDef {
+public:
+    static std::string description();
+};
+
+class GeometryCorrectionConstraintsPriorityModifierAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
