@@ -82,13 +82,18 @@ bool runSketch(const std::filesystem::path& sketchPath)
                     std::cout << "  default recipe: "
                               << (engine->defaultRecipe() == VemoRecipes::Symmetric ? "symmetric" : "standard") << "\n";
                 }) &&
-           step("Execute a recipe with the registered pipeline",
+           step("Execute the default recipe with the registered pipeline",
                 [&] {
-                    const auto id = engine->createRecipe("Baseline", true, false);
-                    engine->setDatumData(engine->recipe(id));
-                    const bool complete = engine->executeForOneRecipe(engine->recipe(id));
+                    // The recipe the engine suggests for the drawing: the standard one (baseline dimensions
+                    // from the datum corner) or, for a mirror-symmetric drawing, the symmetric one.
+                    const bool symmetric = engine->defaultRecipe() == VemoRecipes::Symmetric;
+                    const auto id = engine->createRecipe(symmetric ? "Symmetric" : "Standard", true, false);
+                    DimensionRecipe& recipe = engine->recipe(id);
+                    recipe.settings().preferSymmetricDims = symmetric;
+                    engine->setDatumData(recipe);
+                    const bool complete = engine->executeForOneRecipe(recipe);
                     std::cout << "  the run " << (complete ? "completed" : "was interrupted") << "\n";
-                    printRequirements(engine->recipe(id));
+                    printRequirements(recipe);
                 }) &&
            step("Propose dimensions by hand and read them back", [&] {
                const auto id = engine->createRecipe("By hand", true, false);
