@@ -1,6 +1,7 @@
-// Redundancy removal: the frame every remover shares (footprints, actions, the shape of a run) and the
-// built-in redundant dimension removal.
+// Redundancy removal: the frame every remover shares (footprints, actions, the shape of a run), the
+// built-in redundant dimension removal and the removers a host registers.
 #pragma once
 
 #include "vemo/redundancy/RedundancyRemovalFrame.h"
+#include "vemo/redundancy/RedundantCoincidentConstraintsOverConcentricRemovalAlgo.h"
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"

@@ -353,5 +353,9 @@ std::string GeometryCorrectionConstraintsPriorityModifierAlgoDef::description()
 {
     return "GeometryCorrectionConstraintsPriorityModifierAlgo";
 }
+std::string RedundantCoincidentConstraintsOverConcentricRemovalAlgoDef::description()
+{
+    return "RedundantCoincidentConstraintsOverConcentricRemovalAlgo";
+}
 
 }  // namespace Vemo

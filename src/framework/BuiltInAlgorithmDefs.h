@@ -741,4 +741,10 @@ public:
     static std::string description();
 };
 
+// The redundancy removers a host registers, in the order of the remover table.
+class RedundantCoincidentConstraintsOverConcentricRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
