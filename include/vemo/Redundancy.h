@@ -5,3 +5,4 @@
 #include "vemo/redundancy/RedundancyRemovalFrame.h"
 #include "vemo/redundancy/RedundantCoincidentConstraintsOverConcentricRemovalAlgo.h"
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"
+#include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"

@@ -357,5 +357,9 @@ std::string RedundantCoincidentConstraintsOverConcentricRemovalAlgoDef::descript
 {
     return "RedundantCoincidentConstraintsOverConcentricRemovalAlgo";
 }
+std::string RedundantDirectionConstraintRemovalAlgoDef::description()
+{
+    return "RedundantDirectionConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

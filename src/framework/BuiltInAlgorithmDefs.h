@@ -747,4 +747,9 @@ public:
     static std::string description();
 };
 
+class RedundantDirectionConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
