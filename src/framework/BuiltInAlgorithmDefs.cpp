@@ -361,5 +361,9 @@ std::string RedundantDirectionConstraintRemovalAlgoDef::description()
 {
     return "RedundantDirectionConstraintRemovalAlgo";
 }
+std::string RedundantConstraintsOverFixedProjectedRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverFixedProjectedRemovalAlgo";
+}
 
 }  // namespace Vemo

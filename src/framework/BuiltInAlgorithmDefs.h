@@ -752,4 +752,9 @@ public:
     static std::string description();
 };
 
+class RedundantConstraintsOverFixedProjectedRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
