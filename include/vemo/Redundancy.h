@@ -5,5 +5,6 @@
 #include "vemo/redundancy/RedundancyRemovalFrame.h"
 #include "vemo/redundancy/RedundantCoincidentConstraintsOverConcentricRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverFixedProjectedRemovalAlgo.h"
+#include "vemo/redundancy/RedundantConstraintsOverOffsetConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"
 #include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"

@@ -365,5 +365,9 @@ std::string RedundantConstraintsOverFixedProjectedRemovalAlgoDef::description()
 {
     return "RedundantConstraintsOverFixedProjectedRemovalAlgo";
 }
+std::string RedundantConstraintsOverOffsetConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverOffsetConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

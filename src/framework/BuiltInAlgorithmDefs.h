@@ -757,4 +757,9 @@ public:
     static std::string description();
 };
 
+class RedundantConstraintsOverOffsetConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
