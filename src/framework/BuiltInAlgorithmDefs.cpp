@@ -369,5 +369,9 @@ std::string RedundantConstraintsOverOffsetConstraintRemovalAlgoDef::description(
 {
     return "RedundantConstraintsOverOffsetConstraintRemovalAlgo";
 }
+std::string RedundantConstraintsOverPatternConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverPatternConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -762,4 +762,9 @@ public:
     static std::string description();
 };
 
+class RedundantConstraintsOverPatternConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
