@@ -7,5 +7,6 @@
 #include "vemo/redundancy/RedundantConstraintsOverFixedProjectedRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverOffsetConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverPatternConstraintRemovalAlgo.h"
+#include "vemo/redundancy/RedundantConstraintsOverPolygonConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"
 #include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"

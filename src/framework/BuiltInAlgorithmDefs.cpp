@@ -373,5 +373,9 @@ std::string RedundantConstraintsOverPatternConstraintRemovalAlgoDef::description
 {
     return "RedundantConstraintsOverPatternConstraintRemovalAlgo";
 }
+std::string RedundantConstraintsOverPolygonConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverPolygonConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -767,4 +767,9 @@ public:
     static std::string description();
 };
 
+class RedundantConstraintsOverPolygonConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
