@@ -8,5 +8,6 @@
 #include "vemo/redundancy/RedundantConstraintsOverOffsetConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverPatternConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverPolygonConstraintRemovalAlgo.h"
+#include "vemo/redundancy/RedundantConstraintsOverSymmetryConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"
 #include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"

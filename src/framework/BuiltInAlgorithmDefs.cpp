@@ -377,5 +377,9 @@ std::string RedundantConstraintsOverPolygonConstraintRemovalAlgoDef::description
 {
     return "RedundantConstraintsOverPolygonConstraintRemovalAlgo";
 }
+std::string RedundantConstraintsOverSymmetryConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverSymmetryConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

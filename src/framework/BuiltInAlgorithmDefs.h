@@ -772,4 +772,9 @@ public:
     static std::string description();
 };
 
+class RedundantConstraintsOverSymmetryConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
