@@ -381,5 +381,9 @@ std::string RedundantConstraintsOverSymmetryConstraintRemovalAlgoDef::descriptio
 {
     return "RedundantConstraintsOverSymmetryConstraintRemovalAlgo";
 }
+std::string RedundantCoincidentConstraintsOverMidpointRemovalAlgoDef::description()
+{
+    return "RedundantCoincidentConstraintsOverMidpointRemovalAlgo";
+}
 
 }  // namespace Vemo

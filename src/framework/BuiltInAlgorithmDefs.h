@@ -777,4 +777,9 @@ public:
     static std::string description();
 };
 
+class RedundantCoincidentConstraintsOverMidpointRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
