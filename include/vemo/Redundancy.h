@@ -5,6 +5,7 @@
 #include "vemo/redundancy/RedundancyRemovalFrame.h"
 #include "vemo/redundancy/RedundantCoincidentConstraintsOverConcentricRemovalAlgo.h"
 #include "vemo/redundancy/RedundantCoincidentConstraintsOverMidpointRemovalAlgo.h"
+#include "vemo/redundancy/RedundantConstraintsColinearGroupRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverFixedProjectedRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverOffsetConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantConstraintsOverPatternConstraintRemovalAlgo.h"

@@ -385,5 +385,9 @@ std::string RedundantCoincidentConstraintsOverMidpointRemovalAlgoDef::descriptio
 {
     return "RedundantCoincidentConstraintsOverMidpointRemovalAlgo";
 }
+std::string RedundantConstraintsColinearGroupRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsColinearGroupRemovalAlgo";
+}
 
 }  // namespace Vemo

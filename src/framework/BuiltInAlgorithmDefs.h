@@ -782,4 +782,9 @@ public:
     static std::string description();
 };
 
+class RedundantConstraintsColinearGroupRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
