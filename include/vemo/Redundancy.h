@@ -13,3 +13,4 @@
 #include "vemo/redundancy/RedundantConstraintsOverSymmetryConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"
 #include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"
+#include "vemo/redundancy/RedundantEqualConstraintsInRectangleRemovalAlgo.h"

@@ -389,5 +389,9 @@ std::string RedundantConstraintsColinearGroupRemovalAlgoDef::description()
 {
     return "RedundantConstraintsColinearGroupRemovalAlgo";
 }
+std::string RedundantEqualConstraintsInRectangleRemovalAlgoDef::description()
+{
+    return "RedundantEqualConstraintsInRectangleRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -787,4 +787,9 @@ public:
     static std::string description();
 };
 
+class RedundantEqualConstraintsInRectangleRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
