@@ -14,3 +14,4 @@
 #include "vemo/redundancy/RedundantDimensionRemovalAlgorithm.h"
 #include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantEqualConstraintsInRectangleRemovalAlgo.h"
+#include "vemo/redundancy/RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo.h"

@@ -393,5 +393,9 @@ std::string RedundantEqualConstraintsInRectangleRemovalAlgoDef::description()
 {
     return "RedundantEqualConstraintsInRectangleRemovalAlgo";
 }
+std::string RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgoDef::description()
+{
+    return "RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -792,4 +792,9 @@ public:
     static std::string description();
 };
 
+class RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
