@@ -15,3 +15,4 @@
 #include "vemo/redundancy/RedundantDirectionConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantEqualConstraintsInRectangleRemovalAlgo.h"
 #include "vemo/redundancy/RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo.h"
+#include "vemo/redundancy/RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo.h"

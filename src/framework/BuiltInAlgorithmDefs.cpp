@@ -397,5 +397,9 @@ std::string RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgoDef::desc
 {
     return "RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo";
 }
+std::string RedundantGeometryCorrectionConcentricConstraintsRemovalAlgoDef::description()
+{
+    return "RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo";
+}
 
 }  // namespace Vemo

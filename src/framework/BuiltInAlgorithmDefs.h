@@ -797,4 +797,9 @@ public:
     static std::string description();
 };
 
+class RedundantGeometryCorrectionConcentricConstraintsRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
