@@ -16,3 +16,4 @@
 #include "vemo/redundancy/RedundantEqualConstraintsInRectangleRemovalAlgo.h"
 #include "vemo/redundancy/RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo.h"
 #include "vemo/redundancy/RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo.h"
+#include "vemo/redundancy/RedundantHorizontalAndVerticalConstraintRemovalAlgo.h"

@@ -401,5 +401,9 @@ std::string RedundantGeometryCorrectionConcentricConstraintsRemovalAlgoDef::desc
 {
     return "RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo";
 }
+std::string RedundantHorizontalAndVerticalConstraintRemovalAlgoDef::description()
+{
+    return "RedundantHorizontalAndVerticalConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -802,4 +802,9 @@ public:
     static std::string description();
 };
 
+class RedundantHorizontalAndVerticalConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
