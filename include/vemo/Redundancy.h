@@ -17,3 +17,4 @@
 #include "vemo/redundancy/RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo.h"
 #include "vemo/redundancy/RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo.h"
 #include "vemo/redundancy/RedundantHorizontalAndVerticalConstraintRemovalAlgo.h"
+#include "vemo/redundancy/RedundantLinearDimOverEqualConstraintRemovalAlgo.h"

@@ -405,5 +405,9 @@ std::string RedundantHorizontalAndVerticalConstraintRemovalAlgoDef::description(
 {
     return "RedundantHorizontalAndVerticalConstraintRemovalAlgo";
 }
+std::string RedundantLinearDimOverEqualConstraintRemovalAlgoDef::description()
+{
+    return "RedundantLinearDimOverEqualConstraintRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -807,4 +807,9 @@ public:
     static std::string description();
 };
 
+class RedundantLinearDimOverEqualConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
