@@ -18,3 +18,4 @@
 #include "vemo/redundancy/RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo.h"
 #include "vemo/redundancy/RedundantHorizontalAndVerticalConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantLinearDimOverEqualConstraintRemovalAlgo.h"
+#include "vemo/redundancy/RedundantParallelConstraintOverOffsetDimRemovalAlgo.h"

@@ -409,5 +409,9 @@ std::string RedundantLinearDimOverEqualConstraintRemovalAlgoDef::description()
 {
     return "RedundantLinearDimOverEqualConstraintRemovalAlgo";
 }
+std::string RedundantParallelConstraintOverOffsetDimRemovalAlgoDef::description()
+{
+    return "RedundantParallelConstraintOverOffsetDimRemovalAlgo";
+}
 
 }  // namespace Vemo

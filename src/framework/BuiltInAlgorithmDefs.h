@@ -812,4 +812,9 @@ public:
     static std::string description();
 };
 
+class RedundantParallelConstraintOverOffsetDimRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
