@@ -19,3 +19,4 @@
 #include "vemo/redundancy/RedundantHorizontalAndVerticalConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantLinearDimOverEqualConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantParallelConstraintOverOffsetDimRemovalAlgo.h"
+#include "vemo/redundancy/RedundantParallelConstraintsOverCoLinearRemovalAlgo.h"

@@ -413,5 +413,9 @@ std::string RedundantParallelConstraintOverOffsetDimRemovalAlgoDef::description(
 {
     return "RedundantParallelConstraintOverOffsetDimRemovalAlgo";
 }
+std::string RedundantParallelConstraintsOverCoLinearRemovalAlgoDef::description()
+{
+    return "RedundantParallelConstraintsOverCoLinearRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -817,4 +817,9 @@ public:
     static std::string description();
 };
 
+class RedundantParallelConstraintsOverCoLinearRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
