@@ -20,3 +20,4 @@
 #include "vemo/redundancy/RedundantLinearDimOverEqualConstraintRemovalAlgo.h"
 #include "vemo/redundancy/RedundantParallelConstraintOverOffsetDimRemovalAlgo.h"
 #include "vemo/redundancy/RedundantParallelConstraintsOverCoLinearRemovalAlgo.h"
+#include "vemo/redundancy/RedundantParallelConstraintsOverPerpendicularRemovalAlgo.h"

@@ -417,5 +417,9 @@ std::string RedundantParallelConstraintsOverCoLinearRemovalAlgoDef::description(
 {
     return "RedundantParallelConstraintsOverCoLinearRemovalAlgo";
 }
+std::string RedundantParallelConstraintsOverPerpendicularRemovalAlgoDef::description()
+{
+    return "RedundantParallelConstraintsOverPerpendicularRemovalAlgo";
+}
 
 }  // namespace Vemo

@@ -822,4 +822,9 @@ public:
     static std::string description();
 };
 
+class RedundantParallelConstraintsOverPerpendicularRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
