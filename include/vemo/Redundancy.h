@@ -21,3 +21,4 @@
 #include "vemo/redundancy/RedundantParallelConstraintOverOffsetDimRemovalAlgo.h"
 #include "vemo/redundancy/RedundantParallelConstraintsOverCoLinearRemovalAlgo.h"
 #include "vemo/redundancy/RedundantParallelConstraintsOverPerpendicularRemovalAlgo.h"
+#include "vemo/redundancy/ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgo.h"

@@ -421,5 +421,9 @@ std::string RedundantParallelConstraintsOverPerpendicularRemovalAlgoDef::descrip
 {
     return "RedundantParallelConstraintsOverPerpendicularRemovalAlgo";
 }
+std::string ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgoDef::description()
+{
+    return "ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgo";
+}
 
 }  // namespace Vemo

@@ -827,4 +827,9 @@ public:
     static std::string description();
 };
 
+class ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo
