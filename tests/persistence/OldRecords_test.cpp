@@ -482,6 +482,18 @@ TEST(OldDimensionRecords, EdgesOfAnotherKindFailTheCheck)
     }
 }
 
+// A stored pattern whose suppressed occurrences leave no instance is not valid (the validity test divides by
+// the instances left), and the check after loading rejects the state.
+TEST(OldConstraintRecords, PatternWithoutInstancesFailsTheCheck)
+{
+    const ProposalView v = makeProposalView();
+    auto engine = engineOn(v.view);
+    const std::string data =
+        replaced(oldState("rectangular_pattern_v1.xml"), "<uCount>2</uCount>", "<uCount>1</uCount>");
+    const Thrown thrown = thrownBy([&] { load(*engine, data, SerializeFormat::Xml); });
+    EXPECT_EQ(thrown.what, kInvalidData);
+}
+
 // The oldest host data goes through the host's converter when one is set.
 TEST(OldObjectRecords, OldestHostDataGoesThroughTheConverter)
 {
