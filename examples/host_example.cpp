@@ -23,6 +23,7 @@
 #include "vemo/vemo.h"
 
 #include "ExampleSupport.h"
+#include "PersistenceDemo.h"
 #include "ReadSummary.h"
 #include "SketchMode.h"
 
@@ -57,6 +58,7 @@ bool runSketch(const std::filesystem::path& sketchPath)
 {
     std::shared_ptr<View> view;
     std::unique_ptr<DimensionEngine> engine;
+    static bool restoredOne = false;
     return step("Read the sketch",
                 [&] {
                     JsonToViewConverter reader;
@@ -95,6 +97,12 @@ bool runSketch(const std::filesystem::path& sketchPath)
                     std::cout << "  the run " << (complete ? "completed" : "was interrupted") << "\n";
                     printRequirements(recipe);
                 }) &&
+           // The engine of the first sketch only is saved and restored, in each form.
+           (restoredOne || step("Save the engine and restore it",
+                                [&] {
+                                    restoredOne = true;
+                                    saveAndRestore(*engine);
+                                })) &&
            step("Propose dimensions by hand and read them back", [&] {
                const auto id = engine->createRecipe("By hand", true, false);
                DimensionRecipe& recipe = engine->recipe(id);
