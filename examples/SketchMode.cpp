@@ -1,5 +1,6 @@
-// The example host's sketch mode: the constraint generators, the host dimension generators and the
-// sketch modifiers registered through host definitions, and what they propose for one sketch.
+// The example host's sketch mode: the constraint generators, the host dimension generators, the sketch
+// modifiers and the redundancy removers registered through host definitions, and what they propose for one
+// sketch.
 #include "SketchMode.h"
 
 #include <cstdint>
@@ -11,10 +12,12 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "vemo/vemo.h"
 
 #include "ExampleSupport.h"
+#include "SketchRemovers.h"
 
 namespace Example {
 
@@ -232,7 +235,8 @@ const char* typeName(ConstraintType type)
     }
 }
 
-// The sketch's item ids of its points and curves.
+// The sketch's item ids of its points and curves, and of the recipe's copies of its constraints and
+// dimensions.
 class ItemNames {
 public:
     explicit ItemNames(const JsonToViewConverter& reader)
@@ -243,6 +247,19 @@ public:
         for (const auto& [id, curve] : reader.idToCurveMap()) {
             mNames[curve.get()] = id;
         }
+    }
+
+    void nameCopy(const std::shared_ptr<FungibleConstraint>& copy, const std::string& id)
+    {
+        mCopies[copy.get()] = id;
+        mHeld.push_back(copy);
+    }
+
+    // The item id of the sketch's constraint or dimension the proposal copies, or empty.
+    std::string copied(const FungibleConstraint& proposal) const
+    {
+        const auto found = mCopies.find(&proposal);
+        return found != mCopies.end() ? found->second : std::string();
     }
 
     std::string of(const std::shared_ptr<IViewGeometry>& geometry) const
@@ -256,6 +273,9 @@ public:
 
 private:
     std::map<const IViewGeometry*, std::string> mNames;
+    std::map<const FungibleConstraint*, std::string> mCopies;
+    // The copies named, kept alive so that no other proposal takes an address named here.
+    std::vector<std::shared_ptr<FungibleConstraint>> mHeld;
 };
 
 std::string describeConstraint(const FungibleConstraint& proposal, const ItemNames& names)
@@ -277,6 +297,10 @@ std::string describeConstraint(const FungibleConstraint& proposal, const ItemNam
     if (const auto* polygon = dynamic_cast<const PolygonConstraint*>(&proposal)) {
         text << " about " << names.of(polygon->center());
     }
+    const std::string copied = names.copied(proposal);
+    if (!copied.empty()) {
+        text << " (sketch's " << copied << ")";
+    }
     return text.str();
 }
 
@@ -296,6 +320,31 @@ void printConstraints(const DimensionRecipe& recipe, const ItemNames& names)
     }
 }
 
+// The sketch's own constraints and dimensions join the recipe first, a copy of each in document order, so
+// that the generators' equivalent proposals are absorbed by them and the removers see them.
+void addSketchConstraints(const View& view, const JsonToViewConverter& reader, DimensionRecipe& recipe,
+                          ItemNames& names)
+{
+    std::map<const FungibleConstraint*, std::string> ids;
+    for (const auto& [id, read] : reader.idToConstraintMap()) {
+        ids[read.get()] = id;
+    }
+    std::size_t added = 0;
+    for (const auto& read : view.constraints()) {
+        if (!read) {
+            continue;
+        }
+        const auto copy = read->clone();
+        if (!copy || !recipe.addDimension(copy, nullptr) || !copy->nonFungibleConstraint()) {
+            continue;  // beyond the recipe's limit, or absorbed by an equivalent copy before it
+        }
+        const auto id = ids.find(read.get());
+        names.nameCopy(copy, id != ids.end() ? id->second : std::string("?"));
+        ++added;
+    }
+    std::cout << "  " << added << " constraint(s) and dimension(s) of the sketch join the recipe\n";
+}
+
 }  // namespace
 
 int runSketchMode(const std::optional<std::filesystem::path>& sketchPath)
@@ -304,6 +353,7 @@ int runSketchMode(const std::optional<std::filesystem::path>& sketchPath)
     JsonToViewConverter reader;
     std::shared_ptr<View> view;
     std::unique_ptr<DimensionEngine> engine;
+    std::unique_ptr<ItemNames> names;
 
     const bool ok =
         step("Create the global interface and register the host algorithms",
@@ -313,6 +363,7 @@ int runSketchMode(const std::optional<std::filesystem::path>& sketchPath)
                  registerConstraintGenerators();
                  registerDimensionGenerators();
                  registerSketchModifiers();
+                 registerRedundancyRemovers();
              }) &&
         step("Read the sketch",
              [&] {
@@ -340,12 +391,20 @@ int runSketchMode(const std::optional<std::filesystem::path>& sketchPath)
                                << (groups ? groups->getColinearLinesGroup().size() : 0) << " colinear group(s)\n";
                  }
              }) &&
-        step("Propose the constraints and dimensions of a recipe", [&] {
-            DimensionRecipe& recipe = engine->recipe(engine->createRecipe("Constraints", false, false));
-            engine->setDatumData(recipe);
-            const bool complete = engine->executeForOneRecipe(recipe);
-            std::cout << "  the run " << (complete ? "completed" : "was interrupted") << "\n";
-            printConstraints(recipe, ItemNames(reader));
+        step("Propose the constraints and dimensions of a recipe",
+             [&] {
+                 DimensionRecipe& recipe = engine->recipe(engine->createRecipe("Constraints", false, false));
+                 engine->setDatumData(recipe);
+                 names = std::make_unique<ItemNames>(reader);
+                 addSketchConstraints(*view, reader, recipe, *names);
+                 clearRemoverChanges();
+                 const bool complete = engine->executeForOneRecipe(recipe);
+                 std::cout << "  the run " << (complete ? "completed" : "was interrupted") << "\n";
+                 printConstraints(recipe, *names);
+             }) &&
+        step("Show what the redundancy removers changed", [&] {
+            printRemoverChanges(
+                [&](const FungibleConstraint& proposal) { return describeConstraint(proposal, *names); });
         });
     return ok ? 0 : 1;
 }

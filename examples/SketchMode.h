@@ -1,8 +1,10 @@
-// The example host's sketch mode: registers the constraint generators, the host dimension generators and
-// the sketch modifiers through host definitions, reads a sketch (by default a sample plate written into
-// the program) and prints the constraints and dimensions a recipe proposes.
+// The example host's sketch mode: registers the constraint generators, the host dimension generators, the
+// sketch modifiers and the redundancy removers through host definitions, reads a sketch (by default a sample
+// plate written into the program), puts the sketch's own constraints and dimensions into a recipe, prints the
+// constraints and dimensions the recipe then holds and which of them the removers demoted, raised or merged.
 //
 //   vemo_example_host --sketch [sketch.json]
+//   vemo_example_host --sketch examples/sketches/slotted_plate.json   a sketch with constraints of its own
 #pragma once
 
 #include <filesystem>

@@ -5,7 +5,8 @@
 //
 //   vemo_example_host [sketch.json ...]
 //   vemo_example_host --sketch [sketch.json]   registers the host algorithms for sketches and prints what
-//                                               they propose for one sketch
+//                                               they propose for one sketch and what the redundancy
+//                                               removers demoted
 #include <algorithm>
 #include <cstdint>
 #include <exception>
