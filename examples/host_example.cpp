@@ -3,7 +3,8 @@
 // each requirement's preferred proposal with the generator that made it, proposes a few dimensions by hand
 // in a second recipe, and prints what the engine reports at each step.
 //
-//   vemo_example_host [sketch.json ...]
+//   vemo_example_host [sketch.json ...]      without a sketch: every sample sketch, then the sketch mode
+//                                               on slotted_plate.json
 //   vemo_example_host --sketch [sketch.json]   registers the host algorithms for sketches and prints what
 //                                               they propose for one sketch and what the redundancy
 //                                               removers demoted
@@ -158,6 +159,15 @@ int main(int argc, char** argv)
         }
         std::cout << "\n#### " << sketch.filename().string() << "\n";
         ok = runSketch(sketch) && ok;
+    }
+    if (argc == 1 && host) {
+        // Last, the furthest the engine goes: the sketch mode registers the host algorithms (constraint
+        // generators, sketch generators and modifiers, redundancy removers) and runs a sample sketch that
+        // holds constraints of its own. It brings its own global interface, so this one goes first.
+        host.reset();
+        const auto sketch = std::filesystem::path(VEMO_EXAMPLES_DIR) / "sketches" / "slotted_plate.json";
+        std::cout << "\n#### sketch mode: " << sketch.filename().string() << "\n";
+        ok = runSketchMode(sketch) == 0 && ok;
     }
     return ok ? 0 : 1;
 }
