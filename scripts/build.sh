@@ -7,7 +7,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 4)"
 PACKAGES=(cmake ninja-build g++ ccache libboost-dev libboost-serialization-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
 
 install_missing_packages() {
   local missing=()
@@ -52,6 +52,13 @@ run_tests() {
     -DVEMO_SANITIZE=address,undefined -DVEMO_WERROR=ON -DVEMO_BUILD_BENCHMARKS=OFF
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # A locale with a decimal comma, compiled into the build tree (no root needed), so that the test of
+  # settings text under such a locale runs instead of being skipped.
+  mkdir -p "$ROOT/build/locale"
+  localedef -i de_DE -f UTF-8 "$ROOT/build/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
+  if [[ -d "$ROOT/build/locale/de_DE.UTF-8" ]]; then
+    export LOCPATH="$ROOT/build/locale"
+  fi
   ctest --test-dir "$ROOT/build/asan" --output-on-failure --parallel "$JOBS"
 
   # Interrupting a run from another thread, under ThreadSanitizer.
