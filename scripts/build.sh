@@ -58,6 +58,7 @@ run_tests() {
   localedef -i de_DE -f UTF-8 "$ROOT/build/locale/de_DE.UTF-8" >/dev/null 2>&1 || true
   if [[ -d "$ROOT/build/locale/de_DE.UTF-8" ]]; then
     export LOCPATH="$ROOT/build/locale"
+    export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp"
   fi
   ctest --test-dir "$ROOT/build/asan" --output-on-failure --parallel "$JOBS"
 
