@@ -63,6 +63,18 @@ inline std::string printed(const Grouped& groups)
     return text;
 }
 
+// The definition runs on the JSON drawing with the settings (executed, returned true) and proposes the
+// expected requirements.
+inline void expectProposedOnJson(IAutoDimensionAlgorithmDef& def, const char* json,
+                                 const std::shared_ptr<IAlgoSettings>& settings, const Grouped& expected)
+{
+    RecipeHarness harness = RecipeHarness::fromJson(json);
+    const auto result = harness.run(def, settings);
+    EXPECT_TRUE(result.executed);
+    EXPECT_TRUE(result.returned);
+    EXPECT_EQ(grouped(harness), expected) << printed(grouped(harness));
+}
+
 // The view data of the harness's base view.
 inline AutoDimensionViewData& baseViewData(RecipeHarness& harness)
 {
