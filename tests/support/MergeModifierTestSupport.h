@@ -1,6 +1,6 @@
 // Small helpers of the merge and priority modifier tests: dimensions between the points of a sketch read
-// from JSON, footprints from bit numbers, the recipe's requirements as lines, and a modifier built from
-// its public constructor on a harness's chain.
+// from JSON, footprints from bit numbers, the identity of a host-registered modifier, the recipe's requirements as
+// lines, and a modifier built from its public constructor on a harness's chain.
 #pragma once
 
 #include <cstddef>
@@ -11,12 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/BitSet.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/framework/AlgorithmType.h"
 
 #include "support/GeneratorTestSupport.h"
 #include "support/RecipeHarness.h"
@@ -32,6 +35,20 @@ inline BitSet<2> bits(std::initializer_list<std::size_t> numbers)
         footPrint.set(n);
     }
     return footPrint;
+}
+
+// The identity of a host-registered modifier of a fixed number: its kAlgoNum, its footprint static (made once,
+// holding only the number's bit), and the name, number and type of its host definition Def.
+template <class Algorithm, class Def>
+void expectIdentity(std::uint32_t number, const std::string& name, AlgorithmType type)
+{
+    EXPECT_EQ(Algorithm::kAlgoNum, number);
+    EXPECT_EQ(&Algorithm::footPrint(), &Algorithm::footPrint());
+    EXPECT_EQ(Algorithm::footPrint(), bits({number}));
+    Def def;
+    EXPECT_EQ(def.name(), name);
+    EXPECT_EQ(def.getAlgoNum(), number);
+    EXPECT_EQ(def.type(), type);
 }
 
 // A linear dimension between the document's points of the two item ids.
