@@ -20,6 +20,7 @@
 
 #include "support/DrawingFixtures.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SlantedDrawingFixtures.h"
 #include "support/SlantedTestSupport.h"
 
@@ -31,26 +32,9 @@ using SlantedTest::Requirements;
 // ---------------------------------------------------------------------------------------------
 // Settings.
 
-std::string keyLine(const std::string& key, const std::string& value, bool last = false)
-{
-    return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
-}
-
-std::string textWithOwnKey(const std::string& enabled, const std::string& priority, const std::string& linear,
-                           const std::string& angular, const std::string& key, const std::string& value)
-{
-    return "{\n" + keyLine("Enabled", enabled) + keyLine("PriorityValue", priority) +
-           keyLine("LinearTolerance", linear) + keyLine("AngularTolerance", angular) + keyLine(key, value, true) +
-           "\t\t\t\t\t}\n";
-}
-
-void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priority, double linear, double angular)
-{
-    EXPECT_EQ(settings.isEnabled(), enabled);
-    EXPECT_EQ(settings.priorityValue(), priority);
-    EXPECT_EQ(settings.linearTolerance(), linear);
-    EXPECT_EQ(settings.angularTolerance(), angular);
-}
+using settings_text::expectBase;
+using settings_text::keyLine;
+using settings_text::textWithOwnKey;
 
 TEST(AlignedDimGenAlgoDefSettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {

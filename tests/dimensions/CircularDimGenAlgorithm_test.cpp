@@ -22,10 +22,10 @@
 #include "vemo/krge/KrGeLineSeg3d.h"
 
 #include "GeneratorTestSupport.h"
-#include "SettingsTextExpectations.h"
 #include "support/DrawingFixtures.h"
 #include "support/HostViewStubs.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {

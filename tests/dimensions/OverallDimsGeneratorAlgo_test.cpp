@@ -16,8 +16,8 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 #include "GeneratorTestSupport.h"
-#include "SettingsTextExpectations.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {

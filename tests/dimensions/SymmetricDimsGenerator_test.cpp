@@ -17,8 +17,8 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 #include "GeneratorTestSupport.h"
-#include "SettingsTextExpectations.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 
 namespace Vemo {
 namespace {
