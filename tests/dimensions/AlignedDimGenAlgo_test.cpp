@@ -84,21 +84,9 @@ TEST(AlignedDimGenAlgoDefSettingsTest, BadValuesThrowAndKeepTheField)
         {"9223372036854775808", true, "stoll argument out of range"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        auto settings = std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5);
-        const std::string before = settings->serialize();
-        try {
-            settings->deserialize("{\n" + keyLine("PriorityValue", "77") +
-                                  keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", c.value) + "}\n");
-            ADD_FAILURE() << "no exception";
-        } catch (const std::out_of_range& e) {
-            EXPECT_TRUE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_FALSE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_EQ(settings->serialize(), before);
+        settings_text::expectRefused({c.value, std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
+                                      keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", c.value), c.outOfRange,
+                                      c.message});
     }
 }
 

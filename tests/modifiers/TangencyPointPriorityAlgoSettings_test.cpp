@@ -97,20 +97,8 @@ TEST(TangencyPointPriorityAlgoSettingsTest, BadValuesThrowAndKeepTheField)
         {"out of range", "99999999999999999999999", true, "stoull argument out of range"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto settings = std::make_shared<TangencyPointPriorityAlgoSettings>(1, true);
-        const std::string before = settings->serialize();
-        try {
-            settings->deserialize("{\n" + keyLine("PriorityValue", "77") + keyLine("MoveToYelloZone", c.value) + "}\n");
-            ADD_FAILURE() << "no exception";
-        } catch (const std::out_of_range& e) {
-            EXPECT_TRUE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_FALSE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_EQ(settings->serialize(), before);
+        settings_text::expectRefused({c.name, std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
+                                      keyLine("MoveToYelloZone", c.value), c.outOfRange, c.message});
     }
 }
 
