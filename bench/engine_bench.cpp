@@ -11,20 +11,13 @@
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/SketchView.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 using namespace Vemo;
 
-class BenchHost : public GlobalInterface {
-public:
-    void hostOperation() override {}
-};
-
-// The one global interface of the program.
-void ensureHost()
-{
-    static BenchHost host;
-}
+using BenchSupport::ensureHost;
 
 // n points on a square grid of unit spacing, listed in a scrambled order; every fourth position is
 // listed twice, so that some dimension points hold two view points.

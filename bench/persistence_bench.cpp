@@ -18,54 +18,24 @@
 #include "vemo/persistence/EngineDeserializer.h"
 #include "vemo/persistence/EngineSerializer.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 using namespace Vemo;
 
-class BenchHost : public GlobalInterface {
-public:
-    void hostOperation() override {}
-};
-
-void ensureHost()
-{
-    static BenchHost host;
-}
-
-std::uint64_t nextId(const View& view)
-{
-    return view.points().size() + view.edges().size();
-}
-
-std::shared_ptr<ViewPoint> addPoint(const std::shared_ptr<View>& view, double x, double y)
-{
-    return View::makePoint(view, KrGePoint3d(x, y, 0.0), nextId(*view));
-}
+using BenchSupport::ensureHost;
 
 // A square outline, and holes of radius 1 on a square grid inside it, each with its centre point, linked
 // the way the JSON sketch reader links them.
 std::shared_ptr<View> plateWithHoles(double size, int holes)
 {
     auto view = std::make_shared<View>();
-    const std::shared_ptr<ViewPoint> corners[] = {addPoint(view, 0, 0), addPoint(view, size, 0),
-                                                  addPoint(view, size, size), addPoint(view, 0, size)};
-    for (int i = 0; i < 4; ++i) {
-        const auto& start = corners[i];
-        const auto& end = corners[(i + 1) % 4];
-        auto line =
-            View::makeLine(view, std::make_unique<KrGeLineSeg3d>(start->position(), end->position()), nextId(*view));
-        line->setEndPoints(start, end);
-        start->linkCurve(line);
-        end->linkCurve(line);
-    }
+    BenchSupport::addPolyline(view, {{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}});
     const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(holes))));
     const double pitch = size / (perRow + 1);
     for (int i = 0; i < holes; ++i) {
-        const auto centre = addPoint(view, pitch * (1 + i % perRow), pitch * (1 + i / perRow));
-        auto circle = View::makeCircArc(
-            view, std::make_unique<KrGeCircArc3d>(centre->position(), KrGeVector3d::kZAxis, 1.0), nextId(*view));
-        circle->setCenterPoint(centre);
-        centre->linkCurve(circle);
+        BenchSupport::addCircle(view, pitch * (1 + i % perRow), pitch * (1 + i / perRow), 1.0);
     }
     return view;
 }

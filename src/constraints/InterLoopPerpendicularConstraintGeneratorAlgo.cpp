@@ -1,37 +1,15 @@
 // The inter-loop perpendicular constraint generator over every view of the chain.
 #include "vemo/constraints/InterLoopPerpendicularConstraintGeneratorAlgo.h"
 
-#include <memory>
 #include <utility>
 
-#include "vemo/constraints/ConstraintGeneratorSupportInternal.h"
+#include "vemo/constraints/InterLoopLineConstraintsInternal.h"
 #include "vemo/engine/model/TwoCurveConstraints.h"
-#include "vemo/engine/utils/LoopUtils.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/krge/KrGeTol.h"
 
 namespace Vemo {
-
-namespace {
-
-// Hands the view to the shared loop-pair routine with the perpendicular test under the tolerance and the
-// maker of the constraint (first curve from the earlier loop).
-void addPerpendicularConstraintsBetweenLoops(AutoDimensionViewDataDimGeneratorContext& element,
-                                             const KrGeTol& tolerance, std::int64_t priority)
-{
-    const auto related = [&tolerance](const KrGeLineSeg3d* first, const KrGeLineSeg3d* second) {
-        return first->isPerpendicularTo(*second, tolerance);
-    };
-    const auto make = [](std::shared_ptr<IViewCurve> a,
-                         std::shared_ptr<IViewCurve> b) -> std::shared_ptr<FungibleConstraint> {
-        return std::make_shared<PerpendicularConstraint>(std::move(a), std::move(b));
-    };
-    addConstraintsBetweenLoopLines(element, related, make, ConstraintGeneratorSupport::clampedToInt(priority),
-                                   InterLoopPerpendicularConstraintGeneratorAlgo::footPrint());
-}
-
-}  // namespace
 
 InterLoopPerpendicularConstraintGeneratorAlgo::InterLoopPerpendicularConstraintGeneratorAlgo(Context context)
     : IConstraintGeneratorAlgorithm(std::move(context))
@@ -47,17 +25,11 @@ const BitSet<2>& InterLoopPerpendicularConstraintGeneratorAlgo::footPrint()
 
 bool InterLoopPerpendicularConstraintGeneratorAlgo::execute()
 {
-    if (mContext.viewContexts.empty()) {
-        return false;
-    }
-    const KrGeTol tolerance = ConstraintGeneratorSupport::toleranceOf(algoSettings());
-    const std::int64_t priority = ConstraintGeneratorSupport::priorityOf(algoSettings());
-    for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {
-        if (ConstraintGeneratorSupport::isUsable(element)) {
-            addPerpendicularConstraintsBetweenLoops(element, tolerance, priority);
-        }
-    }
-    return true;
+    const auto related = [](const KrGeLineSeg3d& first, const KrGeLineSeg3d& second, const KrGeTol& tolerance) {
+        return first.isPerpendicularTo(second, tolerance);
+    };
+    return ConstraintGeneratorSupport::addConstraintsBetweenLoopsOfEachView<PerpendicularConstraint>(
+        mContext.viewContexts, algoSettings(), related, footPrint());
 }
 
 }  // namespace Vemo

@@ -2,8 +2,12 @@
 #include "vemo/dimensions/OffsetDimGenAlgo.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
+#include "vemo/dimensions/GeneratorRunInternal.h"
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/utils/DimensionCreationUtils.h"
@@ -16,6 +20,8 @@ namespace {
 
 // The equal-point value of the generator tolerance.
 constexpr double kPointTolerance = 1e-10;
+// The priority of a run without settings.
+constexpr std::int64_t kDefaultPriority = 1;
 
 const KrGeLinearEnt3d* linearGeometryOf(const std::shared_ptr<IViewLine>& line)
 {
@@ -58,6 +64,28 @@ OffsetDimGenAlgo::~OffsetDimGenAlgo() = default;
 KrGeTol OffsetDimGenAlgo::generatorTolerance() const
 {
     return KrGeTol(kPointTolerance, mParallelTolerance);
+}
+
+void OffsetDimGenAlgo::addOffsetDimensionWhenAxialIs(bool axial, const std::shared_ptr<IViewLine>& reference,
+                                                     const std::shared_ptr<IViewLine>& other,
+                                                     AutoDimensionViewDataDimGeneratorContext& element,
+                                                     const BitSet<2>& footPrint)
+{
+    const KrGeLinearEnt3d* geometry = linearGeometryOf(reference);
+    if (geometry == nullptr) {
+        return;
+    }
+    const KrGeTol tol = generatorTolerance();
+    const KrGeVector3d direction = geometry->direction();
+    const bool runsAxial =
+        direction.isParallelTo(KrGeVector3d::kXAxis, tol) || direction.isParallelTo(KrGeVector3d::kYAxis, tol);
+    if (runsAxial != axial) {
+        return;
+    }
+    auto dimension = std::make_shared<OffsetDimension>(reference, other);
+    dimension->setFootPrint(footPrint);
+    dimension->setPriority(GeneratorRun::priorityOf(*this, kDefaultPriority));
+    element.recipe->addDimension(dimension, nullptr);
 }
 
 bool OffsetDimGenAlgo::execute()

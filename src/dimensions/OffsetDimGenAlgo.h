@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "vemo/engine/model/BitSet.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/krge/KrGeTol.h"
 
@@ -42,6 +43,13 @@ protected:
     virtual void createOffsetDimension(const std::shared_ptr<IViewLine>& reference,
                                        const std::shared_ptr<IViewLine>& other,
                                        AutoDimensionViewDataDimGeneratorContext& element) = 0;
+
+    // Proposes the offset dimension from the reference line to the other line, with the footprint and the
+    // settings' priority (1 without settings), when the reference line has straight geometry and runs
+    // horizontal or vertical exactly when `axial` asks for it.
+    void addOffsetDimensionWhenAxialIs(bool axial, const std::shared_ptr<IViewLine>& reference,
+                                       const std::shared_ptr<IViewLine>& other,
+                                       AutoDimensionViewDataDimGeneratorContext& element, const BitSet<2>& footPrint);
 
     // The largest angle between two directions that count as parallel.
     double mParallelTolerance = 1e-4;

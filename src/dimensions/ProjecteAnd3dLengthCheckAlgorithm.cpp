@@ -10,6 +10,7 @@
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/utils/FinderUtils.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
@@ -38,36 +39,23 @@ ProjecteAnd3dLengthCheckAlgorithm::~ProjecteAnd3dLengthCheckAlgorithm() = defaul
 
 bool ProjecteAnd3dLengthCheckAlgorithm::execute()
 {
-    if (mContext.recipe == nullptr) {
-        return true;
-    }
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension) {
-                continue;
-            }
-            const auto dimension = std::dynamic_pointer_cast<LinearDimension>(proposal);
-            if (!dimension) {
-                continue;
-            }
-            const KrGeVector3d direction = dimension->direction();
+    forEachProposalOfType<LinearDimension>(
+        mContext.recipe, ConstraintType::LinearDimension,
+        [](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+            const KrGeVector3d direction = dimension.direction();
             const bool horizontal = direction.isParallelTo(KrGeVector3d::kXAxis, KrGeContext::gTol);
             const bool vertical = direction.isParallelTo(KrGeVector3d::kYAxis, KrGeContext::gTol);
             if (!horizontal && !vertical) {
-                continue;
+                return;
             }
-            const auto edge = getEdgeSharedByThePoints(NonFungibleDimensionPoint::get(dimension->startPoint()),
-                                                       NonFungibleDimensionPoint::get(dimension->endPoint()));
+            const auto edge = getEdgeSharedByThePoints(NonFungibleDimensionPoint::get(dimension.startPoint()),
+                                                       NonFungibleDimensionPoint::get(dimension.endPoint()));
             if (!edge || lengthsAgree(horizontal, edge)) {
-                continue;
+                return;
             }
             proposal->setZone(DimensionZone::Red);
             proposal->setFootPrint(ProjecteAnd3dLengthCheckAlgorithmDef::footPrint());
-        }
-    }
+        });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "vemo/dimensions/AxisGroupDimsInternal.h"
 #include "vemo/dimensions/GeneratorRunInternal.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -128,37 +129,8 @@ void ViewDatumToLoopDatumDimGenAlgo::createAxisConstraintsAndDimensions(
     const std::shared_ptr<NonFungibleDimensionPoint>& viewDatum, bool chain, std::int64_t priority,
     std::int64_t constraintPriority, const KrGeTol& tol)
 {
-    const LinearDimension::Direction direction = axis == 0 ? LinearDimension::Horizontal : LinearDimension::Vertical;
-    for (auto group = groups.begin(); group != groups.end(); ++group) {
-        const auto& members = group->second;
-        // Points of one x group lie on a vertical line, points of one y group on a horizontal one.
-        for (std::size_t i = 0; i + 1 < members.size(); ++i) {
-            for (const auto& a : members[i]->fungiblePoints()) {
-                for (const auto& b : members[i + 1]->fungiblePoints()) {
-                    createHorizontalVerticalConstraint(a, b, axis == 1, footPrint(), constraintPriority, element, tol);
-                }
-            }
-        }
-
-        std::vector<std::shared_ptr<NonFungibleDimensionPoint>> targets;
-        if (chain) {
-            const auto next = std::next(group);
-            if (next != groups.end()) {
-                targets = next->second;
-            }
-        } else {
-            targets.push_back(viewDatum);
-        }
-        for (const auto& source : members) {
-            for (const auto& target : targets) {
-                for (const auto& a : source->fungiblePoints()) {
-                    for (const auto& b : target->fungiblePoints()) {
-                        createLinearDimension(direction, a, b, footPrint(), priority, element, tol);
-                    }
-                }
-            }
-        }
-    }
+    AxisGroupDims::createAxisConstraintsAndDimensions(element, groups, axis, viewDatum, chain, priority,
+                                                      constraintPriority, tol, footPrint());
 }
 
 }  // namespace Vemo

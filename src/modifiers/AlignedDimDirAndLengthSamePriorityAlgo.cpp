@@ -16,6 +16,7 @@
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeLine3d.h"
 #include "vemo/krge/KrGeVector3d.h"
+#include "vemo/modifiers/LinearDimensionEndsInternal.h"
 
 namespace Vemo {
 
@@ -24,12 +25,7 @@ namespace {
 // Lengths within this distance are equal.
 constexpr double kLengthTolerance = 1e-6;
 
-bool isInclined(const LinearDimension& dimension)
-{
-    const KrGeVector3d direction = dimension.direction();
-    return !direction.isParallelTo(KrGeVector3d::kXAxis, KrGeContext::gTol) &&
-           !direction.isParallelTo(KrGeVector3d::kYAxis, KrGeContext::gTol);
-}
+using LinearDimensionEnds::isInclined;
 
 // The dimension matches the key: the same length and direction, all four dimension points present, and
 // the perpendiculars through the dimension's start and end each hold an end of the key.

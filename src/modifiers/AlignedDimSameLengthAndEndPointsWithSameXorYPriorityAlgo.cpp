@@ -16,6 +16,7 @@
 #include "vemo/engine/utils/ModifierUtils.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeVector3d.h"
+#include "vemo/modifiers/LinearDimensionEndsInternal.h"
 
 namespace Vemo {
 
@@ -24,12 +25,7 @@ namespace {
 // Lengths within this distance are equal.
 constexpr double kLengthTolerance = 1e-6;
 
-bool isInclined(const LinearDimension& dimension)
-{
-    const KrGeVector3d direction = dimension.direction();
-    return !direction.isParallelTo(KrGeVector3d::kXAxis, KrGeContext::gTol) &&
-           !direction.isParallelTo(KrGeVector3d::kYAxis, KrGeContext::gTol);
-}
+using LinearDimensionEnds::isInclined;
 
 bool hasBothDimensionPoints(const LinearDimension& dimension)
 {

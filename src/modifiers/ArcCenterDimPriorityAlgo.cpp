@@ -8,6 +8,7 @@
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/krge/KrGePoint3d.h"
@@ -105,22 +106,15 @@ bool ArcCenterDimPriorityAlgo::execute()
         return false;
     };
 
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension || !proposal->isValid()) {
-                continue;
-            }
-            const auto* dimension = dynamic_cast<const LinearDimension*>(proposal.get());
-            if (dimension != nullptr &&
-                (endsAtFilletCentre(dimension->startPoint()) || endsAtFilletCentre(dimension->endPoint()))) {
+    forEachProposalOfType<LinearDimension>(
+        mContext.recipe, ConstraintType::LinearDimension,
+        [&endsAtFilletCentre](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+            if (proposal->isValid() &&
+                (endsAtFilletCentre(dimension.startPoint()) || endsAtFilletCentre(dimension.endPoint()))) {
                 proposal->setFootPrint(footPrint());
                 proposal->setZone(DimensionZone::Red);
             }
-        }
-    }
+        });
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/modifiers/ProposalsOfViewInternal.h"
 
 namespace Vemo {
 
@@ -44,15 +45,7 @@ bool ChamferOffsetDimPriorityDecreasingAlgo::execute()
 std::vector<std::shared_ptr<OffsetDimension>> ChamferOffsetDimPriorityDecreasingAlgo::getOffsetDimensionsForView(
     AutoDimensionViewDataDimPriorityModifierContext& element) const
 {
-    std::vector<std::shared_ptr<OffsetDimension>> result;
-    for (const auto& proposal : getFungibleConstraintsForView(mContext, element.viewData->view())) {
-        if (proposal->type() == ConstraintType::OffsetDimension) {
-            if (auto offset = std::dynamic_pointer_cast<OffsetDimension>(proposal)) {
-                result.push_back(std::move(offset));
-            }
-        }
-    }
-    return result;
+    return proposalsOfTypeForView<OffsetDimension>(mContext, element.viewData->view(), ConstraintType::OffsetDimension);
 }
 
 void ChamferOffsetDimPriorityDecreasingAlgo::executeForView(AutoDimensionViewDataDimPriorityModifierContext& element)

@@ -8,6 +8,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 
@@ -53,26 +54,21 @@ bool DimensionPriorityModifierByStrategyAlgo::execute()
     const std::uint16_t strategy = mContext.recipe->settings().strategy;
     // Only the bits of registered generators say who made a proposal; modifier bits are masked away.
     const BitSet<2>& generatorMask = AutoDimensionAlgoManager::getManager().getDimGeneratorFootprint();
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
+    forEachProposal(mContext.recipe, [strategy, &generatorMask](const std::shared_ptr<FungibleConstraint>& proposal) {
+        if (proposal->type() != ConstraintType::LinearDimension) {
+            return;
         }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension) {
-                continue;
-            }
-            const BitSet<2> generators = proposal->footPrintValue() & generatorMask;
-            const bool chainMade = isChainMade(generators);
-            const bool baselineMade = isBaselineMade(generators);
-            const bool toRed = strategy == kKeepChain      ? baselineMade
-                               : strategy == kKeepBaseline ? chainMade
-                                                           : chainMade || baselineMade;
-            if (toRed) {
-                proposal->setZone(DimensionZone::Red);
-            }
-            proposal->setFootPrint(DimensionPriorityModifierByStrategyAlgoDef::footPrint());
+        const BitSet<2> generators = proposal->footPrintValue() & generatorMask;
+        const bool chainMade = isChainMade(generators);
+        const bool baselineMade = isBaselineMade(generators);
+        const bool toRed = strategy == kKeepChain      ? baselineMade
+                           : strategy == kKeepBaseline ? chainMade
+                                                       : chainMade || baselineMade;
+        if (toRed) {
+            proposal->setZone(DimensionZone::Red);
         }
-    }
+        proposal->setFootPrint(DimensionPriorityModifierByStrategyAlgoDef::footPrint());
+    });
     return true;
 }
 

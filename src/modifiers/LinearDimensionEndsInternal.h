@@ -1,5 +1,5 @@
 // Tests of a linear dimension's two ends that several modifiers share: whether they lie level across the
-// measuring direction, and whether the dimension measures along X or Y.
+// measuring direction, and whether the dimension measures along X or Y or is inclined.
 #pragma once
 
 #include <cmath>
@@ -21,6 +21,12 @@ inline bool isAlongXOrY(const LinearDimension& dimension)
     const KrGeVector3d direction = dimension.direction();
     return direction.isParallelTo(KrGeVector3d::kXAxis, KrGeContext::gTol) ||
            direction.isParallelTo(KrGeVector3d::kYAxis, KrGeContext::gTol);
+}
+
+// The dimension measures along neither the X axis nor the Y axis.
+inline bool isInclined(const LinearDimension& dimension)
+{
+    return !isAlongXOrY(dimension);
 }
 
 // The projected positions of the two dimension points are offset across the measuring direction: a

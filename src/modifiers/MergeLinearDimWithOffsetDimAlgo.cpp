@@ -16,6 +16,7 @@
 #include "vemo/krge/KrGeCurve3d.h"
 #include "vemo/krge/KrGeLinearEnt3d.h"
 #include "vemo/krge/KrGeTol.h"
+#include "vemo/modifiers/ProposalsOfViewInternal.h"
 
 namespace Vemo {
 
@@ -51,15 +52,7 @@ bool MergeLinearDimWithOffsetDimAlgo::execute()
 std::vector<std::shared_ptr<OffsetDimension>> MergeLinearDimWithOffsetDimAlgo::getOffsetDimensionsForView(
     AutoDimensionViewDataDimPriorityModifierContext& element) const
 {
-    std::vector<std::shared_ptr<OffsetDimension>> result;
-    for (const auto& proposal : getFungibleConstraintsForView(mContext, element.viewData->view())) {
-        if (proposal->type() == ConstraintType::OffsetDimension) {
-            if (auto offset = std::dynamic_pointer_cast<OffsetDimension>(proposal)) {
-                result.push_back(std::move(offset));
-            }
-        }
-    }
-    return result;
+    return proposalsOfTypeForView<OffsetDimension>(mContext, element.viewData->view(), ConstraintType::OffsetDimension);
 }
 
 std::vector<std::vector<std::shared_ptr<IViewGeometry>>>

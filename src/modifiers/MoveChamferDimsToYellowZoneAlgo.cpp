@@ -6,6 +6,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 
 namespace Vemo {
@@ -18,20 +19,12 @@ MoveChamferDimsToYellowZoneAlgo::~MoveChamferDimsToYellowZoneAlgo() = default;
 
 bool MoveChamferDimsToYellowZoneAlgo::execute()
 {
-    if (mContext.recipe == nullptr) {
-        return true;
-    }
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
+    forEachProposal(mContext.recipe, [](const std::shared_ptr<FungibleConstraint>& proposal) {
+        if (proposal->hasFootPrintOf(ChamferDimGenAlgoDef::footPrint())) {
+            proposal->setZone(DimensionZone::Yellow);
+            proposal->setFootPrint(MoveChamferDimsToYellowZoneAlgoDef::footPrint());
         }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (proposal && proposal->hasFootPrintOf(ChamferDimGenAlgoDef::footPrint())) {
-                proposal->setZone(DimensionZone::Yellow);
-                proposal->setFootPrint(MoveChamferDimsToYellowZoneAlgoDef::footPrint());
-            }
-        }
-    }
+    });
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/PointConstraints.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
@@ -64,38 +65,27 @@ bool MoveConstructionLineDimsToYellowZoneAlgo::isDanglingConstructionLinePoint(
 
 bool MoveConstructionLineDimsToYellowZoneAlgo::execute()
 {
-    if (mContext.recipe == nullptr) {
-        return true;
-    }
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal) {
-                continue;
+    forEachProposal(mContext.recipe, [this](const std::shared_ptr<FungibleConstraint>& proposal) {
+        std::vector<std::shared_ptr<IViewPoint>> ends;
+        if (proposal->type() == ConstraintType::LinearDimension) {
+            if (const auto* linear = dynamic_cast<const LinearDimension*>(proposal.get())) {
+                ends = {linear->startPoint(), linear->endPoint()};
             }
-            std::vector<std::shared_ptr<IViewPoint>> ends;
-            if (proposal->type() == ConstraintType::LinearDimension) {
-                if (const auto* linear = dynamic_cast<const LinearDimension*>(proposal.get())) {
-                    ends = {linear->startPoint(), linear->endPoint()};
-                }
-            } else if (proposal->type() == ConstraintType::OffsetDimension) {
-                const auto* offset = dynamic_cast<const OffsetDimension*>(proposal.get());
-                if (offset != nullptr) {
-                    if (auto point = IViewPoint::cast(offset->geometry())) {
-                        ends = {std::move(point)};
-                    }
+        } else if (proposal->type() == ConstraintType::OffsetDimension) {
+            const auto* offset = dynamic_cast<const OffsetDimension*>(proposal.get());
+            if (offset != nullptr) {
+                if (auto point = IViewPoint::cast(offset->geometry())) {
+                    ends = {std::move(point)};
                 }
             }
-            const bool dangling = std::any_of(ends.begin(), ends.end(),
-                                              [this](const auto& end) { return isDanglingConstructionLinePoint(end); });
-            if (dangling) {
-                proposal->setZone(DimensionZone::Yellow);
-                proposal->setFootPrint(footPrint());
-            }
         }
-    }
+        const bool dangling = std::any_of(ends.begin(), ends.end(),
+                                          [this](const auto& end) { return isDanglingConstructionLinePoint(end); });
+        if (dangling) {
+            proposal->setZone(DimensionZone::Yellow);
+            proposal->setFootPrint(footPrint());
+        }
+    });
     return true;
 }
 

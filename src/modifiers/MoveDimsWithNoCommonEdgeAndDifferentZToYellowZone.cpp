@@ -12,6 +12,7 @@
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/utils/FinderUtils.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/modifiers/LinearDimensionEndsInternal.h"
@@ -69,30 +70,20 @@ MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone::~MoveDimsWithNoCommonEdgeAndD
 
 bool MoveDimsWithNoCommonEdgeAndDifferentZToYellowZone::execute()
 {
-    if (mContext.recipe == nullptr) {
-        return true;
-    }
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension) {
-                continue;
+    forEachProposalOfType<LinearDimension>(
+        mContext.recipe, ConstraintType::LinearDimension,
+        [](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+            if (!LinearDimensionEnds::isAlongXOrY(dimension)) {
+                return;
             }
-            const auto* dimension = dynamic_cast<const LinearDimension*>(proposal.get());
-            if (dimension == nullptr || !LinearDimensionEnds::isAlongXOrY(*dimension)) {
-                continue;
-            }
-            if (getEdgeSharedByThePoints(dimension->nonFungStartPoint(), dimension->nonFungEndPoint()) ||
-                proposal->hasFootPrintOf(OverallDimsGeneratorAlgoDef::footPrint()) || !depthsDiffer(*dimension) ||
+            if (getEdgeSharedByThePoints(dimension.nonFungStartPoint(), dimension.nonFungEndPoint()) ||
+                proposal->hasFootPrintOf(OverallDimsGeneratorAlgoDef::footPrint()) || !depthsDiffer(dimension) ||
                 proposal->hasFootPrintOf(InterLoopDimGeneratorDef::footPrint())) {
-                continue;
+                return;
             }
             proposal->setZone(DimensionZone::Yellow);
             proposal->setFootPrint(MoveDimsWithNoCommonEdgeAndDifferentZToYellowZoneDef::footPrint());
-        }
-    }
+        });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/krge/KrGePoint3d.h"
@@ -50,22 +51,15 @@ bool OriginToDatumPriorityAlgo::execute()
         return true;
     }
     const std::int64_t decrease = algoSettings() ? algoSettings()->priorityValue() : kTurnOnPriority;
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension || !proposal->isValid()) {
-                continue;
-            }
-            const auto* dimension = dynamic_cast<const LinearDimension*>(proposal.get());
-            if (dimension != nullptr &&
-                (isFreeOriginPoint(dimension->startPoint()) || isFreeOriginPoint(dimension->endPoint()))) {
+    forEachProposalOfType<LinearDimension>(
+        mContext.recipe, ConstraintType::LinearDimension,
+        [decrease](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+            if (proposal->isValid() &&
+                (isFreeOriginPoint(dimension.startPoint()) || isFreeOriginPoint(dimension.endPoint()))) {
                 proposal->setFootPrint(footPrint());
                 proposal->decreasePriority(decrease);
             }
-        }
-    }
+        });
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeLinearEnt3d.h"
 #include "vemo/krge/KrGeTol.h"
+#include "vemo/modifiers/ProposalsOfViewInternal.h"
 
 namespace Vemo {
 
@@ -76,15 +77,7 @@ std::vector<std::shared_ptr<LinearDimension>> OverallOffsetDimPriorityIncreasing
 std::vector<std::shared_ptr<OffsetDimension>> OverallOffsetDimPriorityIncreasingAlgo::getOffsetDimensionsForView(
     AutoDimensionViewDataDimPriorityModifierContext& element) const
 {
-    std::vector<std::shared_ptr<OffsetDimension>> result;
-    for (const auto& proposal : getFungibleConstraintsForView(mContext, element.viewData->view())) {
-        if (proposal->type() == ConstraintType::OffsetDimension) {
-            if (auto offset = std::dynamic_pointer_cast<OffsetDimension>(proposal)) {
-                result.push_back(std::move(offset));
-            }
-        }
-    }
-    return result;
+    return proposalsOfTypeForView<OffsetDimension>(mContext, element.viewData->view(), ConstraintType::OffsetDimension);
 }
 
 bool OverallOffsetDimPriorityIncreasingAlgo::isOffsetDimensionOnOverallDimension(const LinearDimension& overall,

@@ -21,6 +21,7 @@
 #include "vemo/krge/KrGeTol.h"
 #include "vemo/krge/KrGeVector3d.h"
 #include "vemo/modifiers/LinearDimensionEndsInternal.h"
+#include "vemo/modifiers/ProposalsOfViewInternal.h"
 
 namespace Vemo {
 
@@ -75,15 +76,8 @@ bool RelativelySmallDimWithDifferentXorYAlgo::execute()
         if (element.viewData == nullptr || !element.viewData->view()) {
             continue;
         }
-        std::vector<std::shared_ptr<LinearDimension>> dimensions;
-        for (const auto& proposal : getFungibleConstraintsForView(mContext, element.viewData->view())) {
-            if (proposal->type() != ConstraintType::LinearDimension) {
-                continue;
-            }
-            if (auto dimension = std::dynamic_pointer_cast<LinearDimension>(proposal)) {
-                dimensions.push_back(std::move(dimension));
-            }
-        }
+        const std::vector<std::shared_ptr<LinearDimension>> dimensions = proposalsOfTypeForView<LinearDimension>(
+            mContext, element.viewData->view(), ConstraintType::LinearDimension);
 
         double longest = 0.0;
         for (const auto& dimension : dimensions) {

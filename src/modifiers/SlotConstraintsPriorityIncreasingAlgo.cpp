@@ -17,6 +17,7 @@
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
+#include "vemo/modifiers/ProposalsOfViewInternal.h"
 #include "vemo/modifiers/SlotPattern.h"
 
 namespace Vemo {
@@ -119,14 +120,8 @@ void SlotConstraintsPriorityIncreasingAlgo::executeForView(AutoDimensionViewData
             break;
         case VemoCanonicalShapeType::OverallLinearSlot:
             if (!linearDimensions) {
-                linearDimensions.emplace();
-                for (const auto& proposal : getFungibleConstraintsForView(mContext, element.viewData->view())) {
-                    if (proposal->type() == ConstraintType::LinearDimension) {
-                        if (auto dimension = std::dynamic_pointer_cast<LinearDimension>(proposal)) {
-                            linearDimensions->push_back(std::move(dimension));
-                        }
-                    }
-                }
+                linearDimensions = proposalsOfTypeForView<LinearDimension>(mContext, element.viewData->view(),
+                                                                           ConstraintType::LinearDimension);
             }
             processOverallSlot(loop, *linearDimensions, index);
             break;

@@ -13,6 +13,7 @@
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
@@ -116,27 +117,17 @@ bool ThreeEdgesIntersectionDimPriorityAlgo::execute()
             const auto found = point ? corners.find(point.get()) : corners.end();
             return found != corners.end() ? found->second : nullptr;
         };
-        for (const auto& requirement : mContext.recipe->getDimensions()) {
-            if (!requirement) {
-                continue;
-            }
-            for (const auto& proposal : requirement->fungibleConstraints()) {
-                if (!proposal || proposal->type() != ConstraintType::LinearDimension) {
-                    continue;
-                }
-                const auto* dimension = dynamic_cast<const LinearDimension*>(proposal.get());
-                if (dimension == nullptr) {
-                    continue;
-                }
-                const KrGeVector3d* endAxis = cornerOf(dimension->nonFungEndPoint());
-                const KrGeVector3d* axis = endAxis != nullptr ? endAxis : cornerOf(dimension->nonFungStartPoint());
+        forEachProposalOfType<LinearDimension>(
+            mContext.recipe, ConstraintType::LinearDimension,
+            [&cornerOf, amount](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+                const KrGeVector3d* endAxis = cornerOf(dimension.nonFungEndPoint());
+                const KrGeVector3d* axis = endAxis != nullptr ? endAxis : cornerOf(dimension.nonFungStartPoint());
                 // Equality, not parallelism: a dimension measuring along the negative axis does not count.
-                if (axis != nullptr && dimension->direction().isEqualTo(*axis, KrGeContext::gTol)) {
+                if (axis != nullptr && dimension.direction().isEqualTo(*axis, KrGeContext::gTol)) {
                     proposal->decreasePriority(amount);
                     proposal->setFootPrint(ThreeEdgesIntersectionDimPriorityAlgoDef::footPrint());
                 }
-            }
-        }
+            });
     }
     return true;
 }

@@ -21,25 +21,15 @@ bool RedundantParallelConstraintsOverCoLinearRemovalAlgo::execute()
 {
     const std::int64_t priorityValue = removerPriorityValue(*this);
     return RemoverSupport::runRecipePassPerView(mContext, [priorityValue](auto& element, DimensionRecipe& recipe) {
-        if (element.viewData == nullptr || !element.viewData->view()) {
-            return;
-        }
         const GeomToConstraintsMap& index = recipe.geomToConstraintsMap();
-        for (const auto& edge : element.viewData->view()->edges()) {
-            if (!edge || edge->type() != GeometryType::Line) {
-                continue;
-            }
-            RemoverSupport::ProposalList collinears;
-            for (const auto& proposal : index.getConstraints(edge)) {
-                if (proposal->type() == ConstraintType::CollinearConstraint) {
-                    collinears.push_back(proposal);
+        RemoverSupport::forEachLineEdgeWithConstraintsOfType(
+            element, index, ConstraintType::CollinearConstraint,
+            [&index, priorityValue](const auto&, const RemoverSupport::ProposalList& collinears) {
+                for (const auto& collinear : collinears) {
+                    RemoverSupport::lowerFirstParallel(index.getCommonConstraints(collinear->getGeometries()),
+                                                       priorityValue, footPrint());
                 }
-            }
-            for (const auto& collinear : collinears) {
-                RemoverSupport::lowerFirstParallel(index.getCommonConstraints(collinear->getGeometries()),
-                                                   priorityValue, footPrint());
-            }
-        }
+            });
     });
 }
 

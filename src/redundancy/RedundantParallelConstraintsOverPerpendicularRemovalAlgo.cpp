@@ -23,36 +23,26 @@ bool RedundantParallelConstraintsOverPerpendicularRemovalAlgo::execute()
 {
     const std::int64_t priorityValue = removerPriorityValue(*this);
     return RemoverSupport::runRecipePassPerView(mContext, [priorityValue](auto& element, DimensionRecipe& recipe) {
-        if (element.viewData == nullptr || !element.viewData->view()) {
-            return;
-        }
         const GeomToConstraintsMap& index = recipe.geomToConstraintsMap();
-        for (const auto& edge : element.viewData->view()->edges()) {
-            if (!edge || edge->type() != GeometryType::Line) {
-                continue;
-            }
-            RemoverSupport::ProposalList perpendiculars;
-            for (const auto& proposal : index.getConstraints(edge)) {
-                if (proposal->type() == ConstraintType::PerpendicularConstraint) {
-                    perpendiculars.push_back(proposal);
+        RemoverSupport::forEachLineEdgeWithConstraintsOfType(
+            element, index, ConstraintType::PerpendicularConstraint,
+            [&index, priorityValue](const auto& edge, const RemoverSupport::ProposalList& perpendiculars) {
+                if (perpendiculars.size() != 2) {
+                    return;
                 }
-            }
-            if (perpendiculars.size() != 2) {
-                continue;
-            }
-            std::vector<std::shared_ptr<IViewGeometry>> partners;
-            for (const auto& perpendicular : perpendiculars) {
-                const auto* twoCurves = dynamic_cast<const TwoCurveConstraint*>(perpendicular.get());
-                if (twoCurves == nullptr) {
-                    break;
+                std::vector<std::shared_ptr<IViewGeometry>> partners;
+                for (const auto& perpendicular : perpendiculars) {
+                    const auto* twoCurves = dynamic_cast<const TwoCurveConstraint*>(perpendicular.get());
+                    if (twoCurves == nullptr) {
+                        break;
+                    }
+                    partners.push_back(twoCurves->edge1() == edge ? twoCurves->edge2() : twoCurves->edge1());
                 }
-                partners.push_back(twoCurves->edge1() == edge ? twoCurves->edge2() : twoCurves->edge1());
-            }
-            if (partners.size() != 2 || !partners[0] || !partners[1]) {
-                continue;
-            }
-            RemoverSupport::lowerFirstParallel(index.getCommonConstraints(partners), priorityValue, footPrint());
-        }
+                if (partners.size() != 2 || !partners[0] || !partners[1]) {
+                    return;
+                }
+                RemoverSupport::lowerFirstParallel(index.getCommonConstraints(partners), priorityValue, footPrint());
+            });
     });
 }
 

@@ -1,6 +1,7 @@
 // Small pieces the redundancy removers share: the alternatives of the recipe of some kinds in recipe order,
 // the other end of a curve, geometry that is the same object or lies at the same dimension point, and the
-// fixed tolerance with which removers compare positions and tangents.
+// fixed tolerance with which removers compare positions and tangents, and the constraints of one kind on each
+// line edge of a view.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/GeomToConstraintsMap.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgorithmFamilies.h"
 #include "vemo/krge/KrGeTol.h"
@@ -112,6 +115,30 @@ bool runRecipePassPerView(AutoDimensionViewChainInfoContext<Element>& context, P
             pass(element, *context.recipe);
         }
     });
+}
+
+// Calls visit(edge, proposals) for every line edge of the element's view, in the view's order, with the
+// proposals of the given type that the index attaches to the edge, in the index's order (possibly none). An
+// element without view data or without a view gives no call; null edges are passed over.
+template <class Element, class Visit>
+void forEachLineEdgeWithConstraintsOfType(const Element& element, const GeomToConstraintsMap& index,
+                                          ConstraintType type, Visit&& visit)
+{
+    if (element.viewData == nullptr || !element.viewData->view()) {
+        return;
+    }
+    for (const auto& edge : element.viewData->view()->edges()) {
+        if (!edge || edge->type() != GeometryType::Line) {
+            continue;
+        }
+        ProposalList ofType;
+        for (const auto& proposal : index.getConstraints(edge)) {
+            if (proposal->type() == type) {
+                ofType.push_back(proposal);
+            }
+        }
+        visit(edge, ofType);
+    }
 }
 
 // Lowers the first parallel constraint of the list by the amount and stamps the footprint on it; only that

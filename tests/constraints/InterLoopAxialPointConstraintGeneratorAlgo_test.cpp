@@ -29,19 +29,6 @@ using ::testing::UnorderedElementsAreArray;
 using InterLoopAxialPointDef =
     HostAlgorithmDef<InterLoopAxialPointConstraintGeneratorAlgo, InterLoopAxialPointConstraintGeneratorAlgoSettings>;
 
-const char* const kTwoRectangles = R"({
-  "points": {"P1": {"x": 0, "y": 0}, "P2": {"x": 10, "y": 0}, "P3": {"x": 10, "y": 5}, "P4": {"x": 0, "y": 5},
-             "R1": {"x": 20, "y": 0}, "R2": {"x": 30, "y": 0}, "R3": {"x": 30, "y": 5}, "R4": {"x": 20, "y": 5}},
-  "curves": {"L1": {"type": "SketchLine", "start_point": "P1", "end_point": "P2"},
-             "L2": {"type": "SketchLine", "start_point": "P2", "end_point": "P3"},
-             "L3": {"type": "SketchLine", "start_point": "P3", "end_point": "P4"},
-             "L4": {"type": "SketchLine", "start_point": "P4", "end_point": "P1"},
-             "M1": {"type": "SketchLine", "start_point": "R1", "end_point": "R2"},
-             "M2": {"type": "SketchLine", "start_point": "R2", "end_point": "R3"},
-             "M3": {"type": "SketchLine", "start_point": "R3", "end_point": "R4"},
-             "M4": {"type": "SketchLine", "start_point": "R4", "end_point": "R1"}}
-})";
-
 // A rectangle and, beside it, a circle whose centre lies at the height of the rectangle's bottom edge.
 const char* const kRectangleAndCircle = R"({
   "points": {"P1": {"x": 0, "y": 0}, "P2": {"x": 10, "y": 0}, "P3": {"x": 10, "y": 5}, "P4": {"x": 0, "y": 5},

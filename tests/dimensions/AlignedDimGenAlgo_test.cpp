@@ -20,6 +20,7 @@
 
 #include "support/DrawingFixtures.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SlantedDrawingFixtures.h"
 #include "support/SlantedTestSupport.h"
 
@@ -31,26 +32,9 @@ using SlantedTest::Requirements;
 // ---------------------------------------------------------------------------------------------
 // Settings.
 
-std::string keyLine(const std::string& key, const std::string& value, bool last = false)
-{
-    return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
-}
-
-std::string textWithOwnKey(const std::string& enabled, const std::string& priority, const std::string& linear,
-                           const std::string& angular, const std::string& key, const std::string& value)
-{
-    return "{\n" + keyLine("Enabled", enabled) + keyLine("PriorityValue", priority) +
-           keyLine("LinearTolerance", linear) + keyLine("AngularTolerance", angular) + keyLine(key, value, true) +
-           "\t\t\t\t\t}\n";
-}
-
-void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priority, double linear, double angular)
-{
-    EXPECT_EQ(settings.isEnabled(), enabled);
-    EXPECT_EQ(settings.priorityValue(), priority);
-    EXPECT_EQ(settings.linearTolerance(), linear);
-    EXPECT_EQ(settings.angularTolerance(), angular);
-}
+using settings_text::expectBase;
+using settings_text::keyLine;
+using settings_text::textWithOwnKey;
 
 TEST(AlignedDimGenAlgoDefSettingsTest, ConstructorsGiveTheOwnDefaultsAndValues)
 {
@@ -100,21 +84,9 @@ TEST(AlignedDimGenAlgoDefSettingsTest, BadValuesThrowAndKeepTheField)
         {"9223372036854775808", true, "stoll argument out of range"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        auto settings = std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5);
-        const std::string before = settings->serialize();
-        try {
-            settings->deserialize("{\n" + keyLine("PriorityValue", "77") +
-                                  keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", c.value) + "}\n");
-            ADD_FAILURE() << "no exception";
-        } catch (const std::out_of_range& e) {
-            EXPECT_TRUE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_FALSE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_EQ(settings->serialize(), before);
+        settings_text::expectRefused({c.value, std::make_shared<AlignedDimGenAlgoDefSettings>(1, 5),
+                                      keyLine("PriorityChangeFactorForOffsetDimOverLinearDim", c.value), c.outOfRange,
+                                      c.message});
     }
 }
 

@@ -29,6 +29,7 @@
 
 #include "support/DrawingFixtures.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SlantedDrawingFixtures.h"
 #include "support/SlantedTestSupport.h"
 
@@ -71,10 +72,7 @@ Requirements sketchDimensions(RecipeHarness& harness, ChamferDimensionStrategy s
 // ---------------------------------------------------------------------------------------------
 // Settings and identity.
 
-std::string keyLine(const std::string& key, const std::string& value, bool last = false)
-{
-    return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
-}
+using settings_text::keyLine;
 
 void expectSettings(const ChamferDimGenAlgoSettings& settings, bool enabled, std::int64_t priority,
                     std::int64_t offsetPriority, unsigned strategy, bool mergeEqual)

@@ -22,10 +22,10 @@
 #include "vemo/krge/KrGeLineSeg3d.h"
 
 #include "GeneratorTestSupport.h"
-#include "SettingsTextExpectations.h"
 #include "support/DrawingFixtures.h"
 #include "support/HostViewStubs.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -100,11 +100,7 @@ TEST(CircularDimGenAlgorithmTest, ProposesADimensionPerCircleAndArc)
     CircularDimGenAlgorithmDef def;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecipeHarness harness = RecipeHarness::fromJson(c.json);
-        const auto result = harness.run(def, registeredDefault());
-        EXPECT_TRUE(result.executed);
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(grouped(harness), c.expected) << printed(grouped(harness));
+        generator_test::expectProposedOnJson(def, c.json, registeredDefault(), c.expected);
     }
 }
 

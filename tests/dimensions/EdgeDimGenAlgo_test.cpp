@@ -120,11 +120,7 @@ TEST(EdgeDimGenAlgoTest, DimensionsTheHorizontalAndVerticalLinesOfTheLoops)
     EdgeDimGenAlgoDef def;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecipeHarness harness = RecipeHarness::fromJson(c.json);
-        const auto result = harness.run(def, registeredDefault());
-        EXPECT_TRUE(result.executed);
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(grouped(harness), c.expected) << printed(grouped(harness));
+        generator_test::expectProposedOnJson(def, c.json, registeredDefault(), c.expected);
     }
 }
 

@@ -63,6 +63,31 @@ inline std::string printed(const Grouped& groups)
     return text;
 }
 
+// The definition runs on the JSON drawing with the settings (executed, returned true) and proposes the
+// expected requirements.
+inline void expectProposedOnJson(IAutoDimensionAlgorithmDef& def, const char* json,
+                                 const std::shared_ptr<IAlgoSettings>& settings, const Grouped& expected)
+{
+    RecipeHarness harness = RecipeHarness::fromJson(json);
+    const auto result = harness.run(def, settings);
+    EXPECT_TRUE(result.executed);
+    EXPECT_TRUE(result.returned);
+    EXPECT_EQ(grouped(harness), expected) << printed(grouped(harness));
+}
+
+// A square of side 10 about (70, 10) turned by 30 degrees: S1 .. S4, lines SL1 .. SL4, each from S<i> to
+// S<i+1>.
+inline const char* const kTurnedSquare = R"({
+  "points": {"S1": {"x": 68.16987298107781, "y": 3.169872981077806},
+             "S2": {"x": 76.83012701892219, "y": 8.169872981077806},
+             "S3": {"x": 71.83012701892219, "y": 16.830127018922195},
+             "S4": {"x": 63.16987298107781, "y": 11.830127018922195}},
+  "curves": {"SL1": {"type": "SketchLine", "start_point": "S1", "end_point": "S2"},
+             "SL2": {"type": "SketchLine", "start_point": "S2", "end_point": "S3"},
+             "SL3": {"type": "SketchLine", "start_point": "S3", "end_point": "S4"},
+             "SL4": {"type": "SketchLine", "start_point": "S4", "end_point": "S1"}}
+})";
+
 // The view data of the harness's base view.
 inline AutoDimensionViewData& baseViewData(RecipeHarness& harness)
 {

@@ -17,6 +17,7 @@
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/HostAlgorithmDef.h"
 
+#include "GeneratorTestSupport.h"
 #include "support/DrawingFixtures.h"
 #include "support/GeneratorChecks.h"
 #include "support/RecipeHarness.h"
@@ -46,16 +47,7 @@ const char* const kSquareBesideRectangle = R"({
 
 // The square of kSquareBesideRectangle alone, and with a second square of the same turn about (100, 10)
 // (T1 .. T4, lines TL1 .. TL4), whose lines are all parallel or perpendicular to the first square's.
-const char* const kSquare = R"({
-  "points": {"S1": {"x": 68.16987298107781, "y": 3.169872981077806},
-             "S2": {"x": 76.83012701892219, "y": 8.169872981077806},
-             "S3": {"x": 71.83012701892219, "y": 16.830127018922195},
-             "S4": {"x": 63.16987298107781, "y": 11.830127018922195}},
-  "curves": {"SL1": {"type": "SketchLine", "start_point": "S1", "end_point": "S2"},
-             "SL2": {"type": "SketchLine", "start_point": "S2", "end_point": "S3"},
-             "SL3": {"type": "SketchLine", "start_point": "S3", "end_point": "S4"},
-             "SL4": {"type": "SketchLine", "start_point": "S4", "end_point": "S1"}}
-})";
+const char* const kSquare = generator_test::kTurnedSquare;
 const char* const kTwoSquares = R"({
   "points": {"S1": {"x": 68.16987298107781, "y": 3.169872981077806},
              "S2": {"x": 76.83012701892219, "y": 8.169872981077806},

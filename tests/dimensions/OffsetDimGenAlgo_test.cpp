@@ -16,6 +16,7 @@
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/framework/HostAlgorithmDef.h"
 
+#include "GeneratorTestSupport.h"
 #include "support/DrawingFixtures.h"
 #include "support/GeneratorChecks.h"
 #include "support/RecipeHarness.h"
@@ -69,16 +70,7 @@ const char* const kNotched = R"({
 })";
 
 // The square of side 10 about (70, 10) turned by 30 degrees.
-const char* const kTurnedSquare = R"({
-  "points": {"S1": {"x": 68.16987298107781, "y": 3.169872981077806},
-             "S2": {"x": 76.83012701892219, "y": 8.169872981077806},
-             "S3": {"x": 71.83012701892219, "y": 16.830127018922195},
-             "S4": {"x": 63.16987298107781, "y": 11.830127018922195}},
-  "curves": {"SL1": {"type": "SketchLine", "start_point": "S1", "end_point": "S2"},
-             "SL2": {"type": "SketchLine", "start_point": "S2", "end_point": "S3"},
-             "SL3": {"type": "SketchLine", "start_point": "S3", "end_point": "S4"},
-             "SL4": {"type": "SketchLine", "start_point": "S4", "end_point": "S1"}}
-})";
+using generator_test::kTurnedSquare;
 
 // Two squares of side 10: A at the origin (bottom AB, right AR, top AT, left AL) and B at (20, 0) (BB, BR, BT,
 // BL). The bottoms are colinear, and so are the tops.

@@ -16,8 +16,8 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 #include "GeneratorTestSupport.h"
-#include "SettingsTextExpectations.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 #include "support/SketchFixtures.h"
 
 namespace Vemo {
@@ -93,11 +93,7 @@ TEST(OverallDimsGeneratorAlgoTest, DimensionsTheExtremeCoordinatesOfTheView)
     OverallDimsGeneratorAlgoDef def;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecipeHarness harness = RecipeHarness::fromJson(c.json);
-        const auto result = harness.run(def, registeredDefault());
-        EXPECT_TRUE(result.executed);
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(grouped(harness), c.expected) << printed(grouped(harness));
+        generator_test::expectProposedOnJson(def, c.json, registeredDefault(), c.expected);
     }
 }
 

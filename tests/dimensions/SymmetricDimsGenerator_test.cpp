@@ -17,8 +17,8 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 
 #include "GeneratorTestSupport.h"
-#include "SettingsTextExpectations.h"
 #include "support/RecipeHarness.h"
+#include "support/SettingsTextExpectations.h"
 
 namespace Vemo {
 namespace {
@@ -146,11 +146,7 @@ TEST(SymmetricDimsGeneratorTest, EachStrategyOnTheAnalysedSketches)
     SymmetricDimsGeneratorDef def;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecipeHarness harness = RecipeHarness::fromJson(c.json);
-        const auto result = harness.run(def, withStrategy(c.strategy));
-        EXPECT_TRUE(result.executed);
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(grouped(harness), c.expected) << printed(grouped(harness));
+        generator_test::expectProposedOnJson(def, c.json, withStrategy(c.strategy), c.expected);
     }
 }
 

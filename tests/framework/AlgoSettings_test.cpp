@@ -22,6 +22,8 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/SettingsText.h"
 
+#include "support/SettingsTextExpectations.h"
+
 namespace Vemo {
 namespace {
 
@@ -42,11 +44,7 @@ struct RecordingSettings : AlgoSettings<PlainDef> {
     std::vector<std::pair<std::string, std::string>> received;
 };
 
-// Appends one line of the settings text the way the text form defines it.
-std::string keyLine(const std::string& key, const std::string& value, bool last = false)
-{
-    return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
-}
+using settings_text::keyLine;
 
 std::string baseText(const std::string& enabled, const std::string& priority, const std::string& linear,
                      const std::string& angular)

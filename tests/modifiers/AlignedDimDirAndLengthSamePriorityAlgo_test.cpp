@@ -24,35 +24,12 @@ using merger_test::bits;
 using merger_test::lines;
 using merger_test::printed;
 
-// A square turned by 45 degrees: Q1 (0, 0), Q2 (10, 10), Q3 (0, 20), Q4 (-10, 10).
-const char* const kTurnedSquare = R"({
-  "points": {"Q1": {"x": 0, "y": 0}, "Q2": {"x": 10, "y": 10}, "Q3": {"x": 0, "y": 20}, "Q4": {"x": -10, "y": 10}},
-  "curves": {"L1": {"type": "SketchLine", "start_point": "Q1", "end_point": "Q2"},
-             "L2": {"type": "SketchLine", "start_point": "Q2", "end_point": "Q3"},
-             "L3": {"type": "SketchLine", "start_point": "Q3", "end_point": "Q4"},
-             "L4": {"type": "SketchLine", "start_point": "Q4", "end_point": "Q1"}}
-})";
+using merger_test::kTurnedSquare;
+using merger_test::seedLine;
+using Seed = merger_test::LinearSeed;
 
-// A parallelogram with inclined sides that do not meet at right angles: Q1 (0, 0), Q2 (20, 5), Q3 (30, 15),
-// Q4 (10, 10).
-const char* const kParallelogram = R"({
-  "points": {"Q1": {"x": 0, "y": 0}, "Q2": {"x": 20, "y": 5}, "Q3": {"x": 30, "y": 15}, "Q4": {"x": 10, "y": 10}},
-  "curves": {"L1": {"type": "SketchLine", "start_point": "Q1", "end_point": "Q2"},
-             "L2": {"type": "SketchLine", "start_point": "Q2", "end_point": "Q3"},
-             "L3": {"type": "SketchLine", "start_point": "Q3", "end_point": "Q4"},
-             "L4": {"type": "SketchLine", "start_point": "Q4", "end_point": "Q1"}}
-})";
-
-struct Seed {
-    const char* start;
-    const char* end;
-    LinearDimension::Direction direction;
-};
-
-std::string aligned(const char* start, const char* end, const char* bitsText)
-{
-    return std::string("LinearDimension [") + start + " " + end + "] p100 Green fp{" + bitsText + "}";
-}
+// A parallelogram with inclined sides that do not meet at right angles.
+const char* const kParallelogram = merger_test::kInclinedParallelogram;
 
 // The seeds as the aligned generator leaves them (bit 39, priority 100), each its own requirement; then
 // the merger's run.
@@ -60,10 +37,7 @@ RequirementLines mergedOn(const std::string& json, const std::vector<Seed>& seed
 {
     RecipeHarness harness = RecipeHarness::fromJson(json);
     EXPECT_EQ(harness.chainInfo().viewData.front().loops().size(), 1U);
-    for (const auto& seed : seeds) {
-        harness.seed(merger_test::linear(harness.document(), seed.start, seed.end, seed.direction),
-                     bits({AlignedDimGenAlgoDef::kAlgoNum}), 100);
-    }
+    merger_test::seedLinears(harness, seeds, bits({AlignedDimGenAlgoDef::kAlgoNum}), 100);
     AlignedDimDirAndLengthSamePriorityAlgoDef merger;
     const auto result = harness.run(merger);
     EXPECT_TRUE(result.executed);
@@ -84,19 +58,19 @@ TEST(AlignedDimDirAndLengthSamePriorityAlgoTest, MergesOppositeSidesOnCommonPerp
         {"turned square: both pairs of opposite sides",
          kTurnedSquare,
          {{"Q1", "Q2", D::Aligned}, {"Q2", "Q3", D::Aligned}, {"Q4", "Q3", D::Aligned}, {"Q1", "Q4", D::Aligned}},
-         {{aligned("Q1", "Q2", "39,40"), aligned("Q4", "Q3", "39,40")},
-          {aligned("Q2", "Q3", "39,40"), aligned("Q1", "Q4", "39,40")}}},
+         {{seedLine("Q1", "Q2", "39,40"), seedLine("Q4", "Q3", "39,40")},
+          {seedLine("Q2", "Q3", "39,40"), seedLine("Q1", "Q4", "39,40")}}},
         {"turned square: a side measured the other way round still matches",
          kTurnedSquare,
          {{"Q1", "Q2", D::Aligned}, {"Q3", "Q4", D::Aligned}},
-         {{aligned("Q1", "Q2", "39,40"), aligned("Q3", "Q4", "39,40")}}},
+         {{seedLine("Q1", "Q2", "39,40"), seedLine("Q3", "Q4", "39,40")}}},
         {"parallelogram: ends not on common perpendiculars",
          kParallelogram,
          {{"Q1", "Q2", D::Aligned}, {"Q4", "Q3", D::Aligned}, {"Q1", "Q4", D::Aligned}, {"Q2", "Q3", D::Aligned}},
-         {{aligned("Q1", "Q2", "39")},
-          {aligned("Q4", "Q3", "39")},
-          {aligned("Q1", "Q4", "39")},
-          {aligned("Q2", "Q3", "39")}}},
+         {{seedLine("Q1", "Q2", "39")},
+          {seedLine("Q4", "Q3", "39")},
+          {seedLine("Q1", "Q4", "39")},
+          {seedLine("Q2", "Q3", "39")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,34 +42,12 @@ const char* const kShiftedAlongY = R"({
              "L4": {"type": "SketchLine", "start_point": "Q4", "end_point": "Q1"}}
 })";
 
+using merger_test::kTurnedSquare;
+using merger_test::seedLine;
+using Seed = merger_test::LinearSeed;
+
 // A parallelogram whose equal sides are shifted diagonally: Q1 (0, 0), Q2 (20, 5), Q3 (30, 15), Q4 (10, 10).
-const char* const kShiftedDiagonally = R"({
-  "points": {"Q1": {"x": 0, "y": 0}, "Q2": {"x": 20, "y": 5}, "Q3": {"x": 30, "y": 15}, "Q4": {"x": 10, "y": 10}},
-  "curves": {"L1": {"type": "SketchLine", "start_point": "Q1", "end_point": "Q2"},
-             "L2": {"type": "SketchLine", "start_point": "Q2", "end_point": "Q3"},
-             "L3": {"type": "SketchLine", "start_point": "Q3", "end_point": "Q4"},
-             "L4": {"type": "SketchLine", "start_point": "Q4", "end_point": "Q1"}}
-})";
-
-// A rhombus turned by 45 degrees: every side has the same length, neighbours share an end.
-const char* const kTurnedSquare = R"({
-  "points": {"Q1": {"x": 0, "y": 0}, "Q2": {"x": 10, "y": 10}, "Q3": {"x": 0, "y": 20}, "Q4": {"x": -10, "y": 10}},
-  "curves": {"L1": {"type": "SketchLine", "start_point": "Q1", "end_point": "Q2"},
-             "L2": {"type": "SketchLine", "start_point": "Q2", "end_point": "Q3"},
-             "L3": {"type": "SketchLine", "start_point": "Q3", "end_point": "Q4"},
-             "L4": {"type": "SketchLine", "start_point": "Q4", "end_point": "Q1"}}
-})";
-
-struct Seed {
-    const char* start;
-    const char* end;
-    LinearDimension::Direction direction;
-};
-
-std::string aligned(const char* start, const char* end, const char* bitsText)
-{
-    return std::string("LinearDimension [") + start + " " + end + "] p100 Green fp{" + bitsText + "}";
-}
+const char* const kShiftedDiagonally = merger_test::kInclinedParallelogram;
 
 TEST(AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoTest, PairsEqualDimensionsShiftedAlongAnAxis)
 {
@@ -84,37 +62,34 @@ TEST(AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoTest, PairsEqualDim
         {"shifted along X",
          kShiftedAlongX,
          {{"Q1", "Q4", D::Aligned}, {"Q1", "Q2", D::Horizontal}, {"Q2", "Q3", D::Aligned}},
-         {{aligned("Q1", "Q4", "39,41"), aligned("Q2", "Q3", "39,41")}, {aligned("Q1", "Q2", "39")}}},
+         {{seedLine("Q1", "Q4", "39,41"), seedLine("Q2", "Q3", "39,41")}, {seedLine("Q1", "Q2", "39")}}},
         {"shifted along X, measured the other way round",
          kShiftedAlongX,
          {{"Q4", "Q1", D::Aligned}, {"Q2", "Q3", D::Aligned}},
-         {{aligned("Q4", "Q1", "39,41"), aligned("Q2", "Q3", "39,41")}}},
+         {{seedLine("Q4", "Q1", "39,41"), seedLine("Q2", "Q3", "39,41")}}},
         {"shifted along Y",
          kShiftedAlongY,
          {{"Q1", "Q2", D::Aligned}, {"Q4", "Q3", D::Aligned}},
-         {{aligned("Q1", "Q2", "39,41"), aligned("Q4", "Q3", "39,41")}}},
+         {{seedLine("Q1", "Q2", "39,41"), seedLine("Q4", "Q3", "39,41")}}},
         {"shifted diagonally",
          kShiftedDiagonally,
          {{"Q1", "Q2", D::Aligned}, {"Q4", "Q3", D::Aligned}, {"Q1", "Q4", D::Aligned}, {"Q2", "Q3", D::Aligned}},
-         {{aligned("Q1", "Q2", "39")},
-          {aligned("Q4", "Q3", "39")},
-          {aligned("Q1", "Q4", "39")},
-          {aligned("Q2", "Q3", "39")}}},
+         {{seedLine("Q1", "Q2", "39")},
+          {seedLine("Q4", "Q3", "39")},
+          {seedLine("Q1", "Q4", "39")},
+          {seedLine("Q2", "Q3", "39")}}},
         // Sharing an end counts as a shift: Q1-Q2 pairs with Q1-Q4, Q3-Q4 with Q1-Q4 (the pair of Q1-Q4
         // with Q1-Q2 is listed already); the second pair's first dimension takes the merged requirement.
         {"rhombus: neighbours sharing an end",
          kTurnedSquare,
          {{"Q1", "Q2", D::Aligned}, {"Q3", "Q4", D::Aligned}, {"Q1", "Q4", D::Aligned}},
-         {{aligned("Q3", "Q4", "39,41"), aligned("Q1", "Q2", "39,41"), aligned("Q1", "Q4", "39,41")}}},
+         {{seedLine("Q3", "Q4", "39,41"), seedLine("Q1", "Q2", "39,41"), seedLine("Q1", "Q4", "39,41")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecipeHarness harness = RecipeHarness::fromJson(c.json);
         ASSERT_EQ(harness.chainInfo().viewData.front().loops().size(), 1U);
-        for (const auto& seed : c.seeds) {
-            harness.seed(merger_test::linear(harness.document(), seed.start, seed.end, seed.direction),
-                         bits({AlignedDimGenAlgoDef::kAlgoNum}), 100);
-        }
+        merger_test::seedLinears(harness, c.seeds, bits({AlignedDimGenAlgoDef::kAlgoNum}), 100);
         AlignedDimSameLengthAndEndPointsWithSameXorYPriorityAlgoDef merger;
         const auto result = harness.run(merger);
         EXPECT_TRUE(result.executed);

@@ -50,14 +50,9 @@ std::shared_ptr<IAlgoSettings> weight(std::int64_t p)
 
 TEST(AngularDimensionPriorityModifierAlgoTest, NumberFootprintAndDefinition)
 {
-    EXPECT_EQ(AngularDimensionPriorityModifierAlgo::kAlgoNum, 117U);
-    EXPECT_EQ(&AngularDimensionPriorityModifierAlgo::footPrint(), &AngularDimensionPriorityModifierAlgo::footPrint());
-    EXPECT_EQ(AngularDimensionPriorityModifierAlgo::footPrint(), bits({117}));
+    merger_test::expectIdentity<AngularDimensionPriorityModifierAlgo, AngularPriorityDef>(
+        117, "AngularDimensionPriorityModifierAlgo", AlgorithmType::PriorityModifier);
     EXPECT_EQ(AngularDimensionPriorityModifierAlgo::footPrint().word(1), std::uint64_t{1} << 53);
-    AngularPriorityDef def;
-    EXPECT_EQ(def.name(), "AngularDimensionPriorityModifierAlgo");
-    EXPECT_EQ(def.getAlgoNum(), 117U);
-    EXPECT_EQ(def.type(), AlgorithmType::PriorityModifier);
 }
 
 TEST(AngularDimensionPriorityModifierAlgoTest, RaisesByTheLongerEdgeAgainstTheLongestLine)

@@ -51,13 +51,8 @@ const char* const kFilletWithRadiusLine = R"({
 
 TEST(ArcCenterDimPriorityAlgoTest, NumberFootprintAndDefinition)
 {
-    EXPECT_EQ(ArcCenterDimPriorityAlgo::kAlgoNum, 55U);
-    EXPECT_EQ(&ArcCenterDimPriorityAlgo::footPrint(), &ArcCenterDimPriorityAlgo::footPrint());
-    EXPECT_EQ(ArcCenterDimPriorityAlgo::footPrint(), bits({55}));
-    ArcCenterDef def;
-    EXPECT_EQ(def.name(), "ArcCenterDimPriorityAlgo");
-    EXPECT_EQ(def.getAlgoNum(), 55U);
-    EXPECT_EQ(def.type(), AlgorithmType::PriorityModifier);
+    merger_test::expectIdentity<ArcCenterDimPriorityAlgo, ArcCenterDef>(55, "ArcCenterDimPriorityAlgo",
+                                                                        AlgorithmType::PriorityModifier);
 }
 
 TEST(ArcCenterDimPriorityAlgoTest, DimensionsToAFilletCentreGoToTheRedZone)

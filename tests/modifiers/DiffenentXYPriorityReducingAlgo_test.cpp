@@ -85,9 +85,7 @@ TEST(DiffenentXYPriorityReducingAlgoTest, InterLoopAndInclinedDimensionsKeepThei
         std::shared_ptr<IViewPoint>(other.point("P1")), std::shared_ptr<IViewPoint>(other.point("P2")), D::Horizontal);
     harness.seed(detached, bits({1}), 100);
     runModifier(harness);
-    for (const auto& c : cases) {
-        EXPECT_EQ(harness.describe(c.dimension), c.expected);
-    }
+    ModifierTestSupport::expectDescribed(harness, cases);
     EXPECT_EQ(detached->priority(), 20);
 
     // Built from its public constructor: the amount without settings is the enabled default's 1.

@@ -44,14 +44,9 @@ const char* const kFactorKey = "ThresholdFactorForHighPriorityAngularDimEdgeLeng
 
 TEST(HighPriorityAngularDimIdentifierAlgoTest, NumberFootprintAndDefinition)
 {
-    EXPECT_EQ(HighPriorityAngularDimIdentifierAlgo::kAlgoNum, 118U);
-    EXPECT_EQ(&HighPriorityAngularDimIdentifierAlgo::footPrint(), &HighPriorityAngularDimIdentifierAlgo::footPrint());
-    EXPECT_EQ(HighPriorityAngularDimIdentifierAlgo::footPrint(), bits({118}));
+    merger_test::expectIdentity<HighPriorityAngularDimIdentifierAlgo, HighPriorityDef>(
+        118, "HighPriorityAngularDimIdentifierAlgo", AlgorithmType::PriorityModifier);
     EXPECT_EQ(HighPriorityAngularDimIdentifierAlgo::footPrint().word(1), std::uint64_t{1} << 54);
-    HighPriorityDef def;
-    EXPECT_EQ(def.name(), "HighPriorityAngularDimIdentifierAlgo");
-    EXPECT_EQ(def.getAlgoNum(), 118U);
-    EXPECT_EQ(def.type(), AlgorithmType::PriorityModifier);
 }
 
 TEST(HighPriorityAngularDimIdentifierAlgoTest, LongEdgesAgainstTheLongestLineGetTheSettingsPriority)

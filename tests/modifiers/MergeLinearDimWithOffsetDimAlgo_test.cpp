@@ -53,13 +53,8 @@ void dimension(RecipeHarness& h, const char* start, const char* end, D direction
 
 TEST(MergeLinearDimWithOffsetDimAlgoTest, NumberFootprintAndDefinition)
 {
-    EXPECT_EQ(MergeLinearDimWithOffsetDimAlgo::kAlgoNum, 94U);
-    EXPECT_EQ(&MergeLinearDimWithOffsetDimAlgo::footPrint(), &MergeLinearDimWithOffsetDimAlgo::footPrint());
-    EXPECT_EQ(MergeLinearDimWithOffsetDimAlgo::footPrint(), bits({94}));
-    MergeLinearDef def;
-    EXPECT_EQ(def.name(), "MergeLinearDimWithOffsetDimAlgo");
-    EXPECT_EQ(def.getAlgoNum(), 94U);
-    EXPECT_EQ(def.type(), AlgorithmType::PriorityModifier);
+    merger_test::expectIdentity<MergeLinearDimWithOffsetDimAlgo, MergeLinearDef>(94, "MergeLinearDimWithOffsetDimAlgo",
+                                                                                 AlgorithmType::PriorityModifier);
 }
 
 TEST(MergeLinearDimWithOffsetDimAlgoTest, LinearDimensionsAcrossTheOffsetsLineJoinItsRequirement)

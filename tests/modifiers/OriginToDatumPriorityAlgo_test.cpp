@@ -54,13 +54,8 @@ const char* const kCornerAtOrigin = R"({
 
 TEST(OriginToDatumPriorityAlgoTest, NumberFootprintAndDefinition)
 {
-    EXPECT_EQ(OriginToDatumPriorityAlgo::kAlgoNum, 54U);
-    EXPECT_EQ(&OriginToDatumPriorityAlgo::footPrint(), &OriginToDatumPriorityAlgo::footPrint());
-    EXPECT_EQ(OriginToDatumPriorityAlgo::footPrint(), bits({54}));
-    OriginToDatumDef def;
-    EXPECT_EQ(def.name(), "OriginToDatumPriorityAlgo");
-    EXPECT_EQ(def.getAlgoNum(), 54U);
-    EXPECT_EQ(def.type(), AlgorithmType::PriorityModifier);
+    merger_test::expectIdentity<OriginToDatumPriorityAlgo, OriginToDatumDef>(54, "OriginToDatumPriorityAlgo",
+                                                                             AlgorithmType::PriorityModifier);
 }
 
 TEST(OriginToDatumPriorityAlgoTest, LowersDimensionsToAFreePointAtTheOrigin)

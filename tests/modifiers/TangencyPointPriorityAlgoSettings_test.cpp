@@ -12,30 +12,14 @@
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/modifiers/TangencyPointPriorityAlgo.h"
 
+#include "support/SettingsTextExpectations.h"
+
 namespace Vemo {
 namespace {
 
-std::string keyLine(const std::string& key, const std::string& value, bool last = false)
-{
-    return "\t\t\t\t\t\t\"" + key + "\": \"" + value + "\"" + (last ? "" : ",") + "\n";
-}
-
-// The text of settings with the four base values and one own key.
-std::string textWithOwnKey(const std::string& enabled, const std::string& priority, const std::string& linear,
-                           const std::string& angular, const std::string& key, const std::string& value)
-{
-    return "{\n" + keyLine("Enabled", enabled) + keyLine("PriorityValue", priority) +
-           keyLine("LinearTolerance", linear) + keyLine("AngularTolerance", angular) + keyLine(key, value, true) +
-           "\t\t\t\t\t}\n";
-}
-
-void expectBase(const IAlgoSettings& settings, bool enabled, std::int64_t priority, double linear, double angular)
-{
-    EXPECT_EQ(settings.isEnabled(), enabled);
-    EXPECT_EQ(settings.priorityValue(), priority);
-    EXPECT_EQ(settings.linearTolerance(), linear);
-    EXPECT_EQ(settings.angularTolerance(), angular);
-}
+using settings_text::expectBase;
+using settings_text::keyLine;
+using settings_text::textWithOwnKey;
 
 TEST(TangencyPointPriorityAlgoSettingsTest, NameOfTheDefinition)
 {
@@ -113,20 +97,8 @@ TEST(TangencyPointPriorityAlgoSettingsTest, BadValuesThrowAndKeepTheField)
         {"out of range", "99999999999999999999999", true, "stoull argument out of range"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto settings = std::make_shared<TangencyPointPriorityAlgoSettings>(1, true);
-        const std::string before = settings->serialize();
-        try {
-            settings->deserialize("{\n" + keyLine("PriorityValue", "77") + keyLine("MoveToYelloZone", c.value) + "}\n");
-            ADD_FAILURE() << "no exception";
-        } catch (const std::out_of_range& e) {
-            EXPECT_TRUE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_FALSE(c.outOfRange);
-            EXPECT_STREQ(e.what(), c.message);
-        }
-        EXPECT_EQ(settings->serialize(), before);
+        settings_text::expectRefused({c.name, std::make_shared<TangencyPointPriorityAlgoSettings>(1, true),
+                                      keyLine("MoveToYelloZone", c.value), c.outOfRange, c.message});
     }
 }
 

@@ -242,13 +242,9 @@ TEST_F(TangencyPointPriorityAlgoTest, OffsetDimensionsAreJudgedByTheTangentAgain
         {std::make_shared<OffsetDimension>(bottom, top), "OffsetDimension [L1 L3] p100 Green fp{15}"},
         {std::make_shared<OffsetDimension>(right, left), "OffsetDimension [L2 L4] p100 Green fp{15}"},
     };
-    for (const auto& c : cases) {
-        harness.seed(c.dimension, bits({15}), 100);
-    }
+    ModifierTestSupport::seedEach(harness, cases, bits({15}), 100);
     harness.run(modifier, registeredSettings());
-    for (const auto& c : cases) {
-        EXPECT_EQ(harness.describe(c.dimension), c.expected);
-    }
+    ModifierTestSupport::expectDescribed(harness, cases);
 }
 
 // Settings of another class count as a clear flag; proposals of other views and of other kinds are left

@@ -86,15 +86,11 @@ TEST(ThreeEdgesIntersectionDimPriorityAlgoTest, HorizontalDimensionsToAMostlyHor
         {linear(doc, "P2", "P3", D::Aligned), "LinearDimension [P2 P3] p100 Green fp{1}"},
         {linear(doc, "P3", "P2", D::Aligned), "LinearDimension [P3 P2] p100 Green fp{1}"},
     };
-    for (const auto& c : cases) {
-        harness.seed(c.dimension, bits({1}), 100);
-    }
+    ModifierTestSupport::seedEach(harness, cases, bits({1}), 100);
     const auto result = runModifier(harness);
     EXPECT_TRUE(result.executed);
     EXPECT_TRUE(result.returned);
-    for (const auto& c : cases) {
-        EXPECT_EQ(harness.describe(c.dimension), c.expected);
-    }
+    ModifierTestSupport::expectDescribed(harness, cases);
 }
 
 // The corners of two horizontal and two vertical edges, of fewer than three edges, and the centre of an

@@ -67,15 +67,11 @@ TEST(UniqueSectionPriorityReducingAlgoTest, HorizontalDimensionsReachingARepeate
         {linear(doc, "P1", "P16", D::Vertical), "LinearDimension [P1 P16] p100 Green fp{1}"},
         {linear(doc, "P1", "P17", D::Aligned), "LinearDimension [P1 P17] p100 Green fp{1}"},
     };
-    for (const auto& c : cases) {
-        harness.seed(c.dimension, bits({1}), 100);
-    }
+    ModifierTestSupport::seedEach(harness, cases, bits({1}), 100);
     const auto result = runModifier(harness);
     EXPECT_TRUE(result.executed);
     EXPECT_TRUE(result.returned);
-    for (const auto& c : cases) {
-        EXPECT_EQ(harness.describe(c.dimension), c.expected);
-    }
+    ModifierTestSupport::expectDescribed(harness, cases);
 }
 
 // A circular section judges both the horizontal and the vertical dimensions; a dimension judged against two
@@ -102,13 +98,9 @@ TEST(UniqueSectionPriorityReducingAlgoTest, CircularSectionsJudgeBothAxes)
         // In neither.
         {linear(doc, "P1", "P16", D::Horizontal), "LinearDimension [P1 P16] p0 Green|Yellow fp{1,26}"},
     };
-    for (const auto& c : cases) {
-        harness.seed(c.dimension, bits({1}), 100);
-    }
+    ModifierTestSupport::seedEach(harness, cases, bits({1}), 100);
     runModifier(harness);
-    for (const auto& c : cases) {
-        EXPECT_EQ(harness.describe(c.dimension), c.expected);
-    }
+    ModifierTestSupport::expectDescribed(harness, cases);
 }
 
 // A loop repeating along Y has its vertical dimensions judged, and only those.
@@ -127,13 +119,9 @@ TEST(UniqueSectionPriorityReducingAlgoTest, ASectionAlongYJudgesTheVerticalDimen
         {linear(doc, "P1", "P3", D::Vertical), "LinearDimension [P1 P3] p50 Green|Yellow fp{1,26}"},
         {linear(doc, "P1", "P16", D::Horizontal), "LinearDimension [P1 P16] p100 Green fp{1}"},
     };
-    for (const auto& c : cases) {
-        harness.seed(c.dimension, bits({1}), 100);
-    }
+    ModifierTestSupport::seedEach(harness, cases, bits({1}), 100);
     runModifier(harness);
-    for (const auto& c : cases) {
-        EXPECT_EQ(harness.describe(c.dimension), c.expected);
-    }
+    ModifierTestSupport::expectDescribed(harness, cases);
 }
 
 // A view whose loops and unique-section records do not pair up is passed over entirely.

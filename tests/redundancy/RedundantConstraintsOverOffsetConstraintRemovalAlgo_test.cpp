@@ -108,13 +108,7 @@ TEST(RedundantConstraintsOverOffsetConstraintRemovalAlgo, DemotesWhatTheOffsetIm
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoverFixture fixture(RemoverFixture::sketch(kChains, c.constraints, c.dimensions));
-        for (const auto& id : c.dominant) {
-            fixture.makeDominant(id);
-        }
-        const auto result = fixture.run<Remover, RemoverDef>();
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(fixture.changes(), c.expected);
-        fixture.expectNothingDeleted();
+        fixture.expectRunChanges<Remover, RemoverDef>(c.dominant, c.expected);
     }
 }
 

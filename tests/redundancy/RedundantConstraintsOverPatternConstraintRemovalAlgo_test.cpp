@@ -68,13 +68,7 @@ void runCases(const std::vector<Case>& cases, std::size_t childViews = 0)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoverFixture fixture(RemoverFixture::sketch(kPattern, c.constraints, c.dimensions), childViews);
-        for (const auto& id : c.dominant) {
-            fixture.makeDominant(id);
-        }
-        const auto result = fixture.run<Remover, RemoverDef>(c.priorityValue);
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(fixture.changes(), c.expected);
-        fixture.expectNothingDeleted();
+        fixture.expectRunChanges<Remover, RemoverDef>(c.dominant, c.expected, c.priorityValue);
     }
 }
 

@@ -137,13 +137,7 @@ TEST(RedundantConstraintsOverSymmetryConstraintRemovalAlgo, DemotesWhatTheSymmet
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoverFixture fixture(RemoverFixture::sketch(kMirrored, c.constraints, c.dimensions));
-        for (const auto& id : c.dominant) {
-            fixture.makeDominant(id);
-        }
-        const auto result = fixture.run<Remover, RemoverDef>();
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(fixture.changes(), c.expected);
-        fixture.expectNothingDeleted();
+        fixture.expectRunChanges<Remover, RemoverDef>(c.dominant, c.expected);
     }
 }
 

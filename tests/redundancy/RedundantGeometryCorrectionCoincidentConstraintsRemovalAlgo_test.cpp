@@ -79,13 +79,7 @@ TEST(RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo, DemotesWhatThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoverFixture fixture(RemoverFixture::sketch(kGeometry, c.constraints));
-        for (const auto& id : c.dominant) {
-            fixture.makeDominant(id);
-        }
-        const auto result = fixture.run<Remover, RemoverDef>();
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(fixture.changes(), c.expected);
-        fixture.expectNothingDeleted();
+        fixture.expectRunChanges<Remover, RemoverDef>(c.dominant, c.expected);
     }
 }
 

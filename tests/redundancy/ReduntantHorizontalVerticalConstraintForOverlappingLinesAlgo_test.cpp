@@ -66,13 +66,7 @@ TEST(ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgo, DemotesConstr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RemoverFixture fixture(RemoverFixture::sketch(kLines, c.constraints));
-        for (const auto& id : c.dominant) {
-            fixture.makeDominant(id);
-        }
-        const auto result = fixture.run<Remover, RemoverDef>();
-        EXPECT_TRUE(result.returned);
-        EXPECT_EQ(fixture.changes(), c.expected);
-        fixture.expectNothingDeleted();
+        fixture.expectRunChanges<Remover, RemoverDef>(c.dominant, c.expected);
     }
 }
 

@@ -296,16 +296,7 @@ public:
 
     void distance(const IView* view, const KrGePoint3d& a, const KrGePoint3d& b, int owner)
     {
-        const PointUnknowns pa = mUnknowns.pointOf(view, a);
-        const PointUnknowns pb = mUnknowns.pointOf(view, b);
-        const Unknowns* unknowns = &mUnknowns;
-        push(
-            {pa.unknown[0], pa.unknown[1], pb.unknown[0], pb.unknown[1]},
-            [unknowns, pa, pb](const Values& v) {
-                return std::hypot(unknowns->coordinate(v, pb, 0) - unknowns->coordinate(v, pa, 0),
-                                  unknowns->coordinate(v, pb, 1) - unknowns->coordinate(v, pa, 1));
-            },
-            owner);
+        ofDelta(view, a, b, owner, [](double dx, double dy) { return std::hypot(dx, dy); });
     }
 
     // The angle from the direction a1 -> a2 to the direction b1 -> b2.
@@ -334,16 +325,7 @@ public:
     // The direction of a1 -> a2 against the view's x axis.
     void direction(const IView* view, const KrGePoint3d& a, const KrGePoint3d& b, int owner)
     {
-        const PointUnknowns pa = mUnknowns.pointOf(view, a);
-        const PointUnknowns pb = mUnknowns.pointOf(view, b);
-        const Unknowns* unknowns = &mUnknowns;
-        push(
-            {pa.unknown[0], pa.unknown[1], pb.unknown[0], pb.unknown[1]},
-            [unknowns, pa, pb](const Values& v) {
-                return std::atan2(unknowns->coordinate(v, pb, 1) - unknowns->coordinate(v, pa, 1),
-                                  unknowns->coordinate(v, pb, 0) - unknowns->coordinate(v, pa, 0));
-            },
-            owner);
+        ofDelta(view, a, b, owner, [](double dx, double dy) { return std::atan2(dy, dx); });
     }
 
     // The signed distance of p from the line through a and b.
@@ -423,6 +405,22 @@ public:
     }
 
 private:
+    // An equation of the vector from a to b in the view's x and y: f(dx, dy).
+    template <class F>
+    void ofDelta(const IView* view, const KrGePoint3d& a, const KrGePoint3d& b, int owner, F f)
+    {
+        const PointUnknowns pa = mUnknowns.pointOf(view, a);
+        const PointUnknowns pb = mUnknowns.pointOf(view, b);
+        const Unknowns* unknowns = &mUnknowns;
+        push(
+            {pa.unknown[0], pa.unknown[1], pb.unknown[0], pb.unknown[1]},
+            [unknowns, pa, pb, f](const Values& v) {
+                return f(unknowns->coordinate(v, pb, 0) - unknowns->coordinate(v, pa, 0),
+                         unknowns->coordinate(v, pb, 1) - unknowns->coordinate(v, pa, 1));
+            },
+            owner);
+    }
+
     void push(std::vector<int> used, std::function<double(const Values&)> value, int owner)
     {
         mEquations.push_back(Equation{std::move(used), std::move(value), owner});

@@ -1,17 +1,23 @@
 // Small helpers of the modifier tests: footprints from algorithm numbers, linear dimensions between named
-// points of a sketch document or a host drawing, and JSON sketches of polygons.
+// points of a sketch document or a host drawing, seeding proposals and checking their descriptions case by
+// case, and JSON sketches of polygons.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/BitSet.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/views/ViewInterfaces.h"
+
+#include "support/RecipeHarness.h"
 
 namespace Vemo {
 namespace ModifierTestSupport {
@@ -33,6 +39,25 @@ std::shared_ptr<LinearDimension> linear(const Drawing& drawing, const std::strin
 {
     return std::make_shared<LinearDimension>(std::shared_ptr<IViewPoint>(drawing.point(start)),
                                              std::shared_ptr<IViewPoint>(drawing.point(end)), direction);
+}
+
+// Seeds the proposal of every case (its member dimension), each a requirement of its own with the footprint
+// and priority, in case order.
+template <class Cases>
+void seedEach(RecipeHarness& harness, const Cases& cases, const BitSet<2>& footPrint, std::int64_t priority)
+{
+    for (const auto& c : cases) {
+        harness.seed(c.dimension, footPrint, priority);
+    }
+}
+
+// The harness describes the proposal of every case as the case expects (its member expected).
+template <class Cases>
+void expectDescribed(const RecipeHarness& harness, const Cases& cases)
+{
+    for (const auto& c : cases) {
+        EXPECT_EQ(harness.describe(c.dimension), c.expected);
+    }
 }
 
 // A JSON sketch of the closed polygon through the points (x and y as JSON number texts): points P1 .. Pn

@@ -1,8 +1,6 @@
 // The fixture of the remover tests.
 #include "support/RemoverFixtures.h"
 
-#include <exception>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "vemo/sketchjson/JsonToViewConverter.h"
 
 #include "support/SketchFixtures.h"
+#include "support/SketchJsonFixtures.h"
 
 namespace Vemo {
 
@@ -31,29 +30,8 @@ std::shared_ptr<NonFungibleConstraint> requirementFor(const std::shared_ptr<Fung
 SketchDocument RemoverFixture::readDocument(const std::string& json, std::size_t childViews,
                                             IdentifiedProposals& proposals)
 {
-    SketchDocument document;
     JsonToViewConverter converter;
-    try {
-        document.view = converter.execute(json);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << "the sketch's JSON text does not parse: " << error.what();
-    }
-    if (!document.view) {
-        ADD_FAILURE() << "the JSON sketch reader gave no sketch";
-        document.view = std::make_shared<View>();
-        return document;
-    }
-    std::ostringstream errors;
-    for (const auto& record : converter.logs()) {
-        if (record.level == JsonToViewConverterLogLevel::Error) {
-            errors << "\n  {" << record.type << "} {" << record.id << "} {" << record.message << "}";
-        }
-    }
-    if (!errors.str().empty()) {
-        ADD_FAILURE() << "the JSON sketch reader recorded errors:" << errors.str();
-    }
-    document.points = converter.idToPointMap();
-    document.curves = converter.idToCurveMap();
+    SketchDocument document = SketchJsonFixtures::read(json, converter);
     // Document order is the order of the view's list; the ids come from the reader's map.
     for (const auto& proposal : SketchFixtures::constraints(*document.view)) {
         std::string id;

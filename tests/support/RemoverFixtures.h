@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/HostAlgorithmDef.h"
@@ -57,6 +59,21 @@ public:
         HostAlgorithmDef<Remover, AlgoSettings<NameDef>> definition;
         note();
         return mHarness.run(definition, std::make_shared<AlgoSettings<NameDef>>(priorityValue, 1e-6, 1e-4));
+    }
+    // Puts every listed proposal into the Dominant zone, runs the remover once (run<Remover, NameDef> with the
+    // priorityValue), and expects the run to return true, the changes to be the expected ones and nothing to
+    // be deleted.
+    template <class Remover, class NameDef>
+    void expectRunChanges(const std::vector<std::string>& dominant, const std::vector<std::string>& expected,
+                          std::int64_t priorityValue = 50)
+    {
+        for (const auto& id : dominant) {
+            makeDominant(id);
+        }
+        const auto result = run<Remover, NameDef>(priorityValue);
+        EXPECT_TRUE(result.returned);
+        EXPECT_EQ(changes(), expected);
+        expectNothingDeleted();
     }
     // Notes every proposal's state; run does it itself.
     void note();

@@ -43,6 +43,11 @@ void SketchDocument::reportWrongClass(const std::string& id) const
 SketchDocument SketchJsonFixtures::read(const std::string& json)
 {
     JsonToViewConverter converter;
+    return read(json, converter);
+}
+
+SketchDocument SketchJsonFixtures::read(const std::string& json, JsonToViewConverter& converter)
+{
     SketchDocument document;
     try {
         document.view = converter.execute(json);

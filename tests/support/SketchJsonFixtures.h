@@ -10,6 +10,8 @@
 
 namespace Vemo {
 
+class JsonToViewConverter;
+
 // A sketch read from JSON with its points and curves by item id.
 struct SketchDocument {
     // Never empty: a text that does not parse gives an empty sketch.
@@ -41,6 +43,8 @@ public:
     // fails the current test (non-fatally; the message names the parse error or every error record) and the
     // test goes on with what was read. Warning records are allowed.
     static SketchDocument read(const std::string& json);
+    // The same with the caller's reader, which keeps what it read (its maps of item ids) for the caller.
+    static SketchDocument read(const std::string& json, JsonToViewConverter& converter);
     // The sketch of read(json).
     static std::shared_ptr<View> readView(const std::string& json);
 };

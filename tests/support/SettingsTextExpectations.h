@@ -1,5 +1,5 @@
 // Small builders of the settings text and checks of the four base values, for the tests of the settings
-// classes that the dimension generators bring along.
+// classes that algorithms bring along.
 #pragma once
 
 #include <cstdint>
