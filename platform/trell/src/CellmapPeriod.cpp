@@ -503,6 +503,117 @@ bool stretchRepeatsAt(const Columns& d, const PeriodRun& run, uint32_t q)
     return !uniformPeriod(d, run.start, q);
 }
 
+// Bounds on the score of the runs of the periods in [shortest, last]. A column j (of those a period p
+// looks at) counts for the score only when it is alike to column j + p; columns alike have each one's
+// cells within the like tolerance of the other's, so their lowest rows and their highest rows lie
+// within it too (an empty column is alike to an empty one only). This test costs two comparisons a
+// column, against the several words of a search of the column, so a period is tested before it is
+// searched, and the test on a few columns of each period tells which periods are likely to score highest.
+class PeriodBounds {
+public:
+    PeriodBounds(const Columns& d, uint32_t shortest, uint32_t last)
+        : mCols(d.cols),
+          mCyclic(d.cyclic),
+          mShortest(shortest),
+          mLast(last)
+    {
+        // Rows as unsigned 32-bit numbers, whose differences wrap: rows below 2^30 and an empty column's
+        // mark far above them never come within the tolerance of each other.
+        constexpr uint32_t kMostRows = uint32_t(1) << 30;
+        mUsable = d.rows <= kMostRows && shortest <= last && last < mCols;
+        if (!mUsable)
+            return;
+        constexpr uint32_t kEmpty = uint32_t(0xf0000000u);
+        const size_t length = mCyclic ? 2 * size_t(mCols) : size_t(mCols);
+        mLow.resize(length);
+        mHigh.resize(length);
+        mClass.resize(length);
+        for (size_t c = 0; c < length; ++c) {
+            const size_t column = c < mCols ? c : c - mCols;
+            const bool empty = d.start[column] == d.start[column + 1];
+            mLow[c] = empty ? kEmpty : static_cast<uint32_t>(d.lowest[column]);
+            mHigh[c] = empty ? kEmpty : static_cast<uint32_t>(d.highest[column]);
+            mClass[c] = d.classOf[column];
+        }
+        mTolerance = static_cast<uint32_t>(d.likeTolerance);
+    }
+
+    // Whether the bounds can be made (they cannot for rows beyond 2^30).
+    bool usable() const { return mUsable; }
+
+    // Up to count periods likely to score highest: of a few columns spread over those a period looks at,
+    // the most whose rows match one period on, and then the most of the same class, the shorter period
+    // first.
+    std::vector<uint32_t> likeliest(size_t count) const
+    {
+        constexpr uint32_t kSamples = 32;
+        std::vector<std::pair<uint64_t, uint32_t>> ranked;
+        ranked.reserve(mLast - mShortest + 1);
+        for (uint32_t p = mShortest; p <= mLast; ++p) {
+            const uint32_t columns = countOf(p);
+            const uint32_t step = std::max<uint32_t>(1, columns / kSamples);
+            uint32_t matched = 0, equal = 0;
+            for (uint32_t j = 0; j < columns; j += step) {
+                matched += rowsMatch(j, j + p);
+                equal += static_cast<uint32_t>(mClass[j] == mClass[j + p]);
+            }
+            ranked.emplace_back((uint64_t(matched) << 32) | equal, p);
+        }
+        const size_t kept = std::min(count, ranked.size());
+        std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(kept), ranked.end(),
+                          [](const auto& a, const auto& b) {
+                              return a.first > b.first || (a.first == b.first && a.second < b.second);
+                          });
+        std::vector<uint32_t> periods;
+        for (size_t i = 0; i < kept; ++i)
+            periods.push_back(ranked[i].second);
+        return periods;
+    }
+
+    // Whether the runs of period p can score atLeast: whether at least that many of its columns match.
+    bool canReach(uint32_t p, uint64_t atLeast) const
+    {
+        const uint32_t columns = countOf(p);
+        if (atLeast > columns)
+            return false;
+        // Given up once more columns fail than the score leaves room for.
+        const uint64_t room = columns - atLeast;
+        uint64_t failed = 0;
+        constexpr uint32_t kBlock = 64;
+        for (uint32_t from = 0; from < columns; from += kBlock) {
+            const uint32_t to = std::min(columns, from + kBlock);
+            uint32_t matched = 0;
+            for (uint32_t j = from; j < to; ++j)
+                matched += rowsMatch(j, j + p);
+            failed += (to - from) - matched;
+            if (failed > room)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    uint32_t countOf(uint32_t p) const { return mCyclic ? mCols : mCols - p; }
+
+    // Whether the lowest rows and the highest rows of columns j and k lie within the tolerance.
+    uint32_t rowsMatch(uint32_t j, uint32_t k) const
+    {
+        const uint32_t t = mTolerance;
+        return static_cast<uint32_t>(mLow[j] - mLow[k] + t <= 2 * t) &
+               static_cast<uint32_t>(mHigh[j] - mHigh[k] + t <= 2 * t);
+    }
+
+    uint32_t mCols;
+    bool mCyclic;
+    uint32_t mShortest;
+    uint32_t mLast;
+    bool mUsable = false;
+    uint32_t mTolerance = 0;
+    std::vector<uint32_t> mLow;
+    std::vector<uint32_t> mHigh;
+    std::vector<uint32_t> mClass;
+};
+
 // The best period in [2, maxPeriod] (from 2 (slack + 1) on with a column slack) repeated at least
 // minRepeats times: the one whose repeating stretch has the most columns alike at exactly one
 // period, then the most cells on the same row one period on (which tells the nearest whole period
@@ -511,7 +622,7 @@ bool stretchRepeatsAt(const Columns& d, const PeriodRun& run, uint32_t q)
 // with the columns better than the pitch itself and so can win that ranking; the best is
 // therefore brought down to the smallest period that divides it (within one column per repeat,
 // the tolerance of such pitches) and under which the same stretch repeats.
-std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32_t minRepeats)
+std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32_t minRepeats, PeriodOrder periodOrder)
 {
     const uint32_t n = d.cols;
     const auto key = [](const PeriodRun& r) { return std::make_tuple(r.score, r.fit, r.matched); };
@@ -543,11 +654,9 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     // A period must be wider than the slack of its window both ways, or a smooth curve would
     // repeat by sliding back within the slack.
     const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
-    for (uint32_t p = shortest; p <= maxPeriod && p < n; ++p) {
+    // Searches the one period p: offers its runs, or nothing when it is given up.
+    const auto searchPeriod = [&](uint32_t p) {
         const uint32_t count = d.cyclic ? n : n - p;
-        // Fewer columns than the best score kept, here and for every longer period.
-        if (haveBest && count < bestScore)
-            break;
         // The score of any run of this period is at most the columns found alike so far plus the
         // columns not looked at: once that falls below the best score kept, the period is given up.
         uint64_t looked = 0, alikeFound = 0;
@@ -599,13 +708,13 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                 }
             }
             if (givenUp)
-                continue;
+                return;
             if (first == n) {
                 if (static_cast<uint64_t>(minRepeats) * p > n)
-                    continue;
+                    return;
                 PeriodRun ring{p, 0, n, true, ringScore, ringFit};
                 offer(ring);
-                continue;
+                return;
             }
         }
         // Maximal runs of consecutive repeating columns (across the seam of a cyclic grid). A run
@@ -716,7 +825,7 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             sums.emplace_back(score, fit);
         }
         if (givenUp)
-            continue;
+            return;
         // Offered in the order of the columns from the first mismatch on (on a cyclic grid), so
         // that of equal runs the same one is kept as by a scan of every column.
         std::vector<size_t> order(runs.size());
@@ -730,6 +839,46 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             const auto& [lo, hi] = runs[r];
             PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, sums[r].first, sums[r].second};
             offer(run);
+        }
+    };
+    // The longest period tried: one column short of the grid (none on a grid without columns).
+    const uint32_t last = n == 0 ? 0 : std::min(maxPeriod, n - 1);
+    bool searchedAll = false;
+    if (periodOrder == PeriodOrder::kByBound && shortest <= last) {
+        // The periods likely to score highest are searched first, so that a high best score is known early;
+        // then every other period in ascending order, unless its bound shows that it cannot reach the best
+        // score kept (tested once the best score leaves less than half the columns to fail, where the test
+        // is likely to tell). Every period left out scores below the best, so the best is the same as when
+        // every period is searched in ascending order.
+        const PeriodBounds bounds(d, shortest, last);
+        if (bounds.usable()) {
+            constexpr size_t kFirst = 4;
+            std::vector<uint8_t> searched(static_cast<size_t>(last) + 1, 0);
+            const auto worthSearching = [&](uint32_t p) {
+                const uint64_t count = d.cyclic ? n : n - p;
+                return !haveBest || (count >= bestScore && (2 * bestScore <= count || bounds.canReach(p, bestScore)));
+            };
+            for (uint32_t p : bounds.likeliest(kFirst)) {
+                searched[p] = 1;
+                if (worthSearching(p))
+                    searchPeriod(p);
+            }
+            for (uint32_t p = shortest; p <= last; ++p) {
+                // Fewer columns than the best score kept, here and for every longer period.
+                if (haveBest && (d.cyclic ? n : n - p) < bestScore)
+                    break;
+                if (!searched[p] && worthSearching(p))
+                    searchPeriod(p);
+            }
+            searchedAll = true;
+        }
+    }
+    if (!searchedAll) {
+        for (uint32_t p = shortest; p <= last; ++p) {
+            // Fewer columns than the best score kept, here and for every longer period.
+            if (haveBest && (d.cyclic ? n : n - p) < bestScore)
+                break;
+            searchPeriod(p);
         }
     }
 
@@ -798,8 +947,14 @@ constexpr int64_t kUnrolledColumnSlack = 2;
 
 }  // namespace
 
-Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionResult& result,
+Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& in, UniqueSectionResult& result,
                                          int32_t maxPeriod, int32_t rowTolerance)
+{
+    return Trell::findUniqueSectionHZ(in, result, maxPeriod, rowTolerance, PeriodOrder::kByBound);
+}
+
+Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionResult& result, int32_t maxPeriod,
+                           int32_t rowTolerance, PeriodOrder order)
 {
     const std::shared_ptr<Cellmap> in = input;  // input may be a map of the previous result
     clearResult(result);
@@ -818,7 +973,7 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     const int64_t likeTolerance = std::min<int64_t>(tolerance, 1);
     const Grid grid = gridOf(map);
     const Columns columns = makeColumns(grid, false, tolerance, likeTolerance, unrolled ? kUnrolledColumnSlack : 0);
-    std::optional<PeriodRun> run = findPeriod(columns, widest, 2);
+    std::optional<PeriodRun> run = findPeriod(columns, widest, 2, order);
     if (!run)
         return kNotFound;
     if (unrolled && run->start == 0 && run->stretch() >= map.cols)
@@ -865,6 +1020,13 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
 Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
                                 CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
                                 const Cell& second)
+{
+    return Trell::isCircular(map, circular, angle, tolerance, logic, first, second, PeriodOrder::kByBound);
+}
+
+Status isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
+                  const CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
+                  const Cell& second, PeriodOrder order)
 {
     circular = false;
     angle = 0.0;
@@ -921,7 +1083,7 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     if (unrolledStatus != kSuccess)
         return unrolledStatus;
     const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
-    const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats);
+    const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats, order);
     if (!run)
         return kNotFound;
     const uint32_t stretch = run->ring ? cols : std::min(cols, run->stretch());

@@ -63,8 +63,17 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
     out = Grid();
     out.rows = frame.rows;
     out.cols = cols;
-    out.keys.reserve(grid.size() * 2);
-    out.cells.reserve(grid.size() * 2);
+    // The row and the first column of each cell taken, and the number of columns it covers.
+    struct Span {
+        uint32_t cell;
+        uint32_t row;
+        int64_t from;
+        uint64_t count;
+    };
+    std::vector<Span> spans;
+    spans.reserve(grid.size());
+    uint64_t total = 0;
+    uint32_t lastRow = 0;
     for (size_t i = 0; i < grid.size(); ++i) {
         const Cell& cell = grid.cells[i];
         if ((cell & only).none())
@@ -77,15 +86,47 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
         const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / frame.angleStep));
         const int64_t to =
             std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / frame.angleStep)));
-        if (out.keys.size() + static_cast<uint64_t>(to - from + 1) > kMaxUnrolledCells)
+        const uint64_t count = static_cast<uint64_t>(to - from + 1);
+        if (total + count > kMaxUnrolledCells)
             return kInvalidInput;
-        for (int64_t j = from; j <= to; ++j) {
-            const int64_t col = ((j % int64_t(cols)) + cols) % cols;
-            out.keys.push_back(cellKey(row, static_cast<uint32_t>(col)));
-            out.cells.push_back(cell);
+        total += count;
+        lastRow = std::max(lastRow, row);
+        spans.push_back(Span{static_cast<uint32_t>(i), row, from, count});
+    }
+    if (spans.empty())
+        return kSuccess;
+    // The columns of each row gathered row by row, then sorted within the row: cells that fall on one
+    // column of a row are ORed into one, so the order among them does not matter.
+    std::vector<uint32_t> rowStart(static_cast<size_t>(lastRow) + 2, 0);
+    for (const Span& span : spans)
+        rowStart[span.row + 1] += static_cast<uint32_t>(span.count);
+    for (size_t r = 1; r < rowStart.size(); ++r)
+        rowStart[r] += rowStart[r - 1];
+    std::vector<std::pair<uint32_t, uint32_t>> entries(total);  // (column, cell index) of each row
+    std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
+    for (const Span& span : spans) {
+        int64_t col = ((span.from % int64_t(cols)) + cols) % cols;
+        for (uint64_t k = 0; k < span.count; ++k) {
+            entries[fill[span.row]++] = {static_cast<uint32_t>(col), span.cell};
+            if (++col == int64_t(cols))
+                col = 0;
         }
     }
-    out.normalise();
+    out.keys.reserve(total);
+    out.cells.reserve(total);
+    for (uint32_t r = 0; r <= lastRow; ++r) {
+        const auto first = entries.begin() + rowStart[r], last = entries.begin() + rowStart[r + 1];
+        std::sort(first, last);
+        for (auto it = first; it != last; ++it) {
+            const uint64_t key = cellKey(r, it->first);
+            if (!out.keys.empty() && out.keys.back() == key) {
+                out.cells.back() |= grid.cells[it->second];
+                continue;
+            }
+            out.keys.push_back(key);
+            out.cells.push_back(grid.cells[it->second]);
+        }
+    }
     return kSuccess;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vemo/trell/Cellmap.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Trell {
 
@@ -208,5 +209,18 @@ Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t origi
 // labels[i] is the piece of cell i. With cyclicColumns the last column touches the first. Returns the
 // number of pieces.
 int32_t labelPieces(const Grid& grid, bool cyclicColumns, std::vector<int32_t>& labels);
+
+// The order in which the period searches try their periods. kByBound: by a bound on each period's
+// score, highest first, until no period left can beat the best found; kAscending: every period from the
+// shortest on, until fewer columns are left than the best score. Both find the same period; the
+// searches of CellmapUtils take kByBound, and the tests compare the two.
+enum class PeriodOrder { kByBound, kAscending };
+
+// CellmapUtils::findUniqueSectionHZ and CellmapUtils::isCircular with the order of the periods given.
+Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& in, UniqueSectionResult& result, int32_t maxPeriod,
+                           int32_t rowTolerance, PeriodOrder order);
+Status isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
+                  const CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
+                  const Cell& second, PeriodOrder order);
 
 }  // namespace Trell
