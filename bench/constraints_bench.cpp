@@ -1,8 +1,9 @@
 // Benchmarks of the constraint generators on a sketch of N lines and arcs (N = 100, 1000, 10000): rows of
-// plates of four lines, a fillet arc and a hole of two concentric circles, plate and hole each a loop of
-// their own, and a second sketch of N single points for the collinear point pass. The view data (dimension points,
-// loops, colinear groups) is built directly rather than by view analysis, so that only the generators are timed; every
-// run gets a fresh recipe with the default limit on requirements.
+// plates of four lines, a fillet arc (tangent to its two lines) and a hole of two concentric circles, plate
+// and hole each a loop of their own, and a second sketch of N single points for the collinear point pass.
+// The view data (dimension points, loops, colinear groups) is built directly rather than by view analysis,
+// so that only the generators are timed; every run gets a fresh recipe with the default limit on
+// requirements.
 #include "vemo/Constraints.h"
 
 #include <cmath>
@@ -289,6 +290,10 @@ void runAll(benchmark::State& state)
             std::make_shared<PerpendicularConstraintGeneratorAlgoSettings>(TurnOn{}));
         add(std::make_unique<PolygonConstraintGeneratorAlgo>(context),
             std::make_shared<AlgoSettings<PolygonConstraintGeneratorAlgoDef>>(TurnOn{}));
+        add(std::make_unique<SymmetryConstraintGeneratorAlgo>(context),
+            std::make_shared<AlgoSettings<SymmetryConstraintGeneratorAlgoDef>>(TurnOn{}));
+        add(std::make_unique<TangentAndSmoothConstraintGeneratorAlgo>(context),
+            std::make_shared<AlgoSettings<TangentAndSmoothConstraintGeneratorAlgoDef>>(TurnOn{}));
         add(std::make_unique<EqualParameterGeneratorAlgo>(
                 IParameterGeneratorAlgorithm::Context({element}, sketch.chain.get(), recipe.get())),
             std::make_shared<AlgoSettings<EqualParameterGeneratorAlgoDef>>(TurnOn{}));
@@ -415,6 +420,20 @@ void BM_Polygon(benchmark::State& state)
 {
     runGenerator<PolygonConstraintGeneratorAlgo, AlgoSettings<PolygonConstraintGeneratorAlgoDef>>(state);
 }
+void BM_Symmetry(benchmark::State& state)
+{
+    runGenerator<SymmetryConstraintGeneratorAlgo, AlgoSettings<SymmetryConstraintGeneratorAlgoDef>>(state);
+}
+void BM_TangentAndSmooth(benchmark::State& state)
+{
+    runGenerator<TangentAndSmoothConstraintGeneratorAlgo, AlgoSettings<TangentAndSmoothConstraintGeneratorAlgoDef>>(
+        state);
+}
+void BM_TangentAndSmoothCorrection(benchmark::State& state)
+{
+    runGenerator<TangentAndSmoothConstraintGeneratorAlgo, AlgoSettings<TangentAndSmoothConstraintGeneratorAlgoDef>>(
+        state, Layout::Plates, true);
+}
 void BM_AllGenerators(benchmark::State& state)
 {
     runAll(state);
@@ -442,6 +461,9 @@ VEMO_CONSTRAINT_BENCHMARK(BM_MissingOffsetCurveDimension);
 VEMO_CONSTRAINT_BENCHMARK(BM_Parallel);
 VEMO_CONSTRAINT_BENCHMARK(BM_Perpendicular);
 VEMO_CONSTRAINT_BENCHMARK(BM_Polygon);
+VEMO_CONSTRAINT_BENCHMARK(BM_Symmetry);
+VEMO_CONSTRAINT_BENCHMARK(BM_TangentAndSmooth);
+VEMO_CONSTRAINT_BENCHMARK(BM_TangentAndSmoothCorrection);
 VEMO_CONSTRAINT_BENCHMARK(BM_AllGenerators);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Benchmarks of saving and restoring an initialised engine on a plate with N holes (N = 10, 100, 1000) in
-// each of the three forms; the counters give the size of the saved state.
+// Benchmarks of saving and restoring an engine on a plate with N holes (N = 10, 100, 1000) in each of the
+// three forms: initialised, and executed with a baseline recipe run through the built-in pipeline. The
+// counters give the size of the saved state (and the requirements of the executed recipe).
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "vemo/engine/DimensionEngine.h"
 #include "vemo/engine/GlobalInterface.h"
+#include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/views/SketchView.h"
 #include "vemo/krge/KrGeCircArc3d.h"
 #include "vemo/krge/KrGeLineSeg3d.h"
@@ -89,9 +91,39 @@ const Plate& plate(int holes)
     return found->second;
 }
 
-void saveEngine(benchmark::State& state, SerializeFormat format)
+// The same plate with a baseline recipe run through the built-in pipeline.
+const Plate& executedPlate(int holes)
 {
-    const Plate& p = plate(static_cast<int>(state.range(0)));
+    static std::map<int, Plate> plates;
+    auto found = plates.find(holes);
+    if (found == plates.end()) {
+        ensureHost();
+        Plate made;
+        made.view = plateWithHoles(1000.0, holes);
+        made.engine = std::make_unique<DimensionEngine>(made.view);
+        made.engine->initialize();
+        const std::uint64_t id = made.engine->createRecipe("Baseline", true, false);
+        made.engine->setDatumData(made.engine->recipe(id));
+        made.engine->execute();
+        found = plates.emplace(holes, std::move(made)).first;
+    }
+    return found->second;
+}
+
+double requirementsOf(const Plate& p)
+{
+    double count = 0;
+    for (const auto& entry : p.engine->recipes()) {
+        count += static_cast<double>(entry.second->getDimensions().size());
+    }
+    return count;
+}
+
+using PlateMaker = const Plate& (*)(int);
+
+void saveEngine(benchmark::State& state, SerializeFormat format, PlateMaker make = plate)
+{
+    const Plate& p = make(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string data = EngineSerializer(*p.engine, format).serialize();
@@ -99,12 +131,13 @@ void saveEngine(benchmark::State& state, SerializeFormat format)
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["requirements"] = requirementsOf(p);
     state.SetComplexityN(state.range(0));
 }
 
-void loadEngine(benchmark::State& state, SerializeFormat format)
+void loadEngine(benchmark::State& state, SerializeFormat format, PlateMaker make = plate)
 {
-    const Plate& p = plate(static_cast<int>(state.range(0)));
+    const Plate& p = make(static_cast<int>(state.range(0)));
     const std::string data = EngineSerializer(*p.engine, format).serialize();
     DimensionEngine target(p.view);
     for (auto _ : state) {
@@ -112,6 +145,7 @@ void loadEngine(benchmark::State& state, SerializeFormat format)
         benchmark::ClobberMemory();
     }
     state.counters["bytes"] = static_cast<double>(data.size());
+    state.counters["requirements"] = requirementsOf(p);
     state.SetComplexityN(state.range(0));
 }
 
@@ -140,6 +174,31 @@ void BM_LoadXml(benchmark::State& state)
     loadEngine(state, SerializeFormat::Xml);
 }
 
+void BM_SaveExecutedText(benchmark::State& state)
+{
+    saveEngine(state, SerializeFormat::Text, executedPlate);
+}
+void BM_SaveExecutedBinary(benchmark::State& state)
+{
+    saveEngine(state, SerializeFormat::Binary, executedPlate);
+}
+void BM_SaveExecutedXml(benchmark::State& state)
+{
+    saveEngine(state, SerializeFormat::Xml, executedPlate);
+}
+void BM_LoadExecutedText(benchmark::State& state)
+{
+    loadEngine(state, SerializeFormat::Text, executedPlate);
+}
+void BM_LoadExecutedBinary(benchmark::State& state)
+{
+    loadEngine(state, SerializeFormat::Binary, executedPlate);
+}
+void BM_LoadExecutedXml(benchmark::State& state)
+{
+    loadEngine(state, SerializeFormat::Xml, executedPlate);
+}
+
 #define VEMO_PERSISTENCE_BENCHMARK(name)                                                                               \
     BENCHMARK(name)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity()
 
@@ -149,5 +208,11 @@ VEMO_PERSISTENCE_BENCHMARK(BM_SaveXml);
 VEMO_PERSISTENCE_BENCHMARK(BM_LoadText);
 VEMO_PERSISTENCE_BENCHMARK(BM_LoadBinary);
 VEMO_PERSISTENCE_BENCHMARK(BM_LoadXml);
+VEMO_PERSISTENCE_BENCHMARK(BM_SaveExecutedText);
+VEMO_PERSISTENCE_BENCHMARK(BM_SaveExecutedBinary);
+VEMO_PERSISTENCE_BENCHMARK(BM_SaveExecutedXml);
+VEMO_PERSISTENCE_BENCHMARK(BM_LoadExecutedText);
+VEMO_PERSISTENCE_BENCHMARK(BM_LoadExecutedBinary);
+VEMO_PERSISTENCE_BENCHMARK(BM_LoadExecutedXml);
 
 }  // namespace

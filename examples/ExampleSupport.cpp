@@ -44,20 +44,68 @@ std::string footprintNumbers(const BitSet<2>& footprint)
     return text.empty() ? "none" : text;
 }
 
+namespace {
+
+std::string number(double value)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(2) << value;
+    return text.str();
+}
+
+// The centre of a circle or arc curve, "" when the curve is none.
+std::string aboutCentre(const std::shared_ptr<IViewCurve>& curve)
+{
+    const auto* arc = curve ? dynamic_cast<const KrGeCircArc3d*>(curve->curve()) : nullptr;
+    return arc != nullptr ? " about " + format(arc->center()) : "";
+}
+
+}  // namespace
+
 std::string describe(const FungibleConstraint& proposal)
 {
+    constexpr double kDegreesPerRadian = 57.29577951308232;
     std::ostringstream text;
     if (const auto* linear = dynamic_cast<const LinearDimension*>(&proposal)) {
         const char* direction = linear->isHorizontal() ? "horizontal" : linear->isVertical() ? "vertical" : "aligned";
-        text << direction << " linear dimension " << std::fixed << std::setprecision(2) << linear->measuringDistance()
-             << " from " << format(linear->startPoint()->position()) << " to "
-             << format(linear->endPoint()->position());
+        text << direction << " linear dimension " << number(linear->measuringDistance()) << " from "
+             << format(linear->startPoint()->position()) << " to " << format(linear->endPoint()->position());
+    } else if (const auto* circular = dynamic_cast<const CircularDimension*>(&proposal)) {
+        const double radius = circular->radius();
+        text << (circular->isRadial() ? "radius " + number(radius) : "diameter " + number(2 * radius)) << " of the "
+             << (circular->isRadial() ? "arc" : "circle") << aboutCentre(circular->edge());
     } else if (const auto* note = dynamic_cast<const HoleAndThreadNote*>(&proposal)) {
-        text << "hole or thread note on " << note->edges().size() << " curve(s)";
         const auto& first = note->edges().empty() ? nullptr : note->edges().front();
-        if (const auto* arc = first ? dynamic_cast<const KrGeCircArc3d*>(first->curve()) : nullptr) {
+        const auto* arc = first ? dynamic_cast<const KrGeCircArc3d*>(first->curve()) : nullptr;
+        text << "hole or thread note";
+        if (arc != nullptr) {
+            text << " diameter " << number(2 * arc->radius());
+        }
+        text << " on " << note->edges().size() << " curve(s)";
+        if (arc != nullptr) {
             text << ", the first about " << format(arc->center());
         }
+    } else if (const auto* angular = dynamic_cast<const AngularDimension*>(&proposal)) {
+        text << "angular dimension " << number(angular->measuringAngle() * kDegreesPerRadian) << " degrees";
+        KrGePoint3d vertex;
+        if (angular->centerPoint(vertex)) {
+            text << " at " << format(vertex);
+        }
+    } else if (const auto* elliptical = dynamic_cast<const EllipticalDimension*>(&proposal)) {
+        const auto& ellipse = elliptical->ellipse();
+        const auto* curve = ellipse ? dynamic_cast<const KrGeEllipArc3d*>(ellipse->curve()) : nullptr;
+        static const char* const kinds[] = {"major radius", "minor radius", "major diameter", "minor diameter"};
+        const auto kind = static_cast<int>(elliptical->dimensionType());
+        text << (kind >= 0 && kind < 4 ? kinds[kind] : "measure");
+        if (curve != nullptr) {
+            const double value = kind == 0   ? curve->majorRadius()
+                                 : kind == 1 ? curve->minorRadius()
+                                 : kind == 2 ? 2 * curve->majorRadius()
+                                             : 2 * curve->minorRadius();
+            text << " " << number(value) << " of the ellipse about " << format(curve->center());
+        }
+    } else if (const auto* offset = dynamic_cast<const OffsetDimension*>(&proposal)) {
+        text << "offset dimension " << number(offset->measuringDistance());
     } else {
         text << "proposal of type " << static_cast<int>(proposal.type());
     }
@@ -79,18 +127,40 @@ void printRequirements(const DimensionRecipe& recipe)
 {
     const auto& requirements = recipe.getDimensions();
     std::cout << "  recipe \"" << recipe.name() << "\": " << requirements.size() << " requirement(s)\n";
-    for (std::size_t i = 0; i < requirements.size(); ++i) {
-        const auto& requirement = requirements[i];
-        const auto preferred = requirement ? requirement->getHighPriorityDim() : nullptr;
-        if (!preferred) {
-            std::cout << "    " << i + 1 << ". (no proposal)\n";
+    // The zone of a requirement is that of its preferred proposal; the green zone, which a drawing shows,
+    // comes first, each zone in recipe order.
+    const std::pair<DimensionZone, const char*> zones[] = {{DimensionZone::Green, "green"},
+                                                           {DimensionZone::Dominant, "dominant"},
+                                                           {DimensionZone::Yellow, "yellow"},
+                                                           {DimensionZone::Red, "red"}};
+    std::size_t empty = 0;
+    for (const auto& requirement : requirements) {
+        empty += requirement && requirement->getHighPriorityDim() ? 0 : 1;
+    }
+    for (const auto& [zone, zoneName] : zones) {
+        std::size_t count = 0;
+        for (const auto& requirement : requirements) {
+            const auto preferred = requirement ? requirement->getHighPriorityDim() : nullptr;
+            count += preferred && preferred->mostSignificantZone() == zone ? 1 : 0;
+        }
+        if (count == 0) {
             continue;
         }
-        std::cout << "    " << i + 1 << ". " << describe(*preferred) << "\n"
-                  << "       made by " << generatorNames(preferred->footPrintValue()) << "\n"
-                  << "       zone " << zoneNames(preferred->zone()) << ", priority " << preferred->priority()
-                  << ", footprint " << footprintNumbers(preferred->footPrintValue()) << ", "
-                  << requirement->fungibleConstraints().size() << " alternative(s)\n";
+        std::cout << "  " << zoneName << " zone: " << count << " requirement(s)\n";
+        for (std::size_t i = 0; i < requirements.size(); ++i) {
+            const auto preferred = requirements[i] ? requirements[i]->getHighPriorityDim() : nullptr;
+            if (!preferred || preferred->mostSignificantZone() != zone) {
+                continue;
+            }
+            std::cout << "    " << i + 1 << ". " << describe(*preferred) << "\n"
+                      << "       made by " << generatorNames(preferred->footPrintValue()) << "\n"
+                      << "       zones " << zoneNames(preferred->zone()) << ", priority " << preferred->priority()
+                      << ", footprint " << footprintNumbers(preferred->footPrintValue()) << ", "
+                      << requirements[i]->fungibleConstraints().size() << " alternative(s)\n";
+        }
+    }
+    if (empty != 0) {
+        std::cout << "  " << empty << " requirement(s) without a proposal\n";
     }
 }
 

@@ -15,12 +15,13 @@ std::string format(const KrGePoint3d& p);
 std::string zoneNames(std::uint8_t zone);
 // The numbers of the algorithms that made or touched a proposal.
 std::string footprintNumbers(const Vemo::BitSet<2>& footprint);
-// One line for a proposal.
+// One line for a proposal, with the value it measures.
 std::string describe(const Vemo::FungibleConstraint& proposal);
 // The names of the registered dimension generators whose bits the footprint holds, in pipeline order;
 // "no registered generator" when it holds none.
 std::string generatorNames(const Vemo::BitSet<2>& footprint);
-// Every requirement of the recipe with its preferred proposal and the generators that made it.
+// Every requirement of the recipe with its preferred proposal, the value it measures and the generators that
+// made it, zone by zone: green (what a drawing shows) first, then dominant, yellow and red.
 void printRequirements(const Vemo::DimensionRecipe& recipe);
 // Runs one step; a failure is printed and stops the steps after it, so the output always shows how far
 // the engine got.

@@ -1,5 +1,5 @@
-// The example host's sketch mode: the constraint generators registered through host definitions and the
-// constraints they propose for one sketch.
+// The example host's sketch mode: the constraint generators, the host dimension generators and the
+// sketch modifiers registered through host definitions, and what they propose for one sketch.
 #include "SketchMode.h"
 
 #include <cstdint>
@@ -28,13 +28,19 @@ public:
     void hostOperation() override {}
 };
 
-// The stages the host gives: the colinear line analysis runs while the engine initialises, the
-// generators with the dimension generators of a recipe.
+// The stages the host gives: the colinear line analysis and the datum analysis run while the engine
+// initialises (the datums after the loops), the generators with the dimension generators of a recipe.
 constexpr AlgorithmType kColinearLinesStage = static_cast<AlgorithmType>(6);
+constexpr AlgorithmType kDatumStage = static_cast<AlgorithmType>(10);
 constexpr AlgorithmType kGeneratorStage = AlgorithmType::DimensionGenerator;
-// The host's numbers for the two algorithms without a number of their own.
+// The host's numbers for the algorithms without a number of their own. Every registered number must be
+// free (the registry refuses a repeat): 121 belongs to the linear diameter dimension generator.
 constexpr std::uint32_t kColinearLinesNum = 14;
-constexpr std::uint32_t kEqualParameterNum = 121;
+constexpr std::uint32_t kDatumIdentifierNum = 36;
+constexpr std::uint32_t kFixedPointIdentifierNum = 24;
+constexpr std::uint32_t kLoopDatumIdentifierNum = 48;
+constexpr std::uint32_t kConcentricCirclesMergerNum = 120;
+constexpr std::uint32_t kEqualParameterNum = 127;
 
 // A plate with two equal holes (one with a concentric circle inside), a hexagon drawn about a point, three
 // single points on a diagonal and a single point in the middle of the plate's bottom edge.
@@ -61,14 +67,66 @@ const char* const kSampleSketch = R"({
              "G6": {"type": "SketchLine", "start_point": "X6", "end_point": "X1"}}
 })";
 
-// Registers the definition with its enabled settings as the registered default.
-template <class Def>
-void registerDefinition(AlgorithmType stage)
+// Registers the definition, at the stage given or else at its family's, with its enabled settings as the
+// registered default.
+template <class Def, class... Stage>
+void registerDefinition(Stage... stage)
 {
     auto& manager = AutoDimensionAlgoManager::getManager();
-    manager.registerAlgoDef(std::make_unique<Def>(stage));
+    manager.registerAlgoDef(std::make_unique<Def>(stage...));
     manager.registerDefaultSetting(std::make_shared<typename Def::SettingsType>(TurnOn{}));
     std::cout << "  " << Def::description() << " (algorithm " << Def::kAlgoNum << ")\n";
+}
+
+// The datum analysis that the spline and datum dimension generators read: the view's datum, its fixed
+// point and the datum of every loop, in this order.
+void registerDatumAnalysis()
+{
+    registerDefinition<
+        HostAlgorithmDef<DatumIdentifierAlgo, AlgoSettings<DatumIdentifierAlgoDef>, kDatumIdentifierNum>>(kDatumStage);
+    registerDefinition<HostAlgorithmDef<FixedPointIdentifierAlgo, AlgoSettings<FixedPointIdentifierAlgoDef>,
+                                        kFixedPointIdentifierNum>>(kDatumStage);
+    registerDefinition<
+        HostAlgorithmDef<LoopDatumIdentifierAlgo, AlgoSettings<LoopDatumIdentifierAlgoDef>, kLoopDatumIdentifierNum>>(
+        kDatumStage);
+}
+
+// The dimension generators a host registers (ellipses, three-point and inter-loop angles, splines,
+// concentric circles, datums, turned parts, offsets) and the merger of concentric-circles dimensions with
+// circular dimensions.
+void registerDimensionGenerators()
+{
+    registerDefinition<HostAlgorithmDef<EllipticalDiameterDimGenAlgo, AlgoSettings<EllipticalDiameterDimGenAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<EllipticalRadiusDimGenAlgo, AlgoSettings<EllipticalRadiusDimGenAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<ThreePointAngularDimensionGeneratorAlgo,
+                                        AlgoSettings<ThreePointAngularDimensionGeneratorAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<InterLoopAngularDimGenAlgo, AlgoSettings<InterLoopAngularDimGenAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<CVSplineDimGenAlgo, CVSplineDimGenAlgoSettings>>();
+    registerDefinition<HostAlgorithmDef<FitPointSplineDimGenAlgo, FitPointSplineDimGenAlgoSettings>>();
+    registerDefinition<HostAlgorithmDef<ConcentricCirclesDimensionGeneratorAlgo, ConcentricCirclesDimGenAlgoSettings>>(
+        kGeneratorStage);
+    registerDefinition<HostAlgorithmDef<DatumToFixedPointDimGenAlgo, DatumToFixedPointDimGenAlgoSettings>>();
+    registerDefinition<HostAlgorithmDef<ViewDatumToLoopDatumDimGenAlgo, ViewDatumToLoopDatumDimGenAlgoSettings>>();
+    registerDefinition<HostAlgorithmDef<LinearDiameterDimensionGeneratorAlgo,
+                                        AlgoSettings<LinearDiameterDimensionGeneratorAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<AxialOffsetDimGenAlgo, AlgoSettings<AxialOffsetDimGenAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<NonAxialOffsetDimGenAlgo, AlgoSettings<NonAxialOffsetDimGenAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<InterLoopOffsetDimGenAlgo, AlgoSettings<InterLoopOffsetDimGenAlgoDef>>>();
+    registerDefinition<
+        HostAlgorithmDef<ConcentricCirclesDimAndCircularDimMergerAlgo,
+                         AlgoSettings<ConcentricCirclesDimAndCircularDimMergerAlgoDef>, kConcentricCirclesMergerNum>>();
+}
+
+// The modifiers of sketch patterns: slots and rectangles get the proposals that define them raised, and
+// coincident constraints that correct the geometry rise as the gap closes (they run after the generators).
+void registerSketchModifiers()
+{
+    registerDefinition<HostAlgorithmDef<SlotConstraintsPriorityIncreasingAlgo,
+                                        AlgoSettings<SlotConstraintsPriorityIncreasingAlgoDef>>>();
+    registerDefinition<HostAlgorithmDef<RectangularLoopConstraintPriorityIncreasingAlgo,
+                                        RectangularLoopConstraintPriorityIncreasingAlgoSettings>>();
+    registerDefinition<HostAlgorithmDef<GeometryCorrectionConstraintsPriorityModifierAlgo,
+                                        AlgoSettings<GeometryCorrectionConstraintsPriorityModifierAlgoDef>>>();
 }
 
 void registerConstraintGenerators()
@@ -110,6 +168,11 @@ void registerConstraintGenerators()
     registerDefinition<
         HostAlgorithmDef<PolygonConstraintGeneratorAlgo, AlgoSettings<PolygonConstraintGeneratorAlgoDef>>>(
         kGeneratorStage);
+    registerDefinition<
+        HostAlgorithmDef<SymmetryConstraintGeneratorAlgo, AlgoSettings<SymmetryConstraintGeneratorAlgoDef>>>(
+        kGeneratorStage);
+    registerDefinition<HostAlgorithmDef<TangentAndSmoothConstraintGeneratorAlgo,
+                                        AlgoSettings<TangentAndSmoothConstraintGeneratorAlgoDef>>>(kGeneratorStage);
     // Last of its stage, so that it binds what the generators before it proposed.
     registerDefinition<HostAlgorithmDef<EqualParameterGeneratorAlgo, AlgoSettings<EqualParameterGeneratorAlgoDef>,
                                         kEqualParameterNum>>(kGeneratorStage);
@@ -118,6 +181,30 @@ void registerConstraintGenerators()
 const char* typeName(ConstraintType type)
 {
     switch (type) {
+    case ConstraintType::LinearDimension:
+        return "linear dimension";
+    case ConstraintType::CircularDimension:
+        return "circular dimension";
+    case ConstraintType::HoleAndThreadNote:
+        return "hole note";
+    case ConstraintType::AngularDimension:
+        return "angular dimension";
+    case ConstraintType::EllipticalDimension:
+        return "elliptical dimension";
+    case ConstraintType::OffsetDimension:
+        return "offset dimension";
+    case ConstraintType::ConcentricCirclesDimension:
+        return "concentric circles dimension";
+    case ConstraintType::ThreePointAngularDimension:
+        return "three-point angular dimension";
+    case ConstraintType::LinearDiameterDimension:
+        return "linear diameter dimension";
+    case ConstraintType::TangentConstraint:
+        return "tangent";
+    case ConstraintType::SmoothConstraint:
+        return "smooth";
+    case ConstraintType::SymmetryConstraint:
+        return "symmetry";
     case ConstraintType::HorizontalConstraint:
         return "horizontal";
     case ConstraintType::VerticalConstraint:
@@ -196,7 +283,7 @@ std::string describeConstraint(const FungibleConstraint& proposal, const ItemNam
 void printConstraints(const DimensionRecipe& recipe, const ItemNames& names)
 {
     const auto& requirements = recipe.getDimensions();
-    std::cout << "  recipe \"" << recipe.name() << "\": " << requirements.size() << " constraint(s)\n";
+    std::cout << "  recipe \"" << recipe.name() << "\": " << requirements.size() << " requirement(s)\n";
     for (std::size_t i = 0; i < requirements.size(); ++i) {
         if (!requirements[i]) {
             continue;
@@ -219,10 +306,13 @@ int runSketchMode(const std::optional<std::filesystem::path>& sketchPath)
     std::unique_ptr<DimensionEngine> engine;
 
     const bool ok =
-        step("Create the global interface and register the constraint generators",
+        step("Create the global interface and register the host algorithms",
              [&] {
                  host = std::make_unique<SketchModeHost>();
+                 registerDatumAnalysis();
                  registerConstraintGenerators();
+                 registerDimensionGenerators();
+                 registerSketchModifiers();
              }) &&
         step("Read the sketch",
              [&] {
@@ -250,7 +340,7 @@ int runSketchMode(const std::optional<std::filesystem::path>& sketchPath)
                                << (groups ? groups->getColinearLinesGroup().size() : 0) << " colinear group(s)\n";
                  }
              }) &&
-        step("Propose the constraints of a recipe", [&] {
+        step("Propose the constraints and dimensions of a recipe", [&] {
             DimensionRecipe& recipe = engine->recipe(engine->createRecipe("Constraints", false, false));
             engine->setDatumData(recipe);
             const bool complete = engine->executeForOneRecipe(recipe);

@@ -1,5 +1,6 @@
-// The example host's sketch mode: registers the constraint generators through host definitions, reads a
-// sketch (by default a sample plate written into the program) and prints the constraints a recipe proposes.
+// The example host's sketch mode: registers the constraint generators, the host dimension generators and
+// the sketch modifiers through host definitions, reads a sketch (by default a sample plate written into
+// the program) and prints the constraints and dimensions a recipe proposes.
 //
 //   vemo_example_host --sketch [sketch.json]
 #pragma once

@@ -23,6 +23,7 @@
 #include "vemo/vemo.h"
 
 #include "ExampleSupport.h"
+#include "PersistenceDemo.h"
 #include "ReadSummary.h"
 #include "SketchMode.h"
 
@@ -57,6 +58,7 @@ bool runSketch(const std::filesystem::path& sketchPath)
 {
     std::shared_ptr<View> view;
     std::unique_ptr<DimensionEngine> engine;
+    static bool restoredOne = false;
     return step("Read the sketch",
                 [&] {
                     JsonToViewConverter reader;
@@ -82,14 +84,25 @@ bool runSketch(const std::filesystem::path& sketchPath)
                     std::cout << "  default recipe: "
                               << (engine->defaultRecipe() == VemoRecipes::Symmetric ? "symmetric" : "standard") << "\n";
                 }) &&
-           step("Execute a recipe with the registered pipeline",
+           step("Execute the default recipe with the registered pipeline",
                 [&] {
-                    const auto id = engine->createRecipe("Baseline", true, false);
-                    engine->setDatumData(engine->recipe(id));
-                    const bool complete = engine->executeForOneRecipe(engine->recipe(id));
+                    // The recipe the engine suggests for the drawing: the standard one (baseline dimensions
+                    // from the datum corner) or, for a mirror-symmetric drawing, the symmetric one.
+                    const bool symmetric = engine->defaultRecipe() == VemoRecipes::Symmetric;
+                    const auto id = engine->createRecipe(symmetric ? "Symmetric" : "Standard", true, false);
+                    DimensionRecipe& recipe = engine->recipe(id);
+                    recipe.settings().preferSymmetricDims = symmetric;
+                    engine->setDatumData(recipe);
+                    const bool complete = engine->executeForOneRecipe(recipe);
                     std::cout << "  the run " << (complete ? "completed" : "was interrupted") << "\n";
-                    printRequirements(engine->recipe(id));
+                    printRequirements(recipe);
                 }) &&
+           // The engine of the first sketch only is saved and restored, in each form.
+           (restoredOne || step("Save the engine and restore it",
+                                [&] {
+                                    restoredOne = true;
+                                    saveAndRestore(*engine);
+                                })) &&
            step("Propose dimensions by hand and read them back", [&] {
                const auto id = engine->createRecipe("By hand", true, false);
                DimensionRecipe& recipe = engine->recipe(id);

@@ -1,7 +1,7 @@
 // Constraint generators: the host-registered algorithms that propose geometric constraints for a sketch
 // (horizontal and vertical, coincident, collinear, concentric, equal, midpoint, parallel, perpendicular,
-// polygon), the missing offset-curve dimension generator and the equal parameter generator, with their
-// settings classes.
+// polygon, symmetry, tangent and smooth), the missing offset-curve dimension generator and the equal
+// parameter generator, with their settings classes.
 #pragma once
 
 #include "vemo/constraints/AxialConstraintGeneratorAlgo.h"
@@ -19,3 +19,5 @@
 #include "vemo/constraints/ParallelConstraintGeneratorAlgo.h"
 #include "vemo/constraints/PerpendicularConstraintGeneratorAlgo.h"
 #include "vemo/constraints/PolygonConstraintGeneratorAlgo.h"
+#include "vemo/constraints/SymmetryConstraintGeneratorAlgo.h"
+#include "vemo/constraints/TangentAndSmoothConstraintGeneratorAlgo.h"

@@ -2,6 +2,7 @@
 #include "vemo/analysis/ChainingBasedContourGeneratorAlgorithm.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "vemo/engine/model/Loop.h"
@@ -12,21 +13,31 @@ namespace Vemo {
 
 namespace {
 
-std::map<std::shared_ptr<IViewCurve>, bool>
-unvisitedCurvesOf(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
+// The curves of the points, each once, in the order the points first name them.
+std::vector<std::shared_ptr<IViewCurve>> curvesOf(const std::vector<std::shared_ptr<NonFungibleDimensionPoint>>& points)
 {
-    std::map<std::shared_ptr<IViewCurve>, bool> curves;
+    std::vector<std::shared_ptr<IViewCurve>> curves;
+    std::set<std::shared_ptr<IViewCurve>> seen;
     for (const auto& point : points) {
         if (!point) {
             continue;
         }
         for (const auto& curve : point->edges()) {
-            if (curve) {
-                curves.emplace(curve, false);
+            if (curve && seen.insert(curve).second) {
+                curves.push_back(curve);
             }
         }
     }
     return curves;
+}
+
+std::map<std::shared_ptr<IViewCurve>, bool> unvisited(const std::vector<std::shared_ptr<IViewCurve>>& curves)
+{
+    std::map<std::shared_ptr<IViewCurve>, bool> marks;
+    for (const auto& curve : curves) {
+        marks.emplace(curve, false);
+    }
+    return marks;
 }
 
 // The edges walked away from a contour's first curve, turned round so that they lead up to it.
@@ -50,20 +61,24 @@ bool isOpen(const std::vector<ContourEdge>& edges)
 ChainingBasedContourGenerator::ChainingBasedContourGenerator(const Points& givenPoints)
     : points(givenPoints),
       pointMap(points),
-      visitedCurves(unvisitedCurvesOf(points))
-{}
+      curveOrder(curvesOf(points))
+{
+    visitedCurves = unvisited(curveOrder);
+}
 
 // The point map refers to the list it was built from, so each generator builds its own.
 ChainingBasedContourGenerator::ChainingBasedContourGenerator(const ChainingBasedContourGenerator& other)
     : points(other.points),
       pointMap(points),
-      visitedCurves(other.visitedCurves)
+      visitedCurves(other.visitedCurves),
+      curveOrder(other.curveOrder)
 {}
 
 ChainingBasedContourGenerator::ChainingBasedContourGenerator(ChainingBasedContourGenerator&& other)
     : points(std::move(other.points)),
       pointMap(points),
-      visitedCurves(std::move(other.visitedCurves))
+      visitedCurves(std::move(other.visitedCurves)),
+      curveOrder(std::move(other.curveOrder))
 {}
 
 ChainingBasedContourGenerator::~ChainingBasedContourGenerator() = default;
@@ -160,12 +175,12 @@ bool ChainingBasedContourGenerator::chainCurvesFromPoint(
 std::vector<std::shared_ptr<Contour>> ChainingBasedContourGenerator::findContours()
 {
     std::vector<std::shared_ptr<Contour>> contours;
-    for (auto& entry : visitedCurves) {
-        if (entry.second) {
+    for (const auto& curve : curveOrder) {
+        bool& visited = visitedCurves[curve];
+        if (visited) {
             continue;
         }
-        entry.second = true;
-        const std::shared_ptr<IViewCurve> curve = entry.first;
+        visited = true;
         const std::shared_ptr<IViewPoint>& start = curve->startPoint();
         const std::shared_ptr<IViewPoint>& end = curve->endPoint();
         // A closed curve without end points, or a curve with only one, makes no contour.

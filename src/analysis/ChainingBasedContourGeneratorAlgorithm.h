@@ -52,6 +52,9 @@ private:
     Points points;
     FungibleToNonFungiblePointMap pointMap;
     std::map<std::shared_ptr<IViewCurve>, bool> visitedCurves;
+    // The curves of visitedCurves in the order the points first name them: contours start from curves in
+    // this order, so one input gives the same contours on every run.
+    std::vector<std::shared_ptr<IViewCurve>> curveOrder;
 };
 
 class ChainingBasedContourGeneratorAlgorithm : public IDimensionLoopGeneratorAlgorithm {

@@ -30,6 +30,9 @@ class IView;
 struct AutoDimensionViewChainInfo;
 struct NonFungibleConstraint;
 enum class VemoRecipes : std::int32_t;
+namespace archive {
+class LinearDimMigrationContext;
+}  // namespace archive
 
 // The engine-wide per-algorithm settings overrides, keyed by definition name.
 struct DimensionEngineSettings {
@@ -125,6 +128,8 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Widens old linear dimensions in every recipe after an old state has loaded.
+    friend class archive::LinearDimMigrationContext;
     // Saving and loading, defined with the persistence records.
     template <class Archive>
     void serialize(Archive& ar, unsigned int version);

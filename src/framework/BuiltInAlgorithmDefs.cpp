@@ -337,5 +337,93 @@ std::string MergeOffsetDimWithLinearDiameterDimAlgoDef::description()
 {
     return "MergeOffsetDimWithLinearDiameterDimAlgo";
 }
+std::string SymmetryConstraintGeneratorAlgoDef::description()
+{
+    return "SymmetryConstraintGeneratorAlgo";
+}
+std::string TangentAndSmoothConstraintGeneratorAlgoDef::description()
+{
+    return "TangentAndSmoothConstraintGeneratorAlgo";
+}
+std::string SlotConstraintsPriorityIncreasingAlgoDef::description()
+{
+    return "SlotConstraintsPriorityIncreasingAlgo";
+}
+std::string GeometryCorrectionConstraintsPriorityModifierAlgoDef::description()
+{
+    return "GeometryCorrectionConstraintsPriorityModifierAlgo";
+}
+std::string RedundantCoincidentConstraintsOverConcentricRemovalAlgoDef::description()
+{
+    return "RedundantCoincidentConstraintsOverConcentricRemovalAlgo";
+}
+std::string RedundantDirectionConstraintRemovalAlgoDef::description()
+{
+    return "RedundantDirectionConstraintRemovalAlgo";
+}
+std::string RedundantConstraintsOverFixedProjectedRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverFixedProjectedRemovalAlgo";
+}
+std::string RedundantConstraintsOverOffsetConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverOffsetConstraintRemovalAlgo";
+}
+std::string RedundantConstraintsOverPatternConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverPatternConstraintRemovalAlgo";
+}
+std::string RedundantConstraintsOverPolygonConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverPolygonConstraintRemovalAlgo";
+}
+std::string RedundantConstraintsOverSymmetryConstraintRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsOverSymmetryConstraintRemovalAlgo";
+}
+std::string RedundantCoincidentConstraintsOverMidpointRemovalAlgoDef::description()
+{
+    return "RedundantCoincidentConstraintsOverMidpointRemovalAlgo";
+}
+std::string RedundantConstraintsColinearGroupRemovalAlgoDef::description()
+{
+    return "RedundantConstraintsColinearGroupRemovalAlgo";
+}
+std::string RedundantEqualConstraintsInRectangleRemovalAlgoDef::description()
+{
+    return "RedundantEqualConstraintsInRectangleRemovalAlgo";
+}
+std::string RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgoDef::description()
+{
+    return "RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgo";
+}
+std::string RedundantGeometryCorrectionConcentricConstraintsRemovalAlgoDef::description()
+{
+    return "RedundantGeometryCorrectionConcentricConstraintsRemovalAlgo";
+}
+std::string RedundantHorizontalAndVerticalConstraintRemovalAlgoDef::description()
+{
+    return "RedundantHorizontalAndVerticalConstraintRemovalAlgo";
+}
+std::string RedundantLinearDimOverEqualConstraintRemovalAlgoDef::description()
+{
+    return "RedundantLinearDimOverEqualConstraintRemovalAlgo";
+}
+std::string RedundantParallelConstraintOverOffsetDimRemovalAlgoDef::description()
+{
+    return "RedundantParallelConstraintOverOffsetDimRemovalAlgo";
+}
+std::string RedundantParallelConstraintsOverCoLinearRemovalAlgoDef::description()
+{
+    return "RedundantParallelConstraintsOverCoLinearRemovalAlgo";
+}
+std::string RedundantParallelConstraintsOverPerpendicularRemovalAlgoDef::description()
+{
+    return "RedundantParallelConstraintsOverPerpendicularRemovalAlgo";
+}
+std::string ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgoDef::description()
+{
+    return "ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgo";
+}
 
 }  // namespace Vemo

@@ -721,4 +721,115 @@ public:
     static std::string description();
 };
 
+class SymmetryConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class TangentAndSmoothConstraintGeneratorAlgoDef {
+public:
+    static std::string description();
+};
+
+class SlotConstraintsPriorityIncreasingAlgoDef {
+public:
+    static std::string description();
+};
+
+class GeometryCorrectionConstraintsPriorityModifierAlgoDef {
+public:
+    static std::string description();
+};
+
+// The redundancy removers a host registers, in the order of the remover table.
+class RedundantCoincidentConstraintsOverConcentricRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantDirectionConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantConstraintsOverFixedProjectedRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantConstraintsOverOffsetConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantConstraintsOverPatternConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantConstraintsOverPolygonConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantConstraintsOverSymmetryConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantCoincidentConstraintsOverMidpointRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantConstraintsColinearGroupRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantEqualConstraintsInRectangleRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantGeometryCorrectionCoincidentConstraintsRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantGeometryCorrectionConcentricConstraintsRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantHorizontalAndVerticalConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantLinearDimOverEqualConstraintRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantParallelConstraintOverOffsetDimRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantParallelConstraintsOverCoLinearRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class RedundantParallelConstraintsOverPerpendicularRemovalAlgoDef {
+public:
+    static std::string description();
+};
+
+class ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgoDef {
+public:
+    static std::string description();
+};
+
 }  // namespace Vemo

@@ -12,6 +12,7 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include "vemo/persistence/ArchivesInternal.h"
+#include "vemo/persistence/LinearDimMigrationInternal.h"
 
 // The implementations of the library's archive templates, for the system's archive classes.
 #include <boost/archive/impl/archive_serializer_map.ipp>
@@ -395,6 +396,11 @@ void walkViews(const std::shared_ptr<IView>& view, std::set<const IView*>& visit
 iarchive_impl::iarchive_impl(std::streambuf& input) : mInput(input) {}
 
 iarchive_impl::~iarchive_impl() = default;
+
+void iarchive_impl::setMigrationContext(std::unique_ptr<LinearDimMigrationContext> context)
+{
+    mMigrationContext = std::move(context);
+}
 
 void iarchive_impl::registerView(const std::shared_ptr<IView>& view)
 {

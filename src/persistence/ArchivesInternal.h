@@ -40,6 +40,8 @@ class IViewPoint;
 
 namespace archive {
 
+class LinearDimMigrationContext;
+
 // The library version that the header of every saved state carries, and the highest one a load accepts.
 // The versions from the one the installed library writes up to this one encode records identically.
 constexpr unsigned int kFormatLibraryVersion = 20;
@@ -54,9 +56,9 @@ struct ViewRegistryEntry {
 };
 using ViewRegistry = std::map<std::uint64_t, ViewRegistryEntry>;
 
-// What the three input archives share: the registry of the load and the running deserializer, which the
-// records reach by converting the archive they are given to this class, and the bookkeeping with which
-// the archives check what a damaged or hostile input holds before the library acts on it.
+// What the three input archives share: the registry of the load, the conversion of old linear dimensions
+// and the running deserializer, which the records reach by converting the archive they are given to this class, and the
+// bookkeeping with which the archives check what a damaged or hostile input holds before the library acts on it.
 class iarchive_impl {
 public:
     using Finder =
@@ -79,6 +81,12 @@ public:
     // circular or elliptical arc), or empty.
     std::shared_ptr<IViewPoint> resolveDimensionPoint(std::uint64_t viewId, std::uint64_t curveId,
                                                       std::int32_t pointType) const;
+
+    // The conversion of old linear dimensions while an engine record of an old version loads; null
+    // otherwise.
+    LinearDimMigrationContext* migrationContext() const { return mMigrationContext.get(); }
+    // Installs the context, deleting the one installed before; an empty pointer deletes it.
+    void setMigrationContext(std::unique_ptr<LinearDimMigrationContext> context);
 
     const EngineDeserializer* deserializer() const { return mDeserializer; }
     void setDeserializer(const EngineDeserializer* deserializer) { mDeserializer = deserializer; }
@@ -139,6 +147,7 @@ private:
     void abandonFrame();
 
     ViewRegistry mViewRegistry;
+    std::unique_ptr<LinearDimMigrationContext> mMigrationContext;
     const EngineDeserializer* mDeserializer = nullptr;
     std::streambuf& mInput;
 

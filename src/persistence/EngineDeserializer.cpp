@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "vemo/persistence/LinearDimMigrationInternal.h"
 #include "vemo/persistence/RecordsInternal.h"
 
 namespace Vemo {
@@ -26,6 +27,8 @@ void loadEngine(DimensionEngine& engine, const EngineDeserializer& deserializer,
     archive.registerViewOtherGeometry(engine.view());
     archive.setDeserializer(&deserializer);
     archive >> boost::serialization::make_nvp(kRootElementName, engine);
+    // The conversion of old linear dimensions ran at the end of the engine record.
+    archive.setMigrationContext(nullptr);
     archive.finish();
 }
 

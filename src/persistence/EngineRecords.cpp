@@ -1,7 +1,10 @@
 // The records at the top of a saved state: the engine (the root of every archive), its view chain and
 // its recipes.
+#include <memory>
 #include <vector>
 
+#include "vemo/persistence/EngineDeserializer.h"
+#include "vemo/persistence/LinearDimMigrationInternal.h"
 #include "vemo/persistence/RecordsInternal.h"
 
 namespace Vemo {
@@ -11,6 +14,50 @@ namespace {
 constexpr unsigned int kEngineVersion = 6;
 constexpr unsigned int kViewChainVersion = 2;
 constexpr unsigned int kRecipeVersion = 8;
+
+// The name of the engine-level recipe that the oldest engine records did not store.
+constexpr const char* kEngineLevelRecipeName = "EngineLevelRecipe";
+
+}  // namespace
+
+namespace archive {
+
+// Loading the recipes of the oldest engine records, stored by value in a list in the library's list form:
+// each is read in place into a new recipe.
+template <class Archive>
+void serialize(Archive& ar, RecipeValueList& list, const unsigned int /*version*/)
+{
+    using boost::serialization::collection_size_type;
+    using boost::serialization::item_version_type;
+    using boost::serialization::make_nvp;
+    static_assert(Archive::is_loading::value, "the oldest recipe lists are only read");
+    collection_size_type count;
+    item_version_type item_version(0);
+    ar >> make_nvp("count", count);
+    if (boost::serialization::library_version_type(3) < ar.get_library_version()) {
+        ar >> make_nvp("item_version", item_version);
+    }
+    list.recipes.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Every field the record reads replaces what the new recipe starts with.
+        auto recipe = std::make_unique<DimensionRecipe>(std::string(), false, false, false);
+        ar >> make_nvp("item", *recipe);
+        list.recipes.push_back(std::move(recipe));
+    }
+}
+
+}  // namespace archive
+
+namespace {
+
+// The recipe at each position of the list goes to the engine under that position, replacing what the
+// engine held there.
+void takeRecipes(DimensionEngine::RecipeMap& map, std::vector<std::unique_ptr<DimensionRecipe>>& recipes)
+{
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        map[i] = std::move(recipes[i]);
+    }
+}
 
 }  // namespace
 
@@ -30,19 +77,58 @@ void DimensionEngine::serialize(Archive& ar, const unsigned int version)
         ar << make_nvp("viewImpls", viewImpls);
     } else {
         archive::checkVersion(version, kEngineVersion);
-        // Engine records of older versions are not read by this build.
-        if (version < kEngineVersion) {
-            throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_class_version);
+        archive::iarchive_impl& loader = archive::loading(ar);
+        if (version < 5) {
+            // Old linear dimensions may measure between lists of points: the recipes' records convert them
+            // through this context, which widens them once the whole record has been read.
+            const EngineDeserializer* deserializer = loader.deserializer();
+            loader.setMigrationContext(std::make_unique<archive::LinearDimMigrationContext>(
+                *this, deserializer != nullptr ? deserializer->linearDimMigrator() : nullptr));
         }
         // Each element replaces what the engine held, in this order.
         ar >> make_nvp("viewChain", mViewChainInfo);
-        ar >> make_nvp("recipes", mRecipes);
-        ar >> make_nvp("recipeCount", mRecipeCount);
+        if (version >= 6) {
+            ar >> make_nvp("recipes", mRecipes);
+            ar >> make_nvp("recipeCount", mRecipeCount);
+        } else {
+            // A list of recipes, each stored under its position; recipes under other ids stay, and the next
+            // id is the number of recipes held afterwards.
+            if (version < 3) {
+                archive::RecipeValueList recipes;
+                ar >> make_nvp("recipes", recipes);
+                takeRecipes(mRecipes, recipes.recipes);
+            } else {
+                std::vector<std::unique_ptr<DimensionRecipe>> recipes;
+                ar >> make_nvp("recipes", recipes);
+                takeRecipes(mRecipes, recipes);
+            }
+            mRecipeCount = mRecipes.size();
+        }
+        if (version == 1) {
+            // The engine-level recipe was not stored, only its requirements.
+            mEngineLevelRecipe = std::make_unique<DimensionRecipe>(kEngineLevelRecipeName, false, false, false);
+            DimensionRecipe::RequirementList existingDimensions;
+            ar >> make_nvp("existingDimensions", existingDimensions);
+            for (const auto& requirement : existingDimensions) {
+                // An empty entry (a damaged state) stands as a requirement without proposals, which the check
+                // after loading rejects.
+                mEngineLevelRecipe->addDimension(requirement ? requirement : std::make_shared<NonFungibleConstraint>());
+            }
+        }
         ar >> make_nvp("settings", mSettings);
-        ar >> make_nvp("engineLevelRecipe", mEngineLevelRecipe);
-        // Reading the view records checks the kinds of the views' geometry; the records are dropped.
-        std::vector<archive::ViewImplWrapper> viewImpls;
-        ar >> make_nvp("viewImpls", viewImpls);
+        if (version >= 2) {
+            ar >> make_nvp("engineLevelRecipe", mEngineLevelRecipe);
+        }
+        if (version >= 4) {
+            // Reading the view records checks the kinds of the views' geometry; the records are dropped.
+            std::vector<archive::ViewImplWrapper> viewImpls;
+            ar >> make_nvp("viewImpls", viewImpls);
+        }
+        if (version < 5) {
+            if (archive::LinearDimMigrationContext* context = loader.migrationContext()) {
+                context->migrate();
+            }
+        }
     }
 }
 

@@ -37,16 +37,27 @@
 #include <boost/serialization/weak_ptr.hpp>
 
 #include "vemo/engine/DimensionEngine.h"
+#include "vemo/engine/model/AngularDimension.h"
+#include "vemo/engine/model/AxisConstraints.h"
 #include "vemo/engine/model/BitSet.h"
+#include "vemo/engine/model/ConcentricConstraint.h"
 #include "vemo/engine/model/Contour.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/model/EqualConstraint.h"
 #include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/FungibleDimension.h"
+#include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/Loop.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/model/NoteDimensions.h"
 #include "vemo/engine/model/Object.h"
 #include "vemo/engine/model/Parameter.h"
+#include "vemo/engine/model/PatternConstraints.h"
+#include "vemo/engine/model/PointConstraints.h"
+#include "vemo/engine/model/RadialDimensions.h"
 #include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/engine/model/TwoCurveConstraints.h"
 #include "vemo/engine/model/UniqueSection.h"
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/views/ViewInterfaces.h"
@@ -85,6 +96,11 @@ struct DimensionEdgeData {
 struct FungibleDimensionPointData {
     DimensionEdgeData dimEdgeData;
     std::int32_t pointType = 0;
+};
+
+// The recipes of the oldest engine records: a list of recipe records stored by value, read only.
+struct RecipeValueList {
+    std::vector<std::unique_ptr<DimensionRecipe>> recipes;
 };
 
 // A hash map written in the library's form for hash maps ("count", "bucket_count", "item_version", then
@@ -185,6 +201,8 @@ template <class Archive>
 void serialize(Archive& ar, DimensionEdgeData& data, unsigned int version);
 template <class Archive>
 void serialize(Archive& ar, FungibleDimensionPointData& data, unsigned int version);
+template <class Archive>
+void serialize(Archive& ar, RecipeValueList& list, unsigned int version);
 
 // One view record per view that viewChain lists for the view, in that order.
 std::vector<ViewImplWrapper> makeViewImplWrappers(const std::shared_ptr<IView>& view);
@@ -489,13 +507,67 @@ BOOST_CLASS_VERSION(Vemo::archive::DimensionEdgeData, 1)
 BOOST_CLASS_TRACKING(Vemo::archive::DimensionEdgeData, boost::serialization::track_never)
 BOOST_CLASS_VERSION(Vemo::archive::FungibleDimensionPointData, 1)
 BOOST_CLASS_TRACKING(Vemo::archive::FungibleDimensionPointData, boost::serialization::track_never)
+// The traits of the library's lists, whose form the record keeps.
+BOOST_CLASS_VERSION(Vemo::archive::RecipeValueList, 0)
+BOOST_CLASS_TRACKING(Vemo::archive::RecipeValueList, boost::serialization::track_never)
 
 BOOST_CLASS_VERSION(Vemo::BitSet<2>, 1)
 BOOST_CLASS_TRACKING(Vemo::BitSet<2>, boost::serialization::track_never)
 BOOST_CLASS_VERSION(Vemo::FungibleConstraint, 2)
 BOOST_CLASS_TRACKING(Vemo::FungibleConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::FungibleDimension, 3)
+BOOST_CLASS_TRACKING(Vemo::FungibleDimension, boost::serialization::track_always)
 BOOST_CLASS_VERSION(Vemo::NonFungibleConstraint, 2)
 BOOST_CLASS_TRACKING(Vemo::NonFungibleConstraint, boost::serialization::track_always)
+
+BOOST_CLASS_VERSION(Vemo::LinearDimension, 3)
+BOOST_CLASS_TRACKING(Vemo::LinearDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::AngularDimension, 3)
+BOOST_CLASS_TRACKING(Vemo::AngularDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::CircularDimension, 4)
+BOOST_CLASS_TRACKING(Vemo::CircularDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::HoleAndThreadNote, 3)
+BOOST_CLASS_TRACKING(Vemo::HoleAndThreadNote, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::EllipticalDimension, 1)
+BOOST_CLASS_TRACKING(Vemo::EllipticalDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::ConcentricCirclesDimension, 1)
+BOOST_CLASS_TRACKING(Vemo::ConcentricCirclesDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::ThreePointAngularDimension, 1)
+BOOST_CLASS_TRACKING(Vemo::ThreePointAngularDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::LinearDiameterDimension, 1)
+BOOST_CLASS_TRACKING(Vemo::LinearDiameterDimension, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::OffsetDimension, 1)
+BOOST_CLASS_TRACKING(Vemo::OffsetDimension, boost::serialization::track_always)
+
+BOOST_CLASS_VERSION(Vemo::AxisConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::AxisConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::HorizontalConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::HorizontalConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::VerticalConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::VerticalConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::TwoCurveConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::TwoCurveConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::ParallelConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::ParallelConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::PerpendicularConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::PerpendicularConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::ConcentricConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::ConcentricConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::EqualConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::EqualConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::SmoothConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::SmoothConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::TangentConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::TangentConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::CollinearConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::CollinearConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::OffsetConstraint, 1)
+BOOST_CLASS_TRACKING(Vemo::OffsetConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::RectangularPatternConstraint, 2)
+BOOST_CLASS_TRACKING(Vemo::RectangularPatternConstraint, boost::serialization::track_always)
+BOOST_CLASS_VERSION(Vemo::CircularPatternConstraint, 2)
+BOOST_CLASS_TRACKING(Vemo::CircularPatternConstraint, boost::serialization::track_always)
+
 BOOST_CLASS_VERSION(Vemo::Parameter, 2)
 BOOST_CLASS_TRACKING(Vemo::Parameter, boost::serialization::track_always)
 BOOST_CLASS_VERSION(Vemo::ParameterTable, 1)

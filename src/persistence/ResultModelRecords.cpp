@@ -61,18 +61,55 @@ void FungibleConstraint::serialize(Archive& ar, const unsigned int version)
     }
 }
 
-// A requirement registers, before its list, the proposal classes that have records, in a fixed order
-// that is part of the format. No proposal class has a record yet, so a requirement saves only an empty
-// list; a proposal in it makes saving fail with the library's unregistered-class exception. The host data
-// and the recipe link of a requirement are not saved.
+namespace {
+
+// The proposal classes that have a record, in the order in which every requirement record registers them
+// with the archive. The archive numbers classes in the order in which it first meets or registers them,
+// and a stored proposal carries only the number of its class; this order is therefore part of the format
+// and must never change. The other proposal classes (symmetry, coincident, midpoint, polygon, tangent
+// distance and offset curve) have no record and are not registered: the archive refuses to save them.
+template <class Archive>
+void registerProposalClasses(Archive& ar)
+{
+    ar.template register_type<LinearDimension>();
+    ar.template register_type<CircularDimension>();
+    ar.template register_type<HoleAndThreadNote>();
+    ar.template register_type<AngularDimension>();
+    ar.template register_type<HorizontalConstraint>();
+    ar.template register_type<VerticalConstraint>();
+    ar.template register_type<ConcentricConstraint>();
+    ar.template register_type<CollinearConstraint>();
+    ar.template register_type<TangentConstraint>();
+    ar.template register_type<SmoothConstraint>();
+    ar.template register_type<PerpendicularConstraint>();
+    ar.template register_type<ParallelConstraint>();
+    ar.template register_type<EqualConstraint>();
+    ar.template register_type<RectangularPatternConstraint>();
+    ar.template register_type<CircularPatternConstraint>();
+    ar.template register_type<OffsetConstraint>();
+    ar.template register_type<OffsetDimension>();
+    ar.template register_type<EllipticalDimension>();
+    ar.template register_type<ConcentricCirclesDimension>();
+    ar.template register_type<ThreePointAngularDimension>();
+    ar.template register_type<LinearDiameterDimension>();
+}
+
+}  // namespace
+
+// A requirement registers the proposal classes, then writes its proposals through pointers to their base.
+// A proposal of a class without a record makes saving fail with the library's unregistered-class
+// exception. The host data and the recipe link of a requirement are not saved.
 template <class Archive>
 void NonFungibleConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
+    if constexpr (Archive::is_loading::value) {
+        archive::checkVersion(version, kNonFungibleConstraintVersion);
+    }
+    registerProposalClasses(ar);
     if constexpr (Archive::is_saving::value) {
         ar << make_nvp("fungibleConstraints", mFungibleConstraints);
     } else {
-        archive::checkVersion(version, kNonFungibleConstraintVersion);
         ar >> make_nvp(version >= 2 ? "fungibleConstraints" : "fungibleDimensions", mFungibleConstraints);
     }
 }

@@ -12,14 +12,16 @@
 #include <boost/serialization/item_version_type.hpp>
 #include <boost/serialization/library_version_type.hpp>
 #include <boost/serialization/nvp.hpp>
-#include <boost/serialization/split_free.hpp>
 #include <boost/serialization/version.hpp>
 
 namespace boost {
 namespace serialization {
 
+// Saving and loading have names of their own and are chosen without the library's split: an unqualified
+// call of load on an optional value would also consider the library's declaration of load for shared
+// pointer templates, whose check instantiates std::optional of an incomplete class.
 template <class Archive, class T>
-void save(Archive& ar, const std::optional<T>& t, const unsigned int /*version*/)
+void saveStdOptional(Archive& ar, const std::optional<T>& t)
 {
     const bool initialized = t.has_value();
     ar << boost::serialization::make_nvp("initialized", initialized);
@@ -29,7 +31,7 @@ void save(Archive& ar, const std::optional<T>& t, const unsigned int /*version*/
 }
 
 template <class Archive, class T>
-void load(Archive& ar, std::optional<T>& t, const unsigned int version)
+void loadStdOptional(Archive& ar, std::optional<T>& t, const unsigned int version)
 {
     bool initialized = false;
     ar >> boost::serialization::make_nvp("initialized", initialized);
@@ -53,7 +55,11 @@ void load(Archive& ar, std::optional<T>& t, const unsigned int version)
 template <class Archive, class T>
 void serialize(Archive& ar, std::optional<T>& t, const unsigned int version)
 {
-    boost::serialization::split_free(ar, t, version);
+    if constexpr (Archive::is_saving::value) {
+        saveStdOptional(ar, t);
+    } else {
+        loadStdOptional(ar, t, version);
+    }
 }
 
 template <class T>

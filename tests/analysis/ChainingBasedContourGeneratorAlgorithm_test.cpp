@@ -309,5 +309,24 @@ TEST(ChainingBasedContourGeneratorAlgorithm, StoresTheContoursOfEveryLoop)
     EXPECT_FALSE(data.loops()[1]->isSingleContourLoop());
 }
 
+// Contours come in the order the dimension points first name their curves, whatever the curves'
+// addresses: three separate rectangles give their contours left to right, the order of their points.
+TEST(ChainingBasedContourGeneratorTest, ContoursFollowTheFirstNamingOfTheirCurves)
+{
+    auto view = SketchFixtures::makeView();
+    const auto left = SketchFixtures::addRectangle(view, 0.0, 0.0, 10.0, 10.0);
+    const auto middle = SketchFixtures::addRectangle(view, 20.0, 0.0, 30.0, 10.0);
+    const auto right = SketchFixtures::addRectangle(view, 40.0, 0.0, 50.0, 10.0);
+    AutoDimensionViewData data(view);
+    const Contours contours = contoursOf(data);
+    ASSERT_EQ(contours.size(), 3U);
+    const SketchFixtures::Rectangle* expected[] = {&left, &middle, &right};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(isCycle(*contours[i], rectangleCycle(*expected[i])) ||
+                    isCycle(*contours[i], reversedCycle(rectangleCycle(*expected[i]))))
+            << "contour " << i;
+    }
+}
+
 }  // namespace
 }  // namespace Vemo

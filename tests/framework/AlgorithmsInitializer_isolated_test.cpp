@@ -1,8 +1,8 @@
 // Tests of the built-in algorithm table in a process of its own: the
 // constants of every built-in definition class, and the rows the table
 // registers (their order, numbers, types and default settings). The expected
-// table lists all 43 rows; the registered rows are checked against it, so the
-// check grows as rows are registered.
+// table lists all 43 rows, and the registry holds exactly those, in the
+// pipeline order the table gives.
 #include "vemo/framework/AlgorithmsInitializer.h"
 
 #include <algorithm>
@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/dimensions/CircularDimGenAlgorithm.h"
 #include "vemo/dimensions/OverallDimsGeneratorAlgo.h"
 #include "vemo/dimensions/SymmetricDimsGenerator.h"
-#include "vemo/dimensions/AlignedDimGenAlgo.h"
 #include "vemo/framework/AutoDimensionAlgoManager.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/modifiers/TangencyPointPriorityAlgo.h"
@@ -273,7 +273,11 @@ TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays)
     auto& manager = AutoDimensionAlgoManager::getManager();
     const auto& defs = manager.getAlgoDefs();
     RecordProperty("RegisteredRows", static_cast<int>(defs.size()));
-    ASSERT_LE(defs.size(), expectedTable().size());
+    // Every row of the table is registered, once.
+    ASSERT_EQ(defs.size(), expectedTable().size());
+    for (const auto& expected : expectedTable()) {
+        EXPECT_NE(manager.getAlgoDef(expected.name), nullptr) << expected.name;
+    }
 
     // Every registered definition is a row of the table, with its number,
     // type, footprint and enabled default of the row's settings type and values.
@@ -299,8 +303,10 @@ TEST(AlgorithmsInitializerTest, RegistersTheBuiltRowsAsTheTableSays)
     EXPECT_EQ(manager.getDimGeneratorFootprint().word(0), generatorBits.word(0));
     EXPECT_EQ(manager.getDimGeneratorFootprint().word(1), generatorBits.word(1));
 
-    // The pipeline order: by type, then by table position.
-    std::vector<const ExpectedRow*> expectedOrder = registeredRows;
+    // The pipeline order: all 43 rows by type, then by table position.
+    std::vector<const ExpectedRow*> expectedOrder;
+    for (const auto& expected : expectedTable())
+        expectedOrder.push_back(&expected);
     std::sort(expectedOrder.begin(), expectedOrder.end(), [](const ExpectedRow* a, const ExpectedRow* b) {
         const auto typeA = static_cast<std::int32_t>(a->type);
         const auto typeB = static_cast<std::int32_t>(b->type);

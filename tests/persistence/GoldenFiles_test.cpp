@@ -16,7 +16,7 @@
 #include "vemo/persistence/AppDataTypeManager.h"
 #include "vemo/persistence/TypedStreams.h"
 
-#include "persistence/PersistenceTestSupport.h"
+#include "persistence/ProposalTestSupport.h"
 
 namespace Vemo {
 namespace PersistenceTests {
@@ -73,6 +73,26 @@ EngineOnView combWithRecipe()
     return fixture;
 }
 
+// The proposal view analysed and run through the pipeline in a baseline recipe, and a second recipe with
+// one proposal of every class that has a record, three of them sharing a parameter.
+EngineOnView executedWithEveryProposal()
+{
+    const ProposalView v = makeProposalView();
+    auto fixture = initialised(v.view);
+    DimensionEngine& engine = *fixture.engine;
+    const std::uint64_t baseline = engine.createRecipe("Baseline", true, false);
+    engine.setDatumData(engine.recipe(baseline));
+    engine.execute();
+    DimensionRecipe& every = engine.recipe(engine.createRecipe("Every class", false, false));
+    const auto width = Parameter::make(every.parameterTable());
+    width->setName(L"width");
+    width->setSystemName(L"d0");
+    width->setExpression(L"40");
+    width->setValue(40.0);
+    addEveryProposalClass(every, v, width);
+    return fixture;
+}
+
 struct Golden {
     const char* file;
     std::function<EngineOnView()> make;
@@ -100,7 +120,8 @@ TEST_P(GoldenFiles, SavedStateIsTheCheckedInOne)
 
 INSTANTIATE_TEST_SUITE_P(States, GoldenFiles,
                          ::testing::Values(Golden{"rectangle_with_hole.xml", initialisedRectangleWithHole},
-                                           Golden{"comb_with_recipe.xml", combWithRecipe}),
+                                           Golden{"comb_with_recipe.xml", combWithRecipe},
+                                           Golden{"executed_with_every_proposal.xml", executedWithEveryProposal}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find('.'));

@@ -202,7 +202,8 @@ TEST_P(HostData, UnregisteredClassesCannotBeSaved)
     EXPECT_EQ(thrown.what, "Type not registered");
 }
 
-// A proposal in host data needs a record of its class; none of the proposal classes has one yet.
+// A proposal in host data needs its class registered with the archive, which only a requirement record
+// does: host data of the view data, written before any requirement, cannot hold one.
 TEST_P(HostData, ProposalsWithoutRecordsCannotBeSaved)
 {
     auto fixture = initialisedRectangleWithHole();

@@ -41,6 +41,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     std::vector<std::shared_ptr<IViewGeometry>> mGeometries;
 };
@@ -60,6 +63,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     HorizontalConstraint();
 };
@@ -79,6 +85,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     VerticalConstraint();
 };

@@ -16,6 +16,9 @@ class IViewGeometry;
 class IViewLine;
 class IViewPoint;
 struct NonFungibleDimensionPoint;
+namespace archive {
+class LinearDimMigrationContext;
+}  // namespace archive
 
 class LinearDimension : public FungibleDimension {
 public:
@@ -63,6 +66,11 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Converts the old form of the record while an old state loads.
+    friend class archive::LinearDimMigrationContext;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     std::shared_ptr<IViewPoint> mStartPoint;
     std::shared_ptr<IViewPoint> mEndPoint;
@@ -109,6 +117,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     OffsetDimension();
 
@@ -142,6 +153,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     LinearDiameterDimension();
 

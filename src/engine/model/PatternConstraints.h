@@ -55,6 +55,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     OffsetConstraint();
 
@@ -161,6 +164,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     RectangularPatternConstraint();
 
@@ -227,6 +233,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     CircularPatternConstraint();
 

@@ -44,6 +44,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     CircularDimension();
     // Sets the radial flag from the edge's curve when that is a circle or arc; otherwise leaves it.
@@ -87,6 +90,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     std::shared_ptr<IViewEllipticalArc> mEllipse;
     EllipticalDimensionType mDimensionType = MajorRadius;
@@ -115,6 +121,9 @@ private:
     friend class boost::serialization::access;
     friend class EngineDeserializer;
     friend class EngineSerializer;
+    // Saving and loading, defined with the persistence records.
+    template <class Archive>
+    void serialize(Archive& ar, unsigned int version);
 
     ConcentricCirclesDimension();
 

@@ -1,0 +1,62 @@
+// The removal of proposals over fixed or projected geometry.
+#include "vemo/redundancy/RedundantConstraintsOverFixedProjectedRemovalAlgo.h"
+
+#include <utility>
+
+#include "vemo/engine/model/DimensionRecipe.h"
+#include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/krge/KrGeCurve3d.h"
+#include "vemo/krge/KrGeTol.h"
+#include "vemo/redundancy/RemoverSupportInternal.h"
+
+namespace Vemo {
+
+namespace {
+
+bool isFlagged(const std::shared_ptr<IViewGeometry>& geometry)
+{
+    return geometry && (geometry->isFixed() || geometry->isLinked());
+}
+
+}  // namespace
+
+bool isFixedOrProjected(const std::shared_ptr<IViewGeometry>& geometry)
+{
+    if (!geometry) {
+        return false;
+    }
+    if (geometry->isFixed() || geometry->isLinked()) {
+        return true;
+    }
+    if (geometry->type() == GeometryType::Line) {
+        const auto line = std::dynamic_pointer_cast<IViewLine>(geometry);
+        return line && isFlagged(line->startPoint()) && isFlagged(line->endPoint());
+    }
+    const auto arc = std::dynamic_pointer_cast<IViewCircArc>(geometry);
+    if (!arc || arc->curve() == nullptr || arc->curve()->isClosed(KrGeContext::gTol)) {
+        return false;
+    }
+    return isFlagged(arc->startPoint()) && isFlagged(arc->endPoint()) && isFlagged(arc->centerPoint());
+}
+
+RedundantConstraintsOverFixedProjectedRemovalAlgo::RedundantConstraintsOverFixedProjectedRemovalAlgo(Context context)
+    : IAutoDimensionPriorityModifierAlgorithm(std::move(context))
+{}
+
+RedundantConstraintsOverFixedProjectedRemovalAlgo::~RedundantConstraintsOverFixedProjectedRemovalAlgo() = default;
+
+bool RedundantConstraintsOverFixedProjectedRemovalAlgo::execute()
+{
+    return RemoverSupport::runRecipePassPerView(mContext, [](auto&, DimensionRecipe& recipe) {
+        forEachAlternative(recipe, [](const auto& proposal, const auto&) {
+            for (const auto& geometry : proposal->getGeometries()) {
+                if (!isFixedOrProjected(geometry)) {
+                    return;
+                }
+            }
+            moveToRedZone(*proposal, footPrint());
+        });
+    });
+}
+
+}  // namespace Vemo
