@@ -3,7 +3,6 @@
 #include <list>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -197,11 +196,11 @@ struct Columns {
 
 // A hash of the rows of one column, for classing the columns.
 struct RowsHash {
-    size_t operator()(const std::vector<uint32_t>& rows) const noexcept
+    static size_t of(const uint32_t* rows, size_t count) noexcept
     {
-        uint64_t h = 1469598103934665603ull ^ rows.size();
-        for (uint32_t r : rows)
-            h = (h ^ r) * 1099511628211ull;
+        uint64_t h = 1469598103934665603ull ^ count;
+        for (size_t i = 0; i < count; ++i)
+            h = (h ^ rows[i]) * 1099511628211ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
 };
@@ -230,12 +229,36 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
     for (uint64_t key : grid.keys)
         d.rowIndex[fill[keyCol(key)]++] = keyRow(key);
 
-    // Classes are numbered in the order of their first column.
-    std::unordered_map<std::vector<uint32_t>, uint32_t, RowsHash> classes;
+    // Classes are numbered in the order of their first column. An open table keyed by the hash of the
+    // rows holds the first column of each class, against whose rows a column is compared in place.
     d.classOf.resize(cols);
-    for (uint32_t c = 0; c < cols; ++c) {
-        std::vector<uint32_t> key(d.rowIndex.begin() + d.start[c], d.rowIndex.begin() + d.start[c + 1]);
-        d.classOf[c] = classes.emplace(std::move(key), static_cast<uint32_t>(classes.size())).first->second;
+    {
+        size_t slots = 16;
+        while (slots < 2 * size_t(cols))
+            slots *= 2;
+        constexpr uint32_t kFree = UINT32_MAX;
+        std::vector<uint32_t> slotColumn(slots, kFree);
+        std::vector<size_t> slotHash(slots, 0);
+        uint32_t classCount = 0;
+        const auto rowsOf = [&](uint32_t c) { return d.rowIndex.data() + d.start[c]; };
+        for (uint32_t c = 0; c < cols; ++c) {
+            const size_t h = RowsHash::of(rowsOf(c), d.cellsIn(c));
+            size_t at = h & (slots - 1);
+            while (slotColumn[at] != kFree) {
+                const uint32_t other = slotColumn[at];
+                if (slotHash[at] == h && d.cellsIn(other) == d.cellsIn(c) &&
+                    std::equal(rowsOf(c), rowsOf(c) + d.cellsIn(c), rowsOf(other)))
+                    break;
+                at = (at + 1) & (slots - 1);
+            }
+            if (slotColumn[at] == kFree) {
+                slotColumn[at] = c;
+                slotHash[at] = h;
+                d.classOf[c] = classCount++;
+            } else {
+                d.classOf[c] = d.classOf[slotColumn[at]];
+            }
+        }
     }
 
     d.lowest.assign(cols, INT64_MAX);
@@ -987,12 +1010,10 @@ Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionR
     Grid sectionCells, repeatCells;
     sectionCells.rows = repeatCells.rows = map.rows;
     sectionCells.cols = repeatCells.cols = map.cols;
-    struct Repeated {
-        uint32_t col;
-        uint32_t row;
-        Cell cell;
-    };
-    std::vector<Repeated> repeated;
+    sectionCells.keys.reserve(grid.size());
+    sectionCells.cells.reserve(grid.size());
+    // Cells of the repeats counted by column, for their column-major order.
+    std::vector<uint32_t> columnStart(static_cast<size_t>(map.cols) + 1, 0);
     for (size_t i = 0; i < grid.size(); ++i) {
         const uint32_t c = keyCol(grid.keys[i]);
         const bool inRepeats = c >= repeatFrom && c < repeatTo;
@@ -1000,15 +1021,17 @@ Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionR
         target.keys.push_back(grid.keys[i]);
         target.cells.push_back(grid.cells[i]);
         if (inRepeats)
-            repeated.push_back(Repeated{c, keyRow(grid.keys[i]), grid.cells[i]});
+            ++columnStart[c + 1];
     }
-    // The periodic cells in column-major order, rows ascending within a column.
-    std::sort(repeated.begin(), repeated.end(),
-              [](const Repeated& a, const Repeated& b) { return a.col < b.col || (a.col == b.col && a.row < b.row); });
-    std::vector<std::pair<uint32_t, Cell>> periodic;
-    periodic.reserve(repeated.size());
-    for (const Repeated& cell : repeated)
-        periodic.emplace_back(cell.col, cell.cell);
+    for (size_t c = 1; c < columnStart.size(); ++c)
+        columnStart[c] += columnStart[c - 1];
+    // The periodic cells in column-major order, rows ascending within a column: the repeats are in
+    // row-major order, so placing them column by column keeps their rows ascending.
+    std::vector<std::pair<uint32_t, Cell>> periodic(repeatCells.size());
+    for (size_t i = 0; i < repeatCells.size(); ++i) {
+        const uint32_t c = keyCol(repeatCells.keys[i]);
+        periodic[columnStart[c]++] = {c, repeatCells.cells[i]};
+    }
     auto section = CellmapAccess::make(map.resolution(), std::move(sectionCells), map.originX, map.originY);
     auto repeatMap = CellmapAccess::make(map.resolution(), std::move(repeatCells), map.originX, map.originY);
     CellmapAccess::polar(*section) = CellmapAccess::polar(map);

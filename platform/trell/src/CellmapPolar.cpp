@@ -95,37 +95,68 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
     }
     if (spans.empty())
         return kSuccess;
-    // The columns of each row gathered row by row, then sorted within the row: cells that fall on one
-    // column of a row are ORed into one, so the order among them does not matter.
-    std::vector<uint32_t> rowStart(static_cast<size_t>(lastRow) + 2, 0);
-    for (const Span& span : spans)
-        rowStart[span.row + 1] += static_cast<uint32_t>(span.count);
-    for (size_t r = 1; r < rowStart.size(); ++r)
-        rowStart[r] += rowStart[r - 1];
-    std::vector<std::pair<uint32_t, uint32_t>> entries(total);  // (column, cell index) of each row
-    std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
+    // The cells taken, column by column (in the order of the spans within a column), then row by row
+    // in that order: the columns of each row come out ascending without a comparison sort. Cells that
+    // fall on one column of a row are ORed into one.
+    std::vector<uint32_t> colStart(static_cast<size_t>(cols) + 1, 0);
     for (const Span& span : spans) {
-        int64_t col = ((span.from % int64_t(cols)) + cols) % cols;
-        for (uint64_t k = 0; k < span.count; ++k) {
-            entries[fill[span.row]++] = {static_cast<uint32_t>(col), span.cell};
-            if (++col == int64_t(cols))
-                col = 0;
+        // A span covers at most cols columns: one range, or two across the seam.
+        const uint32_t first = static_cast<uint32_t>(((span.from % int64_t(cols)) + cols) % cols);
+        const uint64_t tillSeam = std::min<uint64_t>(span.count, cols - first);
+        colStart[first] += static_cast<uint32_t>(1);
+        colStart[first + tillSeam] -= static_cast<uint32_t>(1);
+        if (tillSeam < span.count) {
+            colStart[0] += static_cast<uint32_t>(1);
+            colStart[span.count - tillSeam] -= static_cast<uint32_t>(1);
         }
     }
+    // colStart holds the changes of the number of spans over each column: their running sum is the
+    // count of the column, whose running sum in turn gives the offsets.
+    uint32_t covering = 0, offset = 0;
+    for (uint32_t c = 0; c < cols; ++c) {
+        covering += colStart[c];
+        colStart[c] = offset;
+        offset += covering;
+    }
+    colStart[cols] = offset;
+    struct Entry {
+        uint32_t row;
+        uint32_t cell;
+    };
+    std::vector<Entry> byColumn(total);
+    std::vector<uint32_t> rowCount(static_cast<size_t>(lastRow) + 2, 0);
+    {
+        std::vector<uint32_t> fill(colStart.begin(), colStart.end() - 1);
+        for (const Span& span : spans) {
+            uint32_t col = static_cast<uint32_t>(((span.from % int64_t(cols)) + cols) % cols);
+            for (uint64_t k = 0; k < span.count; ++k) {
+                byColumn[fill[col]++] = Entry{span.row, span.cell};
+                if (++col == cols)
+                    col = 0;
+            }
+            rowCount[span.row + 1] += static_cast<uint32_t>(span.count);
+        }
+    }
+    for (size_t r = 1; r < rowCount.size(); ++r)
+        rowCount[r] += rowCount[r - 1];
+    std::vector<std::pair<uint32_t, uint32_t>> byRow(total);  // (column, cell index), row after row
+    for (uint32_t c = 0; c < cols; ++c)
+        for (uint32_t e = colStart[c]; e < colStart[c + 1]; ++e)
+            byRow[rowCount[byColumn[e].row]++] = {c, byColumn[e].cell};
     out.keys.reserve(total);
     out.cells.reserve(total);
-    for (uint32_t r = 0; r <= lastRow; ++r) {
-        const auto first = entries.begin() + rowStart[r], last = entries.begin() + rowStart[r + 1];
-        std::sort(first, last);
-        for (auto it = first; it != last; ++it) {
-            const uint64_t key = cellKey(r, it->first);
-            if (!out.keys.empty() && out.keys.back() == key) {
-                out.cells.back() |= grid.cells[it->second];
-                continue;
-            }
-            out.keys.push_back(key);
-            out.cells.push_back(grid.cells[it->second]);
+    // rowCount now holds the end of each row, which is the start of the next.
+    uint32_t row = 0;
+    for (size_t e = 0; e < byRow.size(); ++e) {
+        while (rowCount[row] <= e)
+            ++row;
+        const uint64_t key = cellKey(row, byRow[e].first);
+        if (!out.keys.empty() && out.keys.back() == key) {
+            out.cells.back() |= grid.cells[byRow[e].second];
+            continue;
         }
+        out.keys.push_back(key);
+        out.cells.push_back(grid.cells[byRow[e].second]);
     }
     return kSuccess;
 }
