@@ -46,6 +46,8 @@ struct Columns {
     // the rows within the tolerance of an alive cell of columns [c, c + width - 1] (made when first asked
     // for), so that a column is tested against a whole window a word at a time.
     uint64_t rowWords = 0;
+    // The column bits start at this word of the rows: the words below the lowest alive row are left out.
+    uint64_t baseWord = 0;
     std::vector<uint64_t> columnBits;
     struct Window {
         int64_t tolerance;
@@ -99,29 +101,29 @@ struct Columns {
             if (window.tolerance == tolerance && window.width == width)
                 return window.bits.data();
         const uint64_t columnsPadded = paddedCols();
-        // Each column widened by the tolerance along its rows.
-        std::vector<uint64_t> widened(columnBits.size(), 0);
+        // Each column widened by the tolerance along its rows (words with no cell within a word of them
+        // stay empty) ...
+        std::vector<uint64_t> result(columnBits.size(), 0);
         for (uint64_t c = 0; c < columnsPadded; ++c) {
             const uint64_t* in = columnBits.data() + c * rowWords;
-            uint64_t* out = widened.data() + c * rowWords;
+            uint64_t* out = result.data() + c * rowWords;
             for (uint64_t w = 0; w < rowWords; ++w) {
+                const uint64_t below = w > 0 ? in[w - 1] : 0;
+                const uint64_t above = w + 1 < rowWords ? in[w + 1] : 0;
+                if ((in[w] | below | above) == 0)
+                    continue;
                 uint64_t word = in[w];
-                for (int64_t k = 1; k <= tolerance; ++k) {
-                    word |= in[w] << k | in[w] >> k;
-                    if (w > 0)
-                        word |= in[w - 1] >> (64 - k);
-                    if (w + 1 < rowWords)
-                        word |= in[w + 1] << (64 - k);
-                }
+                for (int64_t k = 1; k <= tolerance; ++k)
+                    word |= in[w] << k | in[w] >> k | below >> (64 - k) | above << (64 - k);
                 out[w] = word;
             }
         }
-        // Then each column takes the widened rows of the width of columns from it on.
-        std::vector<uint64_t> result(widened);
+        // ... then each column takes the widened rows of the width of columns from it on. In place: the
+        // columns after c are still only widened when c is made.
         for (uint64_t c = 0; c < columnsPadded; ++c) {
             uint64_t* out = result.data() + c * rowWords;
             for (int64_t k = 1; k < width && c + uint64_t(k) < columnsPadded; ++k) {
-                const uint64_t* in = widened.data() + (c + uint64_t(k)) * rowWords;
+                const uint64_t* in = out + uint64_t(k) * rowWords;
                 for (uint64_t w = 0; w < rowWords; ++w)
                     out[w] |= in[w];
             }
@@ -306,13 +308,17 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
     const uint64_t padded = uint64_t(cols) + 2 * d.pad;
     const uint64_t words = (padded + 63) / 64;
     // Column bits over the padded grid, for row tolerances a word can hold.
-    d.rowWords = (uint64_t(grid.rows) + 63) / 64;
+    // They hold the words from that of the lowest alive row to that of the highest (the grid is in
+    // row-major order); whether they are kept is told by the words of all the rows.
+    const uint64_t allWords = (uint64_t(grid.rows) + 63) / 64;
+    d.baseWord = grid.empty() ? 0 : keyRow(grid.keys.front()) / 64;
+    d.rowWords = grid.empty() ? allWords : keyRow(grid.keys.back()) / 64 - d.baseWord + 1;
     constexpr int64_t kWidestTolerance = 63;
-    if (cols > 0 && d.paddedCols() * d.rowWords * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 21) &&
+    if (cols > 0 && d.paddedCols() * allWords * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 21) &&
         rowTolerance + 1 <= kWidestTolerance) {
         d.columnBits.assign(static_cast<size_t>(d.paddedCols() * d.rowWords), 0);
         const auto set = [&](uint64_t p, uint32_t r) {
-            d.columnBits[p * d.rowWords + r / 64] |= uint64_t(1) << (r % 64);
+            d.columnBits[p * d.rowWords + r / 64 - d.baseWord] |= uint64_t(1) << (r % 64);
         };
         for (uint64_t key : grid.keys) {
             const uint32_t r = keyRow(key), c = keyCol(key);
@@ -331,8 +337,8 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
         d.lastWord.assign(cols, 0);
         for (uint32_t c = 0; c < cols; ++c) {
             if (d.start[c] < d.start[c + 1]) {
-                d.firstWord[c] = static_cast<uint32_t>(d.lowest[c] / 64);
-                d.lastWord[c] = static_cast<uint32_t>(d.highest[c] / 64);
+                d.firstWord[c] = static_cast<uint32_t>(uint64_t(d.lowest[c]) / 64 - d.baseWord);
+                d.lastWord[c] = static_cast<uint32_t>(uint64_t(d.highest[c]) / 64 - d.baseWord);
             }
         }
     }
@@ -373,8 +379,8 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
         const uint64_t* window = d.windowBits(tolerance, last - first + 1) + uint64_t(first) * d.rowWords;
         // A word at a time over the words the column's cells take.
         const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
-        const uint64_t lastWord = uint64_t(d.highest[j]) / 64;
-        for (uint64_t w = uint64_t(d.lowest[j]) / 64; w <= lastWord; ++w)
+        const uint64_t lastWord = d.lastWord[j];
+        for (uint64_t w = d.firstWord[j]; w <= lastWord; ++w)
             if (own[w] & ~window[w])
                 return false;
         return true;
@@ -430,8 +436,8 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
             return 0;
         const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
         const uint64_t* other = d.columnBits.data() + (uint64_t(k) + d.pad) * d.rowWords;
-        const uint64_t from = uint64_t(std::max(d.lowest[j], d.lowest[k])) / 64;
-        const uint64_t to = uint64_t(std::min(d.highest[j], d.highest[k])) / 64;
+        const uint64_t from = uint64_t(std::max(d.lowest[j], d.lowest[k])) / 64 - d.baseWord;
+        const uint64_t to = uint64_t(std::min(d.highest[j], d.highest[k])) / 64 - d.baseWord;
         uint64_t common = 0;
         for (uint64_t w = from; w <= to && w < d.rowWords; ++w)
             common += bitCount(own[w] & other[w]);

@@ -63,12 +63,13 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
     out = Grid();
     out.rows = frame.rows;
     out.cols = cols;
-    // The row and the first column of each cell taken, and the number of columns it covers.
+    // The row, the first column (taken around the seam into [0, cols)) and the number of columns of
+    // each cell taken.
     struct Span {
         uint32_t cell;
         uint32_t row;
-        int64_t from;
-        uint64_t count;
+        uint32_t first;
+        uint32_t count;
     };
     std::vector<Span> spans;
     spans.reserve(grid.size());
@@ -91,72 +92,60 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
             return kInvalidInput;
         total += count;
         lastRow = std::max(lastRow, row);
-        spans.push_back(Span{static_cast<uint32_t>(i), row, from, count});
+        const uint32_t first = static_cast<uint32_t>(((from % int64_t(cols)) + cols) % cols);
+        spans.push_back(Span{static_cast<uint32_t>(i), row, first, static_cast<uint32_t>(count)});
     }
     if (spans.empty())
         return kSuccess;
-    // The cells taken, column by column (in the order of the spans within a column), then row by row
-    // in that order: the columns of each row come out ascending without a comparison sort. Cells that
-    // fall on one column of a row are ORed into one.
-    std::vector<uint32_t> colStart(static_cast<size_t>(cols) + 1, 0);
-    for (const Span& span : spans) {
-        // A span covers at most cols columns: one range, or two across the seam.
-        const uint32_t first = static_cast<uint32_t>(((span.from % int64_t(cols)) + cols) % cols);
-        const uint64_t tillSeam = std::min<uint64_t>(span.count, cols - first);
-        colStart[first] += static_cast<uint32_t>(1);
-        colStart[first + tillSeam] -= static_cast<uint32_t>(1);
-        if (tillSeam < span.count) {
-            colStart[0] += static_cast<uint32_t>(1);
-            colStart[span.count - tillSeam] -= static_cast<uint32_t>(1);
-        }
-    }
-    // colStart holds the changes of the number of spans over each column: their running sum is the
-    // count of the column, whose running sum in turn gives the offsets.
-    uint32_t covering = 0, offset = 0;
-    for (uint32_t c = 0; c < cols; ++c) {
-        covering += colStart[c];
-        colStart[c] = offset;
-        offset += covering;
-    }
-    colStart[cols] = offset;
-    struct Entry {
-        uint32_t row;
-        uint32_t cell;
-    };
-    std::vector<Entry> byColumn(total);
-    std::vector<uint32_t> rowCount(static_cast<size_t>(lastRow) + 2, 0);
+    // The spans row by row (in the order of the cells within a row); each row is then laid over one
+    // row of cells, where the cells that fall on one column are ORed into one, and read out in the
+    // order of the columns.
+    std::vector<uint32_t> rowStart(static_cast<size_t>(lastRow) + 2, 0);
+    for (const Span& span : spans)
+        ++rowStart[span.row + 1];
+    for (size_t r = 1; r < rowStart.size(); ++r)
+        rowStart[r] += rowStart[r - 1];
+    std::vector<uint32_t> byRow(spans.size());
     {
-        std::vector<uint32_t> fill(colStart.begin(), colStart.end() - 1);
-        for (const Span& span : spans) {
-            uint32_t col = static_cast<uint32_t>(((span.from % int64_t(cols)) + cols) % cols);
-            for (uint64_t k = 0; k < span.count; ++k) {
-                byColumn[fill[col]++] = Entry{span.row, span.cell};
+        std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
+        for (size_t s = 0; s < spans.size(); ++s)
+            byRow[fill[spans[s].row]++] = static_cast<uint32_t>(s);
+    }
+    const size_t words = (size_t(cols) + 63) / 64;
+    std::vector<uint64_t> taken(words, 0);
+    std::vector<Cell> line(cols);
+    out.keys.reserve(total);
+    out.cells.reserve(total);
+    for (uint32_t r = 0; r <= lastRow; ++r) {
+        if (rowStart[r] == rowStart[r + 1])
+            continue;
+        for (uint32_t k = rowStart[r]; k < rowStart[r + 1]; ++k) {
+            const Span& span = spans[byRow[k]];
+            const Cell& cell = grid.cells[span.cell];
+            uint32_t col = span.first;
+            for (uint32_t n = 0; n < span.count; ++n) {
+                uint64_t& word = taken[col / 64];
+                const uint64_t bit = uint64_t(1) << (col % 64);
+                if (word & bit) {
+                    line[col] |= cell;
+                } else {
+                    word |= bit;
+                    line[col] = cell;
+                }
                 if (++col == cols)
                     col = 0;
             }
-            rowCount[span.row + 1] += static_cast<uint32_t>(span.count);
         }
-    }
-    for (size_t r = 1; r < rowCount.size(); ++r)
-        rowCount[r] += rowCount[r - 1];
-    std::vector<std::pair<uint32_t, uint32_t>> byRow(total);  // (column, cell index), row after row
-    for (uint32_t c = 0; c < cols; ++c)
-        for (uint32_t e = colStart[c]; e < colStart[c + 1]; ++e)
-            byRow[rowCount[byColumn[e].row]++] = {c, byColumn[e].cell};
-    out.keys.reserve(total);
-    out.cells.reserve(total);
-    // rowCount now holds the end of each row, which is the start of the next.
-    uint32_t row = 0;
-    for (size_t e = 0; e < byRow.size(); ++e) {
-        while (rowCount[row] <= e)
-            ++row;
-        const uint64_t key = cellKey(row, byRow[e].first);
-        if (!out.keys.empty() && out.keys.back() == key) {
-            out.cells.back() |= grid.cells[byRow[e].second];
-            continue;
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t word = taken[w];
+            taken[w] = 0;
+            while (word != 0) {
+                const uint32_t col = static_cast<uint32_t>(w * 64) + static_cast<uint32_t>(__builtin_ctzll(word));
+                word &= word - 1;
+                out.keys.push_back(cellKey(r, col));
+                out.cells.push_back(line[col]);
+            }
         }
-        out.keys.push_back(key);
-        out.cells.push_back(grid.cells[byRow[e].second]);
     }
     return kSuccess;
 }
