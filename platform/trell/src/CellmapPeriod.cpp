@@ -118,15 +118,18 @@ struct Columns {
                 out[w] = word;
             }
         }
-        // ... then each column takes the widened rows of the width of columns from it on. In place: the
-        // columns after c are still only widened when c is made.
-        for (uint64_t c = 0; c < columnsPadded; ++c) {
-            uint64_t* out = result.data() + c * rowWords;
-            for (int64_t k = 1; k < width && c + uint64_t(k) < columnsPadded; ++k) {
-                const uint64_t* in = out + uint64_t(k) * rowWords;
-                for (uint64_t w = 0; w < rowWords; ++w)
-                    out[w] |= in[w];
-            }
+        // ... then each column takes the widened rows of the width of columns from it on (as far as the
+        // padded grid goes). Each pass ORs into every column the one shift columns on: columns that held
+        // `reach` columns then hold reach + shift, with shift up to reach, so the reach doubles a pass.
+        // In place: a pass reads each column ahead before it writes it.
+        const uint64_t total = result.size();
+        for (uint64_t reach = 1; reach < uint64_t(std::max<int64_t>(width, 1));) {
+            const uint64_t shift = std::min(reach, uint64_t(width) - reach);
+            const uint64_t ahead = shift * rowWords;
+            uint64_t* bits = result.data();
+            for (uint64_t i = 0; i + ahead < total; ++i)
+                bits[i] |= bits[i + ahead];
+            reach += shift;
         }
         // The bits of a window never move once made: its vector is kept in a list of its own.
         windows.push_back(Window{tolerance, width, std::move(result)});

@@ -33,6 +33,25 @@ double angleOf(double dx, double dy)
     return theta;
 }
 
+// std::floor and std::round of values well inside the 64-bit range, without a library call: the
+// truncated value, one less for a negative value with a fraction; one more for a fraction of a half
+// or more (the fraction of such a value is exact).
+constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+inline int64_t floorOf(double x)
+{
+    if (!(std::fabs(x) < kExactBelow))
+        return static_cast<int64_t>(std::floor(x));
+    const int64_t t = static_cast<int64_t>(x);
+    return static_cast<double>(t) > x ? t - 1 : t;
+}
+inline int64_t roundOf(double x)
+{
+    if (!(x >= 0.0 && x < kExactBelow))
+        return static_cast<int64_t>(std::round(x));
+    const int64_t t = static_cast<int64_t>(x);
+    return x - static_cast<double>(t) >= 0.5 ? t + 1 : t;
+}
+
 }  // namespace
 
 Status unrollFrame(const Grid& grid, const CentreIndex& centre, UnrollFrame& frame)
@@ -81,19 +100,22 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
             continue;
         const double dx = keyCol(grid.keys[i]) - centre.col, dy = keyRow(grid.keys[i]) - centre.row;
         const double radius = std::hypot(dx, dy);
-        const uint32_t row = static_cast<uint32_t>(std::round(radius));
+        const uint32_t row = static_cast<uint32_t>(roundOf(radius));
         const double halfSpan = radius > kCoverHalfWidth / kPi ? kCoverHalfWidth / radius : kPi;
         const double theta = angleOf(dx, dy);
-        const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / frame.angleStep));
-        const int64_t to =
-            std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / frame.angleStep)));
+        const int64_t from = floorOf((theta - halfSpan) / frame.angleStep);
+        const int64_t to = std::min<int64_t>(from + cols - 1, floorOf((theta + halfSpan) / frame.angleStep));
         const uint64_t count = static_cast<uint64_t>(to - from + 1);
         if (total + count > kMaxUnrolledCells)
             return kInvalidInput;
         total += count;
         lastRow = std::max(lastRow, row);
-        const uint32_t first = static_cast<uint32_t>(((from % int64_t(cols)) + cols) % cols);
-        spans.push_back(Span{static_cast<uint32_t>(i), row, first, static_cast<uint32_t>(count)});
+        // from lies within a turn of column 0 but for rounding: one turn added or taken is enough.
+        int64_t first = from < 0 ? from + cols : from >= int64_t(cols) ? from - cols : from;
+        if (first < 0 || first >= int64_t(cols))
+            first = ((from % int64_t(cols)) + cols) % cols;
+        spans.push_back(
+            Span{static_cast<uint32_t>(i), row, static_cast<uint32_t>(first), static_cast<uint32_t>(count)});
     }
     if (spans.empty())
         return kSuccess;
