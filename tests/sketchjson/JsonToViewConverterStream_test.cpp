@@ -12,6 +12,7 @@
 
 #include <boost/property_tree/json_parser.hpp>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "sketchjson/SketchJsonTestSupport.h"
 
@@ -52,7 +53,11 @@ std::vector<EntryPoint> entryPoints()
          }},
         {"file",
          [](JsonToViewConverter& c, const std::string& text) {
-             const auto path = std::filesystem::temp_directory_path() / "vemo_sketchjson_stream_blocks.json";
+             // A file of its own for each test and process, as tests run side by side.
+             const auto path = std::filesystem::temp_directory_path() /
+                               ("vemo_sketchjson_blocks_" +
+                                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                                std::to_string(::getpid()) + ".json");
              {
                  std::ofstream file(path, std::ios::binary);
                  file << text;
