@@ -1142,6 +1142,17 @@ Status isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& a
     }
     circular = true;
     angle = run->ring ? 360.0 : 360.0 * static_cast<double>(stretch) / static_cast<double>(cols);
+    // When no cell was left out, this is the unrolling unwrap makes about the centre: kept with the map
+    // for it (up to a bound, beyond which unwrap makes it again).
+    constexpr size_t kMostCachedCells = size_t(1) << 20;
+    if (outline.size() == whole.size() && unrolledGrid.size() <= kMostCachedCells) {
+        auto cache = std::make_shared<UnrollCache>();
+        cache->source = std::move(outline);
+        cache->centre = centre;
+        cache->frame = frame;
+        cache->unrolled = std::move(unrolledGrid);
+        CellmapAccess::setUnrollCache(*map, std::move(cache));
+    }
     return kSuccess;
 }
 

@@ -172,6 +172,33 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
     return kSuccess;
 }
 
+namespace {
+
+// The map of cells unrolled about the centre into the frame, for a map of the given resolution and origin.
+std::shared_ptr<Cellmap> unrolledMap(Grid&& unrolledCells, const UnrollFrame& frame, const Resolution& resolution,
+                                     int32_t originX, int32_t originY, const CentreIndex& centre)
+{
+    const double cellSize = resolution.cellSize;
+    auto unrolled = CellmapAccess::make(resolution, std::move(unrolledCells), 0, 0);
+    PolarFrame polar;
+    polar.centreX = (static_cast<double>(originX) + centre.col) * cellSize;
+    polar.centreY = (static_cast<double>(originY) + centre.row) * cellSize;
+    polar.angleStep = frame.angleStep;
+    polar.source = resolution;
+    CellmapAccess::polar(*unrolled) = polar;
+    return unrolled;
+}
+
+// Whether an unrolling kept with a map was made from these cells (the map's whole grid), and so stands for
+// the one made from them.
+bool cachedFor(const UnrollCache& cache, const Grid& grid)
+{
+    return cache.source.rows == grid.rows && cache.source.cols == grid.cols && cache.source.keys == grid.keys &&
+           cache.source.cells == grid.cells;
+}
+
+}  // namespace
+
 Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t originX, int32_t originY,
                    const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
 {
@@ -184,16 +211,7 @@ Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t origi
     const Status unrolledStatus = unrollCells(grid, centre, frame, unrolledCells);
     if (unrolledStatus != kSuccess)
         return unrolledStatus;
-
-    const double cellSize = resolution.cellSize;
-    auto unrolled = CellmapAccess::make(resolution, std::move(unrolledCells), 0, 0);
-    PolarFrame polar;
-    polar.centreX = (static_cast<double>(originX) + centre.col) * cellSize;
-    polar.centreY = (static_cast<double>(originY) + centre.row) * cellSize;
-    polar.angleStep = frame.angleStep;
-    polar.source = resolution;
-    CellmapAccess::polar(*unrolled) = polar;
-    out = std::move(unrolled);
+    out = unrolledMap(std::move(unrolledCells), frame, resolution, originX, originY, centre);
     return kSuccess;
 }
 
@@ -205,8 +223,18 @@ Status CellmapUtils::unwrap(const std::shared_ptr<Cellmap>& input, std::shared_p
         return kInvalidInput;
     const Cellmap& map = *in;
     const Grid grid = gridOf(map);
-    if (aboutCentre)
+    if (aboutCentre) {
+        // The unrolling a circularity test kept, when the map still has the cells it was made from (taken:
+        // the unrolled map holds its cells from now on).
+        if (const auto cache = CellmapAccess::unrollCache(map); cache && cachedFor(*cache, grid)) {
+            CellmapAccess::setUnrollCache(map, nullptr);
+            Grid unrolledCells = cache->unrolled;
+            out = unrolledMap(std::move(unrolledCells), cache->frame, map.resolution(), map.originX, map.originY,
+                              cache->centre);
+            return kSuccess;
+        }
         return unrollAbout(grid, map.resolution(), map.originX, map.originY, mapCentre(grid), out);
+    }
 
     if (grid.empty())
         return kNotFound;
