@@ -612,12 +612,19 @@ public:
         const uint64_t room = columns - atLeast;
         uint64_t failed = 0;
         constexpr uint32_t kBlock = 64;
+        // Through pointers with a size_t count, so that the columns j and j + p are read a vector at a time.
+        const uint32_t t = mTolerance;
         for (uint32_t from = 0; from < columns; from += kBlock) {
-            const uint32_t to = std::min(columns, from + kBlock);
+            const size_t length = std::min<size_t>(columns - from, kBlock);
+            const uint32_t* low = mLow.data() + from;
+            const uint32_t* high = mHigh.data() + from;
+            const uint32_t* lowOn = low + p;
+            const uint32_t* highOn = high + p;
             uint32_t matched = 0;
-            for (uint32_t j = from; j < to; ++j)
-                matched += rowsMatch(j, j + p);
-            failed += (to - from) - matched;
+            for (size_t i = 0; i < length; ++i)
+                matched += static_cast<uint32_t>(low[i] - lowOn[i] + t <= 2 * t) &
+                           static_cast<uint32_t>(high[i] - highOn[i] + t <= 2 * t);
+            failed += length - matched;
             if (failed > room)
                 return false;
         }
