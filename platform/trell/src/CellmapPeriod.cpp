@@ -1026,8 +1026,14 @@ Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionR
     Grid sectionCells, repeatCells;
     sectionCells.rows = repeatCells.rows = map.rows;
     sectionCells.cols = repeatCells.cols = map.cols;
-    sectionCells.keys.reserve(grid.size());
-    sectionCells.cells.reserve(grid.size());
+    // Each list holds its own cells only.
+    const size_t repeatCount = static_cast<size_t>(std::count_if(grid.keys.begin(), grid.keys.end(), [&](uint64_t key) {
+        return keyCol(key) >= repeatFrom && keyCol(key) < repeatTo;
+    }));
+    sectionCells.keys.reserve(grid.size() - repeatCount);
+    sectionCells.cells.reserve(grid.size() - repeatCount);
+    repeatCells.keys.reserve(repeatCount);
+    repeatCells.cells.reserve(repeatCount);
     // Cells of the repeats counted by column, for their column-major order.
     std::vector<uint32_t> columnStart(static_cast<size_t>(map.cols) + 1, 0);
     for (size_t i = 0; i < grid.size(); ++i) {
