@@ -1,6 +1,7 @@
 // Speed of the cellmap library on view-sized rasters: building a map from alive cells,
 // splitting it into pieces, and comparing and mirroring the pieces. Every benchmark runs at
-// several view sizes and reports its growth against the number of cells.
+// several view sizes and reports its growth against the number of cells. The cog benchmarks time
+// the repetition tests around a centre on one cog outline of 6 or 12 teeth, 500 cells across.
 #include <cmath>
 
 #include <benchmark/benchmark.h>
@@ -115,5 +116,61 @@ void BM_IsSymmetric(benchmark::State& state)
     state.SetComplexityN(int64_t(side) * side);
 }
 BENCHMARK(BM_IsSymmetric)->Apply(sizes);
+
+// A cog outline of the given teeth between radii 40 and 50, at a cell size of 0.2: about the piece
+// the loop analysis hands to the repetition tests for a cog of that size.
+std::shared_ptr<Trell::Cellmap> cogMap(int teeth)
+{
+    Raster raster(0.2);
+    raster.addPolyline(TrellTest::cogOutline(teeth, 0.0, 0.5, 0.0, 0.0, 40.0, 50.0), true);
+    return raster.maskedMap();
+}
+
+void cogTeeth(benchmark::internal::Benchmark* b)
+{
+    b->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
+}
+
+void BM_IsCircularCog(benchmark::State& state)
+{
+    const auto map = cogMap(int(state.range(0)));
+    bool circular = false;
+    for (auto _ : state) {
+        double angle = 0.0;
+        Trell::CircularCheckTolarance tolerance = 4;
+        Trell::CellmapUtils::isCircular(map, circular, angle, tolerance, Trell::kCircularLogicDefault,
+                                        Trell::Cell(TrellTest::kCircleFlag), Trell::Cell(TrellTest::kEndFlag));
+        benchmark::DoNotOptimize(angle);
+    }
+    state.counters["circular"] = circular ? 1.0 : 0.0;
+}
+BENCHMARK(BM_IsCircularCog)->Apply(cogTeeth);
+
+void BM_UnwrapCog(benchmark::State& state)
+{
+    const auto map = cogMap(int(state.range(0)));
+    for (auto _ : state) {
+        std::shared_ptr<Trell::Cellmap> unrolled;
+        Trell::CellmapUtils::unwrap(map, unrolled, true);
+        benchmark::DoNotOptimize(unrolled.get());
+    }
+}
+BENCHMARK(BM_UnwrapCog)->Apply(cogTeeth);
+
+// The unique section of the unrolled cog, as the section search around a centre asks.
+void BM_SectionOfUnrolledCog(benchmark::State& state)
+{
+    std::shared_ptr<Trell::Cellmap> unrolled;
+    Trell::CellmapUtils::unwrap(cogMap(int(state.range(0))), unrolled, true);
+    uint32_t period = 0;
+    for (auto _ : state) {
+        Trell::UniqueSectionResult result;
+        Trell::CellmapUtils::findUniqueSectionHZ(unrolled, result, -1, 1);
+        period = std::get<0>(result);
+        benchmark::DoNotOptimize(period);
+    }
+    state.counters["period"] = double(period);
+}
+BENCHMARK(BM_SectionOfUnrolledCog)->Apply(cogTeeth);
 
 }  // namespace

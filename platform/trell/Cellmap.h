@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct PolarFrame {
 
 class CellmapUtils;
 struct CellmapAccess;
+struct UnrollCache;
 
 // One cell of a map at its row and column.
 struct CellAt {
@@ -123,6 +125,9 @@ private:
     std::optional<PolarFrame> mPolar;    // set on unrolled maps, read by wrap
     std::optional<double> mWrapCentreX;  // set on wrapped maps: the centre they came from
     std::optional<double> mWrapCentreY;
+    // The map's cells unrolled about its centre by a circularity test that found a repetition, for the
+    // unwrap that follows it; used only while the map's cells are still those it was made from.
+    mutable std::shared_ptr<const UnrollCache> mUnrollCache;
 };
 
 }  // namespace Trell

@@ -3,7 +3,6 @@
 #include <list>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,6 +46,8 @@ struct Columns {
     // the rows within the tolerance of an alive cell of columns [c, c + width - 1] (made when first asked
     // for), so that a column is tested against a whole window a word at a time.
     uint64_t rowWords = 0;
+    // The column bits start at this word of the rows: the words below the lowest alive row are left out.
+    uint64_t baseWord = 0;
     std::vector<uint64_t> columnBits;
     struct Window {
         int64_t tolerance;
@@ -100,32 +101,35 @@ struct Columns {
             if (window.tolerance == tolerance && window.width == width)
                 return window.bits.data();
         const uint64_t columnsPadded = paddedCols();
-        // Each column widened by the tolerance along its rows.
-        std::vector<uint64_t> widened(columnBits.size(), 0);
+        // Each column widened by the tolerance along its rows (words with no cell within a word of them
+        // stay empty) ...
+        std::vector<uint64_t> result(columnBits.size(), 0);
         for (uint64_t c = 0; c < columnsPadded; ++c) {
             const uint64_t* in = columnBits.data() + c * rowWords;
-            uint64_t* out = widened.data() + c * rowWords;
+            uint64_t* out = result.data() + c * rowWords;
             for (uint64_t w = 0; w < rowWords; ++w) {
+                const uint64_t below = w > 0 ? in[w - 1] : 0;
+                const uint64_t above = w + 1 < rowWords ? in[w + 1] : 0;
+                if ((in[w] | below | above) == 0)
+                    continue;
                 uint64_t word = in[w];
-                for (int64_t k = 1; k <= tolerance; ++k) {
-                    word |= in[w] << k | in[w] >> k;
-                    if (w > 0)
-                        word |= in[w - 1] >> (64 - k);
-                    if (w + 1 < rowWords)
-                        word |= in[w + 1] << (64 - k);
-                }
+                for (int64_t k = 1; k <= tolerance; ++k)
+                    word |= in[w] << k | in[w] >> k | below >> (64 - k) | above << (64 - k);
                 out[w] = word;
             }
         }
-        // Then each column takes the widened rows of the width of columns from it on.
-        std::vector<uint64_t> result(widened);
-        for (uint64_t c = 0; c < columnsPadded; ++c) {
-            uint64_t* out = result.data() + c * rowWords;
-            for (int64_t k = 1; k < width && c + uint64_t(k) < columnsPadded; ++k) {
-                const uint64_t* in = widened.data() + (c + uint64_t(k)) * rowWords;
-                for (uint64_t w = 0; w < rowWords; ++w)
-                    out[w] |= in[w];
-            }
+        // ... then each column takes the widened rows of the width of columns from it on (as far as the
+        // padded grid goes). Each pass ORs into every column the one shift columns on: columns that held
+        // `reach` columns then hold reach + shift, with shift up to reach, so the reach doubles a pass.
+        // In place: a pass reads each column ahead before it writes it.
+        const uint64_t total = result.size();
+        for (uint64_t reach = 1; reach < uint64_t(std::max<int64_t>(width, 1));) {
+            const uint64_t shift = std::min(reach, uint64_t(width) - reach);
+            const uint64_t ahead = shift * rowWords;
+            uint64_t* bits = result.data();
+            for (uint64_t i = 0; i + ahead < total; ++i)
+                bits[i] |= bits[i + ahead];
+            reach += shift;
         }
         // The bits of a window never move once made: its vector is kept in a list of its own.
         windows.push_back(Window{tolerance, width, std::move(result)});
@@ -197,11 +201,11 @@ struct Columns {
 
 // A hash of the rows of one column, for classing the columns.
 struct RowsHash {
-    size_t operator()(const std::vector<uint32_t>& rows) const noexcept
+    static size_t of(const uint32_t* rows, size_t count) noexcept
     {
-        uint64_t h = 1469598103934665603ull ^ rows.size();
-        for (uint32_t r : rows)
-            h = (h ^ r) * 1099511628211ull;
+        uint64_t h = 1469598103934665603ull ^ count;
+        for (size_t i = 0; i < count; ++i)
+            h = (h ^ rows[i]) * 1099511628211ull;
         return static_cast<size_t>(h ^ (h >> 29));
     }
 };
@@ -230,12 +234,36 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
     for (uint64_t key : grid.keys)
         d.rowIndex[fill[keyCol(key)]++] = keyRow(key);
 
-    // Classes are numbered in the order of their first column.
-    std::unordered_map<std::vector<uint32_t>, uint32_t, RowsHash> classes;
+    // Classes are numbered in the order of their first column. An open table keyed by the hash of the
+    // rows holds the first column of each class, against whose rows a column is compared in place.
     d.classOf.resize(cols);
-    for (uint32_t c = 0; c < cols; ++c) {
-        std::vector<uint32_t> key(d.rowIndex.begin() + d.start[c], d.rowIndex.begin() + d.start[c + 1]);
-        d.classOf[c] = classes.emplace(std::move(key), static_cast<uint32_t>(classes.size())).first->second;
+    {
+        size_t slots = 16;
+        while (slots < 2 * size_t(cols))
+            slots *= 2;
+        constexpr uint32_t kFree = UINT32_MAX;
+        std::vector<uint32_t> slotColumn(slots, kFree);
+        std::vector<size_t> slotHash(slots, 0);
+        uint32_t classCount = 0;
+        const auto rowsOf = [&](uint32_t c) { return d.rowIndex.data() + d.start[c]; };
+        for (uint32_t c = 0; c < cols; ++c) {
+            const size_t h = RowsHash::of(rowsOf(c), d.cellsIn(c));
+            size_t at = h & (slots - 1);
+            while (slotColumn[at] != kFree) {
+                const uint32_t other = slotColumn[at];
+                if (slotHash[at] == h && d.cellsIn(other) == d.cellsIn(c) &&
+                    std::equal(rowsOf(c), rowsOf(c) + d.cellsIn(c), rowsOf(other)))
+                    break;
+                at = (at + 1) & (slots - 1);
+            }
+            if (slotColumn[at] == kFree) {
+                slotColumn[at] = c;
+                slotHash[at] = h;
+                d.classOf[c] = classCount++;
+            } else {
+                d.classOf[c] = d.classOf[slotColumn[at]];
+            }
+        }
     }
 
     d.lowest.assign(cols, INT64_MAX);
@@ -283,13 +311,17 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
     const uint64_t padded = uint64_t(cols) + 2 * d.pad;
     const uint64_t words = (padded + 63) / 64;
     // Column bits over the padded grid, for row tolerances a word can hold.
-    d.rowWords = (uint64_t(grid.rows) + 63) / 64;
+    // They hold the words from that of the lowest alive row to that of the highest (the grid is in
+    // row-major order); whether they are kept is told by the words of all the rows.
+    const uint64_t allWords = (uint64_t(grid.rows) + 63) / 64;
+    d.baseWord = grid.empty() ? 0 : keyRow(grid.keys.front()) / 64;
+    d.rowWords = grid.empty() ? allWords : keyRow(grid.keys.back()) / 64 - d.baseWord + 1;
     constexpr int64_t kWidestTolerance = 63;
-    if (cols > 0 && d.paddedCols() * d.rowWords * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 21) &&
+    if (cols > 0 && d.paddedCols() * allWords * 64 <= std::max<uint64_t>(64 * grid.size(), uint64_t(1) << 21) &&
         rowTolerance + 1 <= kWidestTolerance) {
         d.columnBits.assign(static_cast<size_t>(d.paddedCols() * d.rowWords), 0);
         const auto set = [&](uint64_t p, uint32_t r) {
-            d.columnBits[p * d.rowWords + r / 64] |= uint64_t(1) << (r % 64);
+            d.columnBits[p * d.rowWords + r / 64 - d.baseWord] |= uint64_t(1) << (r % 64);
         };
         for (uint64_t key : grid.keys) {
             const uint32_t r = keyRow(key), c = keyCol(key);
@@ -308,8 +340,8 @@ Columns makeColumns(const Grid& grid, bool cyclic, int64_t rowTolerance, int64_t
         d.lastWord.assign(cols, 0);
         for (uint32_t c = 0; c < cols; ++c) {
             if (d.start[c] < d.start[c + 1]) {
-                d.firstWord[c] = static_cast<uint32_t>(d.lowest[c] / 64);
-                d.lastWord[c] = static_cast<uint32_t>(d.highest[c] / 64);
+                d.firstWord[c] = static_cast<uint32_t>(uint64_t(d.lowest[c]) / 64 - d.baseWord);
+                d.lastWord[c] = static_cast<uint32_t>(uint64_t(d.highest[c]) / 64 - d.baseWord);
             }
         }
     }
@@ -350,8 +382,8 @@ bool coveredBy(const Columns& d, uint32_t j, int64_t from, int64_t to, int64_t t
         const uint64_t* window = d.windowBits(tolerance, last - first + 1) + uint64_t(first) * d.rowWords;
         // A word at a time over the words the column's cells take.
         const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
-        const uint64_t lastWord = uint64_t(d.highest[j]) / 64;
-        for (uint64_t w = uint64_t(d.lowest[j]) / 64; w <= lastWord; ++w)
+        const uint64_t lastWord = d.lastWord[j];
+        for (uint64_t w = d.firstWord[j]; w <= lastWord; ++w)
             if (own[w] & ~window[w])
                 return false;
         return true;
@@ -407,8 +439,8 @@ uint64_t coincident(const Columns& d, uint32_t j, uint32_t k)
             return 0;
         const uint64_t* own = d.columnBits.data() + (uint64_t(j) + d.pad) * d.rowWords;
         const uint64_t* other = d.columnBits.data() + (uint64_t(k) + d.pad) * d.rowWords;
-        const uint64_t from = uint64_t(std::max(d.lowest[j], d.lowest[k])) / 64;
-        const uint64_t to = uint64_t(std::min(d.highest[j], d.highest[k])) / 64;
+        const uint64_t from = uint64_t(std::max(d.lowest[j], d.lowest[k])) / 64 - d.baseWord;
+        const uint64_t to = uint64_t(std::min(d.highest[j], d.highest[k])) / 64 - d.baseWord;
         uint64_t common = 0;
         for (uint64_t w = from; w <= to && w < d.rowWords; ++w)
             common += bitCount(own[w] & other[w]);
@@ -503,6 +535,124 @@ bool stretchRepeatsAt(const Columns& d, const PeriodRun& run, uint32_t q)
     return !uniformPeriod(d, run.start, q);
 }
 
+// Bounds on the score of the runs of the periods in [shortest, last]. A column j (of those a period p
+// looks at) counts for the score only when it is alike to column j + p; columns alike have each one's
+// cells within the like tolerance of the other's, so their lowest rows and their highest rows lie
+// within it too (an empty column is alike to an empty one only). This test costs two comparisons a
+// column, against the several words of a search of the column, so a period is tested before it is
+// searched, and the test on a few columns of each period tells which periods are likely to score highest.
+class PeriodBounds {
+public:
+    PeriodBounds(const Columns& d, uint32_t shortest, uint32_t last)
+        : mCols(d.cols),
+          mCyclic(d.cyclic),
+          mShortest(shortest),
+          mLast(last)
+    {
+        // Rows as unsigned 32-bit numbers, whose differences wrap: rows below 2^30 and an empty column's
+        // mark far above them never come within the tolerance of each other.
+        constexpr uint32_t kMostRows = uint32_t(1) << 30;
+        mUsable = d.rows <= kMostRows && shortest <= last && last < mCols;
+        if (!mUsable)
+            return;
+        constexpr uint32_t kEmpty = uint32_t(0xf0000000u);
+        const size_t length = mCyclic ? 2 * size_t(mCols) : size_t(mCols);
+        mLow.resize(length);
+        mHigh.resize(length);
+        mClass.resize(length);
+        for (size_t c = 0; c < length; ++c) {
+            const size_t column = c < mCols ? c : c - mCols;
+            const bool empty = d.start[column] == d.start[column + 1];
+            mLow[c] = empty ? kEmpty : static_cast<uint32_t>(d.lowest[column]);
+            mHigh[c] = empty ? kEmpty : static_cast<uint32_t>(d.highest[column]);
+            mClass[c] = d.classOf[column];
+        }
+        mTolerance = static_cast<uint32_t>(d.likeTolerance);
+    }
+
+    // Whether the bounds can be made (they cannot for rows beyond 2^30).
+    bool usable() const { return mUsable; }
+
+    // Up to count periods likely to score highest: of a few columns spread over those a period looks at,
+    // the most whose rows match one period on, and then the most of the same class, the shorter period
+    // first.
+    std::vector<uint32_t> likeliest(size_t count) const
+    {
+        constexpr uint32_t kSamples = 32;
+        std::vector<std::pair<uint64_t, uint32_t>> ranked;
+        ranked.reserve(mLast - mShortest + 1);
+        for (uint32_t p = mShortest; p <= mLast; ++p) {
+            const uint32_t columns = countOf(p);
+            const uint32_t step = std::max<uint32_t>(1, columns / kSamples);
+            uint32_t matched = 0, equal = 0;
+            for (uint32_t j = 0; j < columns; j += step) {
+                matched += rowsMatch(j, j + p);
+                equal += static_cast<uint32_t>(mClass[j] == mClass[j + p]);
+            }
+            ranked.emplace_back((uint64_t(matched) << 32) | equal, p);
+        }
+        const size_t kept = std::min(count, ranked.size());
+        std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(kept), ranked.end(),
+                          [](const auto& a, const auto& b) {
+                              return a.first > b.first || (a.first == b.first && a.second < b.second);
+                          });
+        std::vector<uint32_t> periods;
+        for (size_t i = 0; i < kept; ++i)
+            periods.push_back(ranked[i].second);
+        return periods;
+    }
+
+    // Whether the runs of period p can score atLeast: whether at least that many of its columns match.
+    bool canReach(uint32_t p, uint64_t atLeast) const
+    {
+        const uint32_t columns = countOf(p);
+        if (atLeast > columns)
+            return false;
+        // Given up once more columns fail than the score leaves room for.
+        const uint64_t room = columns - atLeast;
+        uint64_t failed = 0;
+        constexpr uint32_t kBlock = 64;
+        // Through pointers with a size_t count, so that the columns j and j + p are read a vector at a time.
+        const uint32_t t = mTolerance;
+        for (uint32_t from = 0; from < columns; from += kBlock) {
+            const size_t length = std::min<size_t>(columns - from, kBlock);
+            const uint32_t* low = mLow.data() + from;
+            const uint32_t* high = mHigh.data() + from;
+            const uint32_t* lowOn = low + p;
+            const uint32_t* highOn = high + p;
+            uint32_t matched = 0;
+            for (size_t i = 0; i < length; ++i)
+                matched += static_cast<uint32_t>(low[i] - lowOn[i] + t <= 2 * t) &
+                           static_cast<uint32_t>(high[i] - highOn[i] + t <= 2 * t);
+            failed += length - matched;
+            if (failed > room)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    uint32_t countOf(uint32_t p) const { return mCyclic ? mCols : mCols - p; }
+
+    // Whether the lowest rows and the highest rows of columns j and k lie within the tolerance.
+    uint32_t rowsMatch(uint32_t j, uint32_t k) const
+    {
+        const uint32_t t = mTolerance;
+        return static_cast<uint32_t>(mLow[j] - mLow[k] + t <= 2 * t) &
+               static_cast<uint32_t>(mHigh[j] - mHigh[k] + t <= 2 * t);
+    }
+
+    uint32_t mCols;
+    bool mCyclic;
+    uint32_t mShortest;
+    uint32_t mLast;
+    bool mUsable = false;
+    uint32_t mTolerance = 0;
+    std::vector<uint32_t> mLow;
+    std::vector<uint32_t> mHigh;
+    std::vector<uint32_t> mClass;
+};
+
 // The best period in [2, maxPeriod] (from 2 (slack + 1) on with a column slack) repeated at least
 // minRepeats times: the one whose repeating stretch has the most columns alike at exactly one
 // period, then the most cells on the same row one period on (which tells the nearest whole period
@@ -511,7 +661,7 @@ bool stretchRepeatsAt(const Columns& d, const PeriodRun& run, uint32_t q)
 // with the columns better than the pitch itself and so can win that ranking; the best is
 // therefore brought down to the smallest period that divides it (within one column per repeat,
 // the tolerance of such pitches) and under which the same stretch repeats.
-std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32_t minRepeats)
+std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32_t minRepeats, PeriodOrder periodOrder)
 {
     const uint32_t n = d.cols;
     const auto key = [](const PeriodRun& r) { return std::make_tuple(r.score, r.fit, r.matched); };
@@ -543,11 +693,9 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
     // A period must be wider than the slack of its window both ways, or a smooth curve would
     // repeat by sliding back within the slack.
     const uint32_t shortest = static_cast<uint32_t>(2 * (d.columnSlack + 1));
-    for (uint32_t p = shortest; p <= maxPeriod && p < n; ++p) {
+    // Searches the one period p: offers its runs, or nothing when it is given up.
+    const auto searchPeriod = [&](uint32_t p) {
         const uint32_t count = d.cyclic ? n : n - p;
-        // Fewer columns than the best score kept, here and for every longer period.
-        if (haveBest && count < bestScore)
-            break;
         // The score of any run of this period is at most the columns found alike so far plus the
         // columns not looked at: once that falls below the best score kept, the period is given up.
         uint64_t looked = 0, alikeFound = 0;
@@ -599,13 +747,13 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
                 }
             }
             if (givenUp)
-                continue;
+                return;
             if (first == n) {
                 if (static_cast<uint64_t>(minRepeats) * p > n)
-                    continue;
+                    return;
                 PeriodRun ring{p, 0, n, true, ringScore, ringFit};
                 offer(ring);
-                continue;
+                return;
             }
         }
         // Maximal runs of consecutive repeating columns (across the seam of a cyclic grid). A run
@@ -716,7 +864,7 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             sums.emplace_back(score, fit);
         }
         if (givenUp)
-            continue;
+            return;
         // Offered in the order of the columns from the first mismatch on (on a cyclic grid), so
         // that of equal runs the same one is kept as by a scan of every column.
         std::vector<size_t> order(runs.size());
@@ -730,6 +878,46 @@ std::optional<PeriodRun> findPeriod(const Columns& d, uint32_t maxPeriod, uint32
             const auto& [lo, hi] = runs[r];
             PeriodRun run{p, lo, (hi + n - lo) % n + 1, false, sums[r].first, sums[r].second};
             offer(run);
+        }
+    };
+    // The longest period tried: one column short of the grid (none on a grid without columns).
+    const uint32_t last = n == 0 ? 0 : std::min(maxPeriod, n - 1);
+    bool searchedAll = false;
+    if (periodOrder == PeriodOrder::kByBound && shortest <= last) {
+        // The periods likely to score highest are searched first, so that a high best score is known early;
+        // then every other period in ascending order, unless its bound shows that it cannot reach the best
+        // score kept (tested once the best score leaves less than half the columns to fail, where the test
+        // is likely to tell). Every period left out scores below the best, so the best is the same as when
+        // every period is searched in ascending order.
+        const PeriodBounds bounds(d, shortest, last);
+        if (bounds.usable()) {
+            constexpr size_t kFirst = 4;
+            std::vector<uint8_t> searched(static_cast<size_t>(last) + 1, 0);
+            const auto worthSearching = [&](uint32_t p) {
+                const uint64_t count = d.cyclic ? n : n - p;
+                return !haveBest || (count >= bestScore && (2 * bestScore <= count || bounds.canReach(p, bestScore)));
+            };
+            for (uint32_t p : bounds.likeliest(kFirst)) {
+                searched[p] = 1;
+                if (worthSearching(p))
+                    searchPeriod(p);
+            }
+            for (uint32_t p = shortest; p <= last; ++p) {
+                // Fewer columns than the best score kept, here and for every longer period.
+                if (haveBest && (d.cyclic ? n : n - p) < bestScore)
+                    break;
+                if (!searched[p] && worthSearching(p))
+                    searchPeriod(p);
+            }
+            searchedAll = true;
+        }
+    }
+    if (!searchedAll) {
+        for (uint32_t p = shortest; p <= last; ++p) {
+            // Fewer columns than the best score kept, here and for every longer period.
+            if (haveBest && (d.cyclic ? n : n - p) < bestScore)
+                break;
+            searchPeriod(p);
         }
     }
 
@@ -798,8 +986,14 @@ constexpr int64_t kUnrolledColumnSlack = 2;
 
 }  // namespace
 
-Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionResult& result,
+Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& in, UniqueSectionResult& result,
                                          int32_t maxPeriod, int32_t rowTolerance)
+{
+    return Trell::findUniqueSectionHZ(in, result, maxPeriod, rowTolerance, PeriodOrder::kByBound);
+}
+
+Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, UniqueSectionResult& result, int32_t maxPeriod,
+                           int32_t rowTolerance, PeriodOrder order)
 {
     const std::shared_ptr<Cellmap> in = input;  // input may be a map of the previous result
     clearResult(result);
@@ -818,7 +1012,7 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     const int64_t likeTolerance = std::min<int64_t>(tolerance, 1);
     const Grid grid = gridOf(map);
     const Columns columns = makeColumns(grid, false, tolerance, likeTolerance, unrolled ? kUnrolledColumnSlack : 0);
-    std::optional<PeriodRun> run = findPeriod(columns, widest, 2);
+    std::optional<PeriodRun> run = findPeriod(columns, widest, 2, order);
     if (!run)
         return kNotFound;
     if (unrolled && run->start == 0 && run->stretch() >= map.cols)
@@ -832,12 +1026,16 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
     Grid sectionCells, repeatCells;
     sectionCells.rows = repeatCells.rows = map.rows;
     sectionCells.cols = repeatCells.cols = map.cols;
-    struct Repeated {
-        uint32_t col;
-        uint32_t row;
-        Cell cell;
-    };
-    std::vector<Repeated> repeated;
+    // Each list holds its own cells only.
+    const size_t repeatCount = static_cast<size_t>(std::count_if(grid.keys.begin(), grid.keys.end(), [&](uint64_t key) {
+        return keyCol(key) >= repeatFrom && keyCol(key) < repeatTo;
+    }));
+    sectionCells.keys.reserve(grid.size() - repeatCount);
+    sectionCells.cells.reserve(grid.size() - repeatCount);
+    repeatCells.keys.reserve(repeatCount);
+    repeatCells.cells.reserve(repeatCount);
+    // Cells of the repeats counted by column, for their column-major order.
+    std::vector<uint32_t> columnStart(static_cast<size_t>(map.cols) + 1, 0);
     for (size_t i = 0; i < grid.size(); ++i) {
         const uint32_t c = keyCol(grid.keys[i]);
         const bool inRepeats = c >= repeatFrom && c < repeatTo;
@@ -845,15 +1043,17 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
         target.keys.push_back(grid.keys[i]);
         target.cells.push_back(grid.cells[i]);
         if (inRepeats)
-            repeated.push_back(Repeated{c, keyRow(grid.keys[i]), grid.cells[i]});
+            ++columnStart[c + 1];
     }
-    // The periodic cells in column-major order, rows ascending within a column.
-    std::sort(repeated.begin(), repeated.end(),
-              [](const Repeated& a, const Repeated& b) { return a.col < b.col || (a.col == b.col && a.row < b.row); });
-    std::vector<std::pair<uint32_t, Cell>> periodic;
-    periodic.reserve(repeated.size());
-    for (const Repeated& cell : repeated)
-        periodic.emplace_back(cell.col, cell.cell);
+    for (size_t c = 1; c < columnStart.size(); ++c)
+        columnStart[c] += columnStart[c - 1];
+    // The periodic cells in column-major order, rows ascending within a column: the repeats are in
+    // row-major order, so placing them column by column keeps their rows ascending.
+    std::vector<std::pair<uint32_t, Cell>> periodic(repeatCells.size());
+    for (size_t i = 0; i < repeatCells.size(); ++i) {
+        const uint32_t c = keyCol(repeatCells.keys[i]);
+        periodic[columnStart[c]++] = {c, repeatCells.cells[i]};
+    }
     auto section = CellmapAccess::make(map.resolution(), std::move(sectionCells), map.originX, map.originY);
     auto repeatMap = CellmapAccess::make(map.resolution(), std::move(repeatCells), map.originX, map.originY);
     CellmapAccess::polar(*section) = CellmapAccess::polar(map);
@@ -865,6 +1065,13 @@ Status CellmapUtils::findUniqueSectionHZ(const std::shared_ptr<Cellmap>& input, 
 Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
                                 CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
                                 const Cell& second)
+{
+    return Trell::isCircular(map, circular, angle, tolerance, logic, first, second, PeriodOrder::kByBound);
+}
+
+Status isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
+                  const CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
+                  const Cell& second, PeriodOrder order)
 {
     circular = false;
     angle = 0.0;
@@ -921,7 +1128,7 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     if (unrolledStatus != kSuccess)
         return unrolledStatus;
     const Columns columns = makeColumns(unrolledGrid, true, rowTolerance, likeTolerance, kUnrolledColumnSlack);
-    const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats);
+    const std::optional<PeriodRun> run = findPeriod(columns, cols / kMinRepeats, kMinRepeats, order);
     if (!run)
         return kNotFound;
     const uint32_t stretch = run->ring ? cols : std::min(cols, run->stretch());
@@ -948,6 +1155,17 @@ Status CellmapUtils::isCircular(const std::shared_ptr<Cellmap>& map, bool& circu
     }
     circular = true;
     angle = run->ring ? 360.0 : 360.0 * static_cast<double>(stretch) / static_cast<double>(cols);
+    // When no cell was left out, this is the unrolling unwrap makes about the centre: kept with the map
+    // for it (up to a bound, beyond which unwrap makes it again).
+    constexpr size_t kMostCachedCells = size_t(1) << 20;
+    if (outline.size() == whole.size() && unrolledGrid.size() <= kMostCachedCells) {
+        auto cache = std::make_shared<UnrollCache>();
+        cache->source = std::move(outline);
+        cache->centre = centre;
+        cache->frame = frame;
+        cache->unrolled = std::move(unrolledGrid);
+        CellmapAccess::setUnrollCache(*map, std::move(cache));
+    }
     return kSuccess;
 }
 

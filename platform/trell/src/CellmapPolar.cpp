@@ -33,6 +33,25 @@ double angleOf(double dx, double dy)
     return theta;
 }
 
+// std::floor and std::round of values well inside the 64-bit range, without a library call: the
+// truncated value, one less for a negative value with a fraction; one more for a fraction of a half
+// or more (the fraction of such a value is exact).
+constexpr double kExactBelow = 4503599627370496.0;  // 2^52
+inline int64_t floorOf(double x)
+{
+    if (!(std::fabs(x) < kExactBelow))
+        return static_cast<int64_t>(std::floor(x));
+    const int64_t t = static_cast<int64_t>(x);
+    return static_cast<double>(t) > x ? t - 1 : t;
+}
+inline int64_t roundOf(double x)
+{
+    if (!(x >= 0.0 && x < kExactBelow))
+        return static_cast<int64_t>(std::round(x));
+    const int64_t t = static_cast<int64_t>(x);
+    return x - static_cast<double>(t) >= 0.5 ? t + 1 : t;
+}
+
 }  // namespace
 
 Status unrollFrame(const Grid& grid, const CentreIndex& centre, UnrollFrame& frame)
@@ -63,31 +82,122 @@ Status unrollCells(const Grid& grid, const CentreIndex& centre, const UnrollFram
     out = Grid();
     out.rows = frame.rows;
     out.cols = cols;
-    out.keys.reserve(grid.size() * 2);
-    out.cells.reserve(grid.size() * 2);
+    // The row, the first column (taken around the seam into [0, cols)) and the number of columns of
+    // each cell taken.
+    struct Span {
+        uint32_t cell;
+        uint32_t row;
+        uint32_t first;
+        uint32_t count;
+    };
+    std::vector<Span> spans;
+    spans.reserve(grid.size());
+    uint64_t total = 0;
+    uint32_t lastRow = 0;
     for (size_t i = 0; i < grid.size(); ++i) {
         const Cell& cell = grid.cells[i];
         if ((cell & only).none())
             continue;
         const double dx = keyCol(grid.keys[i]) - centre.col, dy = keyRow(grid.keys[i]) - centre.row;
         const double radius = std::hypot(dx, dy);
-        const uint32_t row = static_cast<uint32_t>(std::round(radius));
+        const uint32_t row = static_cast<uint32_t>(roundOf(radius));
         const double halfSpan = radius > kCoverHalfWidth / kPi ? kCoverHalfWidth / radius : kPi;
         const double theta = angleOf(dx, dy);
-        const int64_t from = static_cast<int64_t>(std::floor((theta - halfSpan) / frame.angleStep));
-        const int64_t to =
-            std::min<int64_t>(from + cols - 1, static_cast<int64_t>(std::floor((theta + halfSpan) / frame.angleStep)));
-        if (out.keys.size() + static_cast<uint64_t>(to - from + 1) > kMaxUnrolledCells)
+        const int64_t from = floorOf((theta - halfSpan) / frame.angleStep);
+        const int64_t to = std::min<int64_t>(from + cols - 1, floorOf((theta + halfSpan) / frame.angleStep));
+        const uint64_t count = static_cast<uint64_t>(to - from + 1);
+        if (total + count > kMaxUnrolledCells)
             return kInvalidInput;
-        for (int64_t j = from; j <= to; ++j) {
-            const int64_t col = ((j % int64_t(cols)) + cols) % cols;
-            out.keys.push_back(cellKey(row, static_cast<uint32_t>(col)));
-            out.cells.push_back(cell);
+        total += count;
+        lastRow = std::max(lastRow, row);
+        // from lies within a turn of column 0 but for rounding: one turn added or taken is enough.
+        int64_t first = from < 0 ? from + cols : from >= int64_t(cols) ? from - cols : from;
+        if (first < 0 || first >= int64_t(cols))
+            first = ((from % int64_t(cols)) + cols) % cols;
+        spans.push_back(
+            Span{static_cast<uint32_t>(i), row, static_cast<uint32_t>(first), static_cast<uint32_t>(count)});
+    }
+    if (spans.empty())
+        return kSuccess;
+    // The spans row by row (in the order of the cells within a row); each row is then laid over one
+    // row of cells, where the cells that fall on one column are ORed into one, and read out in the
+    // order of the columns.
+    std::vector<uint32_t> rowStart(static_cast<size_t>(lastRow) + 2, 0);
+    for (const Span& span : spans)
+        ++rowStart[span.row + 1];
+    for (size_t r = 1; r < rowStart.size(); ++r)
+        rowStart[r] += rowStart[r - 1];
+    std::vector<uint32_t> byRow(spans.size());
+    {
+        std::vector<uint32_t> fill(rowStart.begin(), rowStart.end() - 1);
+        for (size_t s = 0; s < spans.size(); ++s)
+            byRow[fill[spans[s].row]++] = static_cast<uint32_t>(s);
+    }
+    const size_t words = (size_t(cols) + 63) / 64;
+    std::vector<uint64_t> taken(words, 0);
+    std::vector<Cell> line(cols);
+    out.keys.reserve(total);
+    out.cells.reserve(total);
+    for (uint32_t r = 0; r <= lastRow; ++r) {
+        if (rowStart[r] == rowStart[r + 1])
+            continue;
+        for (uint32_t k = rowStart[r]; k < rowStart[r + 1]; ++k) {
+            const Span& span = spans[byRow[k]];
+            const Cell& cell = grid.cells[span.cell];
+            uint32_t col = span.first;
+            for (uint32_t n = 0; n < span.count; ++n) {
+                uint64_t& word = taken[col / 64];
+                const uint64_t bit = uint64_t(1) << (col % 64);
+                if (word & bit) {
+                    line[col] |= cell;
+                } else {
+                    word |= bit;
+                    line[col] = cell;
+                }
+                if (++col == cols)
+                    col = 0;
+            }
+        }
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t word = taken[w];
+            taken[w] = 0;
+            while (word != 0) {
+                const uint32_t col = static_cast<uint32_t>(w * 64) + static_cast<uint32_t>(__builtin_ctzll(word));
+                word &= word - 1;
+                out.keys.push_back(cellKey(r, col));
+                out.cells.push_back(line[col]);
+            }
         }
     }
-    out.normalise();
     return kSuccess;
 }
+
+namespace {
+
+// The map of cells unrolled about the centre into the frame, for a map of the given resolution and origin.
+std::shared_ptr<Cellmap> unrolledMap(Grid&& unrolledCells, const UnrollFrame& frame, const Resolution& resolution,
+                                     int32_t originX, int32_t originY, const CentreIndex& centre)
+{
+    const double cellSize = resolution.cellSize;
+    auto unrolled = CellmapAccess::make(resolution, std::move(unrolledCells), 0, 0);
+    PolarFrame polar;
+    polar.centreX = (static_cast<double>(originX) + centre.col) * cellSize;
+    polar.centreY = (static_cast<double>(originY) + centre.row) * cellSize;
+    polar.angleStep = frame.angleStep;
+    polar.source = resolution;
+    CellmapAccess::polar(*unrolled) = polar;
+    return unrolled;
+}
+
+// Whether an unrolling kept with a map was made from these cells (the map's whole grid), and so stands for
+// the one made from them.
+bool cachedFor(const UnrollCache& cache, const Grid& grid)
+{
+    return cache.source.rows == grid.rows && cache.source.cols == grid.cols && cache.source.keys == grid.keys &&
+           cache.source.cells == grid.cells;
+}
+
+}  // namespace
 
 Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t originX, int32_t originY,
                    const CentreIndex& centre, std::shared_ptr<Cellmap>& out)
@@ -101,16 +211,7 @@ Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t origi
     const Status unrolledStatus = unrollCells(grid, centre, frame, unrolledCells);
     if (unrolledStatus != kSuccess)
         return unrolledStatus;
-
-    const double cellSize = resolution.cellSize;
-    auto unrolled = CellmapAccess::make(resolution, std::move(unrolledCells), 0, 0);
-    PolarFrame polar;
-    polar.centreX = (static_cast<double>(originX) + centre.col) * cellSize;
-    polar.centreY = (static_cast<double>(originY) + centre.row) * cellSize;
-    polar.angleStep = frame.angleStep;
-    polar.source = resolution;
-    CellmapAccess::polar(*unrolled) = polar;
-    out = std::move(unrolled);
+    out = unrolledMap(std::move(unrolledCells), frame, resolution, originX, originY, centre);
     return kSuccess;
 }
 
@@ -122,8 +223,18 @@ Status CellmapUtils::unwrap(const std::shared_ptr<Cellmap>& input, std::shared_p
         return kInvalidInput;
     const Cellmap& map = *in;
     const Grid grid = gridOf(map);
-    if (aboutCentre)
+    if (aboutCentre) {
+        // The unrolling a circularity test kept, when the map still has the cells it was made from (taken:
+        // the unrolled map holds its cells from now on).
+        if (const auto cache = CellmapAccess::unrollCache(map); cache && cachedFor(*cache, grid)) {
+            CellmapAccess::setUnrollCache(map, nullptr);
+            Grid unrolledCells = cache->unrolled;
+            out = unrolledMap(std::move(unrolledCells), cache->frame, map.resolution(), map.originX, map.originY,
+                              cache->centre);
+            return kSuccess;
+        }
         return unrollAbout(grid, map.resolution(), map.originX, map.originY, mapCentre(grid), out);
+    }
 
     if (grid.empty())
         return kNotFound;

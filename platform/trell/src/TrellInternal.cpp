@@ -118,6 +118,25 @@ Grid flaggedGridOf(const Cellmap& m, const Cell& flags, bool withCells)
     const auto& keys = CellmapAccess::keys(m);
     const auto& cells = CellmapAccess::cells(m);
     const auto& touched = CellmapAccess::touched(m);
+    if (touched.empty() && withCells && flags == Cell(~uint64_t(0))) {
+        // Every alive stored cell, as stored: copied whole, then the dead ones (cells killed in place) taken
+        // out.
+        grid.keys = keys;
+        grid.cells.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(keys.size()));
+        if (std::any_of(grid.cells.begin(), grid.cells.end(), [](const Cell& cell) { return cell.none(); })) {
+            size_t kept = 0;
+            for (size_t i = 0; i < grid.keys.size(); ++i) {
+                if (grid.cells[i].none())
+                    continue;
+                grid.keys[kept] = grid.keys[i];
+                grid.cells[kept] = grid.cells[i];
+                ++kept;
+            }
+            grid.keys.resize(kept);
+            grid.cells.resize(kept);
+        }
+        return grid;
+    }
     grid.keys.reserve(keys.size());
     if (withCells)
         grid.cells.reserve(keys.size());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vemo/trell/Cellmap.h"
+#include "vemo/trell/CellmapUtils.h"
 
 namespace Trell {
 
@@ -58,6 +59,17 @@ struct CellmapAccess {
     static const std::optional<PolarFrame>& polar(const Cellmap& m) { return m.mPolar; }
     static Resolution& resolution(Cellmap& m) { return m.mResolution; }
 
+    // The unrolling kept with a map: read and replaced whole, so that concurrent readers of a map each see
+    // one complete unrolling or none.
+    static std::shared_ptr<const UnrollCache> unrollCache(const Cellmap& m)
+    {
+        return std::atomic_load(&m.mUnrollCache);
+    }
+    static void setUnrollCache(const Cellmap& m, std::shared_ptr<const UnrollCache> cache)
+    {
+        std::atomic_store(&m.mUnrollCache, std::move(cache));
+    }
+
     static bool hasWrapCentre(const Cellmap& m) { return m.mWrapCentreX.has_value() && m.mWrapCentreY.has_value(); }
     static double wrapCentreX(const Cellmap& m) { return m.mWrapCentreX.value_or(0.0); }
     static double wrapCentreY(const Cellmap& m) { return m.mWrapCentreY.value_or(0.0); }
@@ -87,6 +99,7 @@ struct CellmapAccess {
         m.mCells.resize(m.mKeys.size());
         m.mTouched.clear();
         m.mLabels.clear();
+        m.mUnrollCache.reset();
     }
 
     // A fresh map with the given frame and the grid's cells (which must lie in the frame).
@@ -191,6 +204,14 @@ struct UnrollFrame {
     uint32_t cols = 0;
     double angleStep = 0.0;
 };
+// The cells of a map unrolled about a centre into a frame, with the alive cells of the map they came from.
+struct UnrollCache {
+    Grid source;
+    CentreIndex centre;
+    UnrollFrame frame;
+    Grid unrolled;
+};
+
 // kNotFound without alive cells, kInvalidInput when too large.
 Status unrollFrame(const Grid& grid, const CentreIndex& centre, UnrollFrame& frame);
 
@@ -208,5 +229,18 @@ Status unrollAbout(const Grid& grid, const Resolution& resolution, int32_t origi
 // labels[i] is the piece of cell i. With cyclicColumns the last column touches the first. Returns the
 // number of pieces.
 int32_t labelPieces(const Grid& grid, bool cyclicColumns, std::vector<int32_t>& labels);
+
+// The order in which the period searches try their periods. kByBound: by a bound on each period's
+// score, highest first, until no period left can beat the best found; kAscending: every period from the
+// shortest on, until fewer columns are left than the best score. Both find the same period; the
+// searches of CellmapUtils take kByBound.
+enum class PeriodOrder { kByBound, kAscending };
+
+// CellmapUtils::findUniqueSectionHZ and CellmapUtils::isCircular with the order of the periods given.
+Status findUniqueSectionHZ(const std::shared_ptr<Cellmap>& in, UniqueSectionResult& result, int32_t maxPeriod,
+                           int32_t rowTolerance, PeriodOrder order);
+Status isCircular(const std::shared_ptr<Cellmap>& map, bool& circular, double& angle,
+                  const CircularCheckTolarance& tolerance, CircularCheckLogic logic, const Cell& first,
+                  const Cell& second, PeriodOrder order);
 
 }  // namespace Trell

@@ -1,5 +1,9 @@
 // Tests of unrolling a raster from polar to row form and back, and of the circular
 // unique-section flow that wraps a section back onto its piece.
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "TrellTestSupport.h"
@@ -214,4 +218,78 @@ TEST(CellmapPolar, UnrolledMapReportsItsFrame)
     // A copy keeps the frame, so wrap works on copies too.
     const Cellmap copy(*unrolled);
     EXPECT_TRUE(copy.polarFrame().has_value());
+}
+
+namespace {
+
+// The alive cells of a map as (row, col, flags), in row-major order.
+std::vector<std::tuple<uint32_t, uint32_t, uint64_t>> cellsOf(const Cellmap& map)
+{
+    std::vector<std::tuple<uint32_t, uint32_t, uint64_t>> cells;
+    for (const Trell::CellAt& at : map.aliveCells())
+        cells.emplace_back(at.row, at.col, at.cell.bits());
+    return cells;
+}
+
+}  // namespace
+
+TEST(CellmapPolar, UnwrapAfterACircularityTestIsTheUnwrapOfTheMapAsItIsThen)
+{
+    // A circularity test that finds a repetition may keep its unrolling for the unwrap that follows; the
+    // unwrap is the same as on a map that was never tested, and a map changed in between (a cell made
+    // alive or killed, the same map tested twice) is unrolled as it is.
+    const auto cog = [] {
+        Raster raster(0.05);
+        raster.addPolyline(cogOutline(6, 20, 0.5), true);
+        return raster.maskedMap();
+    };
+    struct Case {
+        const char* name;
+        int tests;                             // circularity tests before the unwrap
+        std::function<void(Cellmap&)> change;  // made after the tests
+    };
+    const Case cases[] = {
+        {"untested", 0, nullptr},
+        {"tested", 1, nullptr},
+        {"tested twice", 2, nullptr},
+        {"tested, then a cell made alive", 1, [](Cellmap& map) { map.getCell(0, 0) = Cell(kLineFlag); }},
+        {"tested, then a cell killed", 1,
+         [](Cellmap& map) {
+             const Trell::CellAt first = map.aliveCells().front();
+             map.getCell(first.row, first.col) = Cell();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tested = cog();
+        for (int k = 0; k < c.tests; ++k) {
+            bool circular = false;
+            double angle = 0.0;
+            Trell::CircularCheckTolarance tolerance = 4;
+            ASSERT_EQ(CellmapUtils::isCircular(tested, circular, angle, tolerance, Trell::kCircularLogicDefault,
+                                               Cell(kCircleFlag), Cell(kEndFlag)),
+                      Trell::kSuccess);
+            ASSERT_TRUE(circular);
+        }
+        // The same changes on a map that was never tested.
+        const auto fresh = cog();
+        if (c.change) {
+            c.change(*tested);
+            c.change(*fresh);
+        }
+        std::shared_ptr<Cellmap> unrolled, expected;
+        ASSERT_EQ(CellmapUtils::unwrap(tested, unrolled, true), Trell::kSuccess);
+        ASSERT_EQ(CellmapUtils::unwrap(fresh, expected, true), Trell::kSuccess);
+        EXPECT_EQ(unrolled->rows, expected->rows);
+        EXPECT_EQ(unrolled->cols, expected->cols);
+        EXPECT_EQ(cellsOf(*unrolled), cellsOf(*expected));
+        ASSERT_TRUE(unrolled->polarFrame() && expected->polarFrame());
+        EXPECT_EQ(unrolled->polarFrame()->centreX, expected->polarFrame()->centreX);
+        EXPECT_EQ(unrolled->polarFrame()->centreY, expected->polarFrame()->centreY);
+        EXPECT_EQ(unrolled->polarFrame()->angleStep, expected->polarFrame()->angleStep);
+        // A second unwrap of the tested map gives the same again.
+        std::shared_ptr<Cellmap> again;
+        ASSERT_EQ(CellmapUtils::unwrap(tested, again, true), Trell::kSuccess);
+        EXPECT_EQ(cellsOf(*again), cellsOf(*expected));
+    }
 }
