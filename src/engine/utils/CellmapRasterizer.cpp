@@ -57,6 +57,12 @@ constexpr double kSeparation = 8.0;
 constexpr double kFullTurn = 6.283185307179586 - 1e-12;
 // Each refinement makes the cells at least this much finer.
 constexpr double kMinRefinement = 0.5;
+// The whole view is refined to cells at most this much finer than the size it starts from: the raster
+// then takes at most about this many times the samples of the standard raster.
+constexpr double kMaxRefinement = 64.0;
+// Where the raster stays too coarse to part some groups, at most this many pairs of curves met at
+// neighbouring cells are checked for a touch.
+constexpr std::size_t kMaxTouchChecks = kViewSampleBudget;
 
 using AliveCells = std::vector<Trell::AliveCell>;
 
@@ -510,6 +516,67 @@ public:
 
     bool anyUnresolved() const { return std::find(mUnresolved.begin(), mUnresolved.end(), 1) != mUnresolved.end(); }
 
+    // For a raster that stays too coarse to part some groups: joins, within the unresolved pieces, the
+    // groups of which any two curves met at neighbouring cells touch (findMergedGroups stops at the first
+    // pair of a piece that does not touch, and reads one curve of each group in a cell), within
+    // kMaxTouchChecks checks; a piece then left with one group is taken whole. Groups never joined stay
+    // loops of their own: two groups are never merged without a touch.
+    void joinTouchingGroups(const std::vector<uint32_t>& groupOf, DisjointSets& groups,
+                            std::unordered_map<uint64_t, double>& distances)
+    {
+        const int64_t forward[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+        std::size_t checks = 0;
+        const auto joinAt = [&](std::size_t a, std::size_t b, bool same) {
+            for (uint32_t p = mPresentStart[a]; p < mPresentStart[a + 1]; ++p) {
+                for (uint32_t q = same ? p + 1 : mPresentStart[b]; q < mPresentStart[b + 1]; ++q) {
+                    const uint32_t first = mPresent[p], second = mPresent[q];
+                    if (groups.find(groupOf[first]) == groups.find(groupOf[second])) {
+                        continue;
+                    }
+                    if (++checks > kMaxTouchChecks) {
+                        return false;
+                    }
+                    double d = 0.0;
+                    if (groupsTouch(first, second, distances, d)) {
+                        groups.unite(groupOf[first], groupOf[second]);
+                    }
+                }
+            }
+            return true;
+        };
+        bool within = true;
+        for (std::size_t i = 0; i < mKeys.size() && within; ++i) {
+            if (!mUnresolved[mPieceOf[i]]) {
+                continue;
+            }
+            within = joinAt(i, i, true);
+            const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
+            for (const auto& step : forward) {
+                const int64_t j = within ? find(row + step[0], col + step[1]) : -1;
+                if (j >= 0) {
+                    within = joinAt(i, static_cast<std::size_t>(j), false);
+                }
+            }
+        }
+        // Pieces whose groups are all joined now.
+        std::vector<std::size_t> firstGroup(mPieceCount, std::numeric_limits<std::size_t>::max());
+        std::vector<uint8_t> mixed(mPieceCount, 0);
+        for (std::size_t i = 0; i < mKeys.size(); ++i) {
+            const uint32_t piece = mPieceOf[i];
+            for (uint32_t p = mPresentStart[i]; p < mPresentStart[i + 1] && mUnresolved[piece]; ++p) {
+                const std::size_t root = groups.find(groupOf[mPresent[p]]);
+                if (firstGroup[piece] == std::numeric_limits<std::size_t>::max()) {
+                    firstGroup[piece] = root;
+                } else if (firstGroup[piece] != root) {
+                    mixed[piece] = 1;
+                }
+            }
+        }
+        for (std::size_t piece = 0; piece < mPieceCount; ++piece) {
+            mUnresolved[piece] = static_cast<uint8_t>(mUnresolved[piece] && mixed[piece]);
+        }
+    }
+
     // The masked map of the whole view.
     std::shared_ptr<Trell::Cellmap> viewMap() const
     {
@@ -925,12 +992,13 @@ std::unique_ptr<ViewRasterProbe> probeView(const ViewCurves& read, double start,
             return probe;
         }
         const double wanted = std::min(smallest / kSeparation, cellSize * kMinRefinement);
-        if (wanted >= finestAllowed()) {
+        if (wanted >= finestAllowed() && wanted >= start / kMaxRefinement) {
             cellSize = wanted;
             continue;
         }
-        // The groups cannot be parted within the budget: this raster stays, parted by the curve graph.
+        // The groups cannot be parted within the bounds: this raster stays, parted by the curve graph.
         cut = true;
+        probe->joinTouchingGroups(read.groupOf, groups, distances);
         return probe;
     }
 }
