@@ -460,7 +460,7 @@ public:
     {
         mUnresolved.assign(mPieceCount, 0);
         double smallest = std::numeric_limits<double>::infinity();
-        const int64_t forward[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+        size_t below = 0;
         // Most pieces hold curves of one group only: nothing to look at there.
         std::vector<size_t> firstGroup(mPieceCount, std::numeric_limits<size_t>::max());
         std::vector<uint8_t> mixed(mPieceCount, 0);
@@ -502,14 +502,12 @@ public:
                 }
             };
             check(here, here, true);
-            const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
-            for (const auto& step : forward) {
-                const int64_t j = find(row + step[0], col + step[1]);
-                if (j >= 0 && !mUnresolved[piece]) {
-                    presentGroups(static_cast<size_t>(j), groupOf, groups, there);
+            forEachNeighbourAfter(i, below, [&](size_t j) {
+                if (!mUnresolved[piece]) {
+                    presentGroups(j, groupOf, groups, there);
                     check(here, there, false);
                 }
-            }
+            });
         }
         return smallest;
     }
@@ -524,8 +522,8 @@ public:
     void joinTouchingGroups(const std::vector<uint32_t>& groupOf, DisjointSets& groups,
                             std::unordered_map<uint64_t, double>& distances)
     {
-        const int64_t forward[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
         std::size_t checks = 0;
+        std::size_t below = 0;
         const auto joinAt = [&](std::size_t a, std::size_t b, bool same) {
             for (uint32_t p = mPresentStart[a]; p < mPresentStart[a + 1]; ++p) {
                 for (uint32_t q = same ? p + 1 : mPresentStart[b]; q < mPresentStart[b + 1]; ++q) {
@@ -550,13 +548,7 @@ public:
                 continue;
             }
             within = joinAt(i, i, true);
-            const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
-            for (const auto& step : forward) {
-                const int64_t j = within ? find(row + step[0], col + step[1]) : -1;
-                if (j >= 0) {
-                    within = joinAt(i, static_cast<std::size_t>(j), false);
-                }
-            }
+            forEachNeighbourAfter(i, below, [&](std::size_t j) { within = within && joinAt(i, j, false); });
         }
         // Pieces whose groups are all joined now.
         std::vector<std::size_t> firstGroup(mPieceCount, std::numeric_limits<std::size_t>::max());
@@ -737,22 +729,9 @@ private:
     void label()
     {
         DisjointSets sets(mKeys.size());
-        // Neighbours after a cell in row-major order: the next cell of its row, and the three below it,
-        // found by a pointer into the next row that only moves forward.
         size_t below = 0;
         for (size_t i = 0; i < mKeys.size(); ++i) {
-            const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
-            if (i + 1 < mKeys.size() && mKeys[i + 1] == signedKey(row, col + 1)) {
-                sets.unite(i, i + 1);
-            }
-            const uint64_t from = signedKey(row + 1, col - 1);
-            const uint64_t to = signedKey(row + 1, col + 1);
-            while (below < mKeys.size() && mKeys[below] < from) {
-                ++below;
-            }
-            for (size_t j = below; j < mKeys.size() && mKeys[j] <= to; ++j) {
-                sets.unite(i, j);
-            }
+            forEachNeighbourAfter(i, below, [&](size_t j) { sets.unite(i, j); });
         }
         mPieceOf.assign(mKeys.size(), 0);
         for (size_t i = 0; i < mKeys.size(); ++i) {
@@ -761,11 +740,24 @@ private:
         }
     }
 
-    // The index of the alive cell at (row, col), or -1.
-    int64_t find(int64_t row, int64_t col) const
+    // The alive cells after cell i in row-major order that touch it, each handed to use in the order
+    // (row, col + 1), (row + 1, col - 1), (row + 1, col), (row + 1, col + 1); below is a cursor into the
+    // next row that only moves forward, for calls in ascending i.
+    template <class Use>
+    void forEachNeighbourAfter(size_t i, size_t& below, Use&& use) const
     {
-        const auto at = std::lower_bound(mKeys.begin(), mKeys.end(), signedKey(row, col));
-        return at != mKeys.end() && *at == signedKey(row, col) ? at - mKeys.begin() : -1;
+        const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
+        if (i + 1 < mKeys.size() && mKeys[i + 1] == signedKey(row, col + 1)) {
+            use(i + 1);
+        }
+        const uint64_t from = signedKey(row + 1, col - 1);
+        const uint64_t to = signedKey(row + 1, col + 1);
+        while (below < mKeys.size() && mKeys[below] < from) {
+            ++below;
+        }
+        for (size_t j = below; j < mKeys.size() && mKeys[j] <= to; ++j) {
+            use(j);
+        }
     }
 
     // The groups (roots, ascending) present at alive cell i, each with its smallest curve there.
