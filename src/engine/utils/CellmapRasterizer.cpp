@@ -535,7 +535,7 @@ public:
                         return false;
                     }
                     double d = 0.0;
-                    if (groupsTouch(first, second, distances, d)) {
+                    if (boxesMeet(first, second) && groupsTouch(first, second, distances, d)) {
                         groups.unite(groupOf[first], groupOf[second]);
                     }
                 }
@@ -780,6 +780,21 @@ private:
     {
         d = distance(a, b, distances);
         return d <= touchTolerance(a, b);
+    }
+
+    // Whether the boxes of two curves come within the touch tolerance of each other (two curves whose
+    // boxes do not cannot touch); true for a box that compares with nothing (NaN).
+    bool boxesMeet(uint32_t a, uint32_t b) const
+    {
+        const double tolerance = touchTolerance(a, b);
+        const CurveRecord& first = mCurves[a];
+        const CurveRecord& second = mCurves[b];
+        const auto apart = [tolerance](double lowA, double highA, double lowB, double highB) {
+            return lowA > highB + tolerance || lowB > highA + tolerance;
+        };
+        return !(apart(first.boxMin.x, first.boxMax.x, second.boxMin.x, second.boxMax.x) ||
+                 apart(first.boxMin.y, first.boxMax.y, second.boxMin.y, second.boxMax.y) ||
+                 apart(first.boxMin.z, first.boxMax.z, second.boxMin.z, second.boxMax.z));
     }
 
     uint32_t smallestCurve(size_t i) const
