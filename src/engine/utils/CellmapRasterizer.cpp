@@ -60,9 +60,11 @@ constexpr double kMinRefinement = 0.5;
 // The whole view is refined to cells at most this much finer than the size it starts from: the raster
 // then takes at most about this many times the samples of the standard raster.
 constexpr double kMaxRefinement = 64.0;
-// Where the raster stays too coarse to part some groups, at most this many pairs of curves met at
-// neighbouring cells are checked for a touch.
+// Where the raster stays too coarse to part some groups, at most this many pairs of curves of two groups
+// met at neighbouring cells are looked at, and at most this many distances of curves are worked out, to
+// join the groups that touch.
 constexpr std::size_t kMaxTouchChecks = kViewSampleBudget;
+constexpr std::size_t kMaxTouchDistances = std::size_t(1) << 12;
 
 using AliveCells = std::vector<Trell::AliveCell>;
 
@@ -517,12 +519,14 @@ public:
     // For a raster that stays too coarse to part some groups: joins, within the unresolved pieces, the
     // groups of which any two curves met at neighbouring cells touch (findMergedGroups stops at the first
     // pair of a piece that does not touch, and reads one curve of each group in a cell), within
-    // kMaxTouchChecks checks; a piece then left with one group is taken whole. Groups never joined stay
-    // loops of their own: two groups are never merged without a touch.
+    // kMaxTouchChecks pairs and kMaxTouchDistances distances worked out; a piece then left with one group
+    // is taken whole. Groups never joined stay loops of their own: two groups are never merged without a
+    // touch.
     void joinTouchingGroups(const std::vector<uint32_t>& groupOf, DisjointSets& groups,
                             std::unordered_map<uint64_t, double>& distances)
     {
         std::size_t checks = 0;
+        const std::size_t known = distances.size();
         std::size_t below = 0;
         const auto joinAt = [&](std::size_t a, std::size_t b, bool same) {
             for (uint32_t p = mPresentStart[a]; p < mPresentStart[a + 1]; ++p) {
@@ -531,7 +535,7 @@ public:
                     if (groups.find(groupOf[first]) == groups.find(groupOf[second])) {
                         continue;
                     }
-                    if (++checks > kMaxTouchChecks) {
+                    if (++checks > kMaxTouchChecks || distances.size() - known >= kMaxTouchDistances) {
                         return false;
                     }
                     double d = 0.0;

@@ -84,7 +84,8 @@ Trell::Resolution viewResolution(const std::shared_ptr<IView>& view);
 // curve groups (with the groups it touches) gets a loop cellmap of its own cells, placed in the order by
 // its first cell; so two loops are never merged, only drawn coarser than their distance. Two groups touch
 // there when any two of their curves met at neighbouring cells lie within the touch tolerance (every such
-// pair is checked, up to some six million checks a view; groups left unchecked beyond that stay loops of
+// pair whose boxes meet is checked, up to some six million pairs and 4,096 distances a view, so that
+// piles of thousands of curves in a cell stay affordable; groups left unchecked beyond that stay loops of
 // their own); a piece whose groups all touch is taken whole. Curve groups are
 // read through the dimension points that hold the curves' points (the view's places), or the points
 // themselves. Exact copies of a curve in its own group add nothing to the raster and are not sampled.
