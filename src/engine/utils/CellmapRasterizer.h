@@ -86,10 +86,9 @@ Trell::Resolution viewResolution(const std::shared_ptr<IView>& view);
 // there when any two of their curves met at neighbouring cells lie within the touch tolerance (every such
 // pair whose boxes meet is checked, up to some six million pairs and 4,096 distances a view, so that
 // piles of thousands of curves in a cell stay affordable; groups left unchecked beyond that stay loops of
-// their own); a piece whose groups all touch is taken whole. Curve groups are
-// read through the dimension points that hold the curves' points (the view's places), or the points
-// themselves. Exact copies of a curve in its own group add nothing to the raster and are not sampled.
-// Never null.
+// their own); a piece whose groups all touch is taken whole. Curve groups are read through the dimension
+// points that hold the curves' points (the view's places), or the points themselves. Exact copies of a
+// curve in its own group add nothing to the raster and are not sampled. Never null.
 std::shared_ptr<const ViewRaster> rasteriseView(const std::shared_ptr<IView>& view);
 
 // The view's raster kept in the view data, made (rasteriseView) and kept there when it is not there yet:
