@@ -117,12 +117,26 @@ void forEachStripValue(double minimum, double maximum, double step, Use&& use)
     use(maximum);
 }
 
-// Whether the strip of a nearly axis-aligned line applies at the cell size.
+// Whether the curve is a linear entity (the kinds a strip applies to).
+bool isLinearEntity(const KrGeCurve3d& curve)
+{
+    return curve.isKindOf(KrGe::kLinearEnt3d) || curve.isKindOf(KrGe::kLinearEnt2d);
+}
+
+// Whether the strip of a nearly axis-aligned line applies at the cell size, for a curve known to be a
+// linear entity or not.
+bool stripApplies(bool linear, bool hasStart, const KrGePoint3d& start, bool hasEnd, const KrGePoint3d& end,
+                  double cellSize)
+{
+    return linear && hasStart && hasEnd &&
+           (std::fabs(start.x - end.x) < cellSize || std::fabs(start.y - end.y) < cellSize);
+}
+
+// Whether the strip of a nearly axis-aligned line applies to the curve at the cell size.
 bool stripApplies(const KrGeCurve3d& curve, bool hasStart, const KrGePoint3d& start, bool hasEnd,
                   const KrGePoint3d& end, double cellSize)
 {
-    return (curve.isKindOf(KrGe::kLinearEnt3d) || curve.isKindOf(KrGe::kLinearEnt2d)) && hasStart && hasEnd &&
-           (std::fabs(start.x - end.x) < cellSize || std::fabs(start.y - end.y) < cellSize);
+    return stripApplies(isLinearEntity(curve), hasStart, start, hasEnd, end, cellSize);
 }
 
 // The cells of the strip over a box.
@@ -273,6 +287,7 @@ struct CurveRecord {
     // For the strip estimate of linear entities.
     bool hasStart = false;
     bool hasEnd = false;
+    bool linear = false;
     KrGePoint3d start;
     KrGePoint3d end;
     KrGePoint3d boxMin;
@@ -860,7 +875,7 @@ double samplesAt(const std::vector<CurveRecord>& curves, double cellSize)
             continue;
         }
         total += 2.0 + sampleCount(record.length, cellSize);
-        if (stripApplies(*record.geometry, record.hasStart, record.start, record.hasEnd, record.end, cellSize)) {
+        if (stripApplies(record.linear, record.hasStart, record.start, record.hasEnd, record.end, cellSize)) {
             const double strip = stripCellCount(record.boxMin, record.boxMax, cellSize);
             total += strip <= kMaxStripCells ? strip : 0.0;
         }
@@ -934,6 +949,7 @@ ViewCurves readCurves(const std::shared_ptr<IView>& view)
         record.length = sampledLength(*record.geometry);
         record.hasStart = record.geometry->hasStartPoint(record.start);
         record.hasEnd = record.geometry->hasEndPoint(record.end);
+        record.linear = isLinearEntity(*record.geometry);
         record.geometry->boundBlock().getMinMaxPoints(record.boxMin, record.boxMax);
         read.curves.push_back(record);
     }
