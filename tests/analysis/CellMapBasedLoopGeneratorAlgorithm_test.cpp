@@ -309,5 +309,58 @@ TEST(CellMapBasedLoopGeneratorAlgorithm, KeepsTheViewRasterForTheAnalysesAfterIt
     EXPECT_EQ(data.viewRaster()->cellSize, raster->cellSize);
 }
 
+TEST(CellMapBasedLoopGeneratorAlgorithm, NearlyTouchingLoopsAreTheLoopsDrawn)
+{
+    // Loops a small fraction of a standard cell apart: each loop holds its own curves and points, and
+    // curves that touch stay one loop.
+    using F = SketchFixtures;
+    struct Case {
+        const char* name;
+        std::function<void(const std::shared_ptr<View>&)> draw;
+        std::vector<std::size_t> curvesOfLoops;  // in loop order
+    };
+    const Case cases[] = {
+        {"a line a 2000th above a circle",
+         [](const auto& view) {
+             F::addCircle(view, F::addPoint(view, 0, 0), 10);
+             F::addLine(view, F::addPoint(view, -10, 10.0005), F::addPoint(view, 10, 10.0005));
+         },
+         {1, 1}},
+        {"a hole a 2000th from the side of its plate",
+         [](const auto& view) { F::addRectangleWithHole(view, 0, 0, 40, 20, 5.0005, 10, 5); },
+         {4, 1}},
+        {"two rectangles 1e-4 apart",
+         [](const auto& view) {
+             F::addRectangle(view, 0, 0, 10, 10);
+             F::addRectangle(view, 10.0001, 0, 20.0001, 10);
+         },
+         {4, 4}},
+        {"a circle between a line it touches and a line it nearly touches",
+         [](const auto& view) {
+             F::addLine(view, F::addPoint(view, -10, -0.0005), F::addPoint(view, 10, -0.0005));
+             F::addCircle(view, F::addPoint(view, 0, 5), 5);
+             F::addLine(view, F::addPoint(view, -10, 10), F::addPoint(view, 10, 10));
+         },
+         {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = F::makeView();
+        c.draw(view);
+        auto chain = AnalysisFixtures::makeChain(view);
+        ASSERT_TRUE(runLoops(*chain));
+        const AutoDimensionViewData& data = chain->viewData.front();
+        ASSERT_EQ(data.loops().size(), c.curvesOfLoops.size());
+        std::size_t points = 0;
+        for (std::size_t i = 0; i < data.loops().size(); ++i) {
+            EXPECT_EQ(data.loops()[i]->curves().size(), c.curvesOfLoops[i]) << i;
+            points += data.loops()[i]->points().size();
+        }
+        // Every dimension point lies in exactly one loop.
+        EXPECT_EQ(points, data.getDimensionPoints().size());
+        expectConsistent(data);
+    }
+}
+
 }  // namespace
 }  // namespace Vemo

@@ -57,6 +57,14 @@ constexpr double kSeparation = 8.0;
 constexpr double kFullTurn = 6.283185307179586 - 1e-12;
 // Each refinement makes the cells at least this much finer.
 constexpr double kMinRefinement = 0.5;
+// The whole view is refined to cells at most this much finer than the size it starts from: the raster
+// then takes at most about this many times the samples of the standard raster.
+constexpr double kMaxRefinement = 64.0;
+// Where the raster stays too coarse to part some groups, at most this many pairs of curves of two groups
+// met at neighbouring cells are looked at, and at most this many distances of curves are worked out, to
+// join the groups that touch.
+constexpr std::size_t kMaxTouchChecks = kViewSampleBudget;
+constexpr std::size_t kMaxTouchDistances = std::size_t(1) << 12;
 
 using AliveCells = std::vector<Trell::AliveCell>;
 
@@ -109,12 +117,26 @@ void forEachStripValue(double minimum, double maximum, double step, Use&& use)
     use(maximum);
 }
 
-// Whether the strip of a nearly axis-aligned line applies at the cell size.
+// Whether the curve is a linear entity (the kinds a strip applies to).
+bool isLinearEntity(const KrGeCurve3d& curve)
+{
+    return curve.isKindOf(KrGe::kLinearEnt3d) || curve.isKindOf(KrGe::kLinearEnt2d);
+}
+
+// Whether the strip of a nearly axis-aligned line applies at the cell size, for a curve known to be a
+// linear entity or not.
+bool stripApplies(bool linear, bool hasStart, const KrGePoint3d& start, bool hasEnd, const KrGePoint3d& end,
+                  double cellSize)
+{
+    return linear && hasStart && hasEnd &&
+           (std::fabs(start.x - end.x) < cellSize || std::fabs(start.y - end.y) < cellSize);
+}
+
+// Whether the strip of a nearly axis-aligned line applies to the curve at the cell size.
 bool stripApplies(const KrGeCurve3d& curve, bool hasStart, const KrGePoint3d& start, bool hasEnd,
                   const KrGePoint3d& end, double cellSize)
 {
-    return (curve.isKindOf(KrGe::kLinearEnt3d) || curve.isKindOf(KrGe::kLinearEnt2d)) && hasStart && hasEnd &&
-           (std::fabs(start.x - end.x) < cellSize || std::fabs(start.y - end.y) < cellSize);
+    return stripApplies(isLinearEntity(curve), hasStart, start, hasEnd, end, cellSize);
 }
 
 // The cells of the strip over a box.
@@ -265,6 +287,7 @@ struct CurveRecord {
     // For the strip estimate of linear entities.
     bool hasStart = false;
     bool hasEnd = false;
+    bool linear = false;
     KrGePoint3d start;
     KrGePoint3d end;
     KrGePoint3d boxMin;
@@ -454,7 +477,7 @@ public:
     {
         mUnresolved.assign(mPieceCount, 0);
         double smallest = std::numeric_limits<double>::infinity();
-        const int64_t forward[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}};
+        size_t below = 0;
         // Most pieces hold curves of one group only: nothing to look at there.
         std::vector<size_t> firstGroup(mPieceCount, std::numeric_limits<size_t>::max());
         std::vector<uint8_t> mixed(mPieceCount, 0);
@@ -496,19 +519,74 @@ public:
                 }
             };
             check(here, here, true);
-            const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
-            for (const auto& step : forward) {
-                const int64_t j = find(row + step[0], col + step[1]);
-                if (j >= 0 && !mUnresolved[piece]) {
-                    presentGroups(static_cast<size_t>(j), groupOf, groups, there);
+            forEachNeighbourAfter(i, below, [&](size_t j) {
+                if (!mUnresolved[piece]) {
+                    presentGroups(j, groupOf, groups, there);
                     check(here, there, false);
                 }
-            }
+            });
         }
         return smallest;
     }
 
     bool anyUnresolved() const { return std::find(mUnresolved.begin(), mUnresolved.end(), 1) != mUnresolved.end(); }
+
+    // For a raster that stays too coarse to part some groups: joins, within the unresolved pieces, the
+    // groups of which any two curves met at neighbouring cells touch (findMergedGroups stops at the first
+    // pair of a piece that does not touch, and reads one curve of each group in a cell), within
+    // kMaxTouchChecks pairs and kMaxTouchDistances distances worked out; a piece then left with one group
+    // is taken whole. Groups never joined stay loops of their own: two groups are never merged without a
+    // touch.
+    void joinTouchingGroups(const std::vector<uint32_t>& groupOf, DisjointSets& groups,
+                            std::unordered_map<uint64_t, double>& distances)
+    {
+        std::size_t checks = 0;
+        const std::size_t known = distances.size();
+        std::size_t below = 0;
+        const auto joinAt = [&](std::size_t a, std::size_t b, bool same) {
+            for (uint32_t p = mPresentStart[a]; p < mPresentStart[a + 1]; ++p) {
+                for (uint32_t q = same ? p + 1 : mPresentStart[b]; q < mPresentStart[b + 1]; ++q) {
+                    const uint32_t first = mPresent[p], second = mPresent[q];
+                    if (groups.find(groupOf[first]) == groups.find(groupOf[second])) {
+                        continue;
+                    }
+                    if (++checks > kMaxTouchChecks || distances.size() - known >= kMaxTouchDistances) {
+                        return false;
+                    }
+                    double d = 0.0;
+                    if (boxesMeet(first, second) && groupsTouch(first, second, distances, d)) {
+                        groups.unite(groupOf[first], groupOf[second]);
+                    }
+                }
+            }
+            return true;
+        };
+        bool within = true;
+        for (std::size_t i = 0; i < mKeys.size() && within; ++i) {
+            if (!mUnresolved[mPieceOf[i]]) {
+                continue;
+            }
+            within = joinAt(i, i, true);
+            forEachNeighbourAfter(i, below, [&](std::size_t j) { within = within && joinAt(i, j, false); });
+        }
+        // Pieces whose groups are all joined now.
+        std::vector<std::size_t> firstGroup(mPieceCount, std::numeric_limits<std::size_t>::max());
+        std::vector<uint8_t> mixed(mPieceCount, 0);
+        for (std::size_t i = 0; i < mKeys.size(); ++i) {
+            const uint32_t piece = mPieceOf[i];
+            for (uint32_t p = mPresentStart[i]; p < mPresentStart[i + 1] && mUnresolved[piece]; ++p) {
+                const std::size_t root = groups.find(groupOf[mPresent[p]]);
+                if (firstGroup[piece] == std::numeric_limits<std::size_t>::max()) {
+                    firstGroup[piece] = root;
+                } else if (firstGroup[piece] != root) {
+                    mixed[piece] = 1;
+                }
+            }
+        }
+        for (std::size_t piece = 0; piece < mPieceCount; ++piece) {
+            mUnresolved[piece] = static_cast<uint8_t>(mUnresolved[piece] && mixed[piece]);
+        }
+    }
 
     // The masked map of the whole view.
     std::shared_ptr<Trell::Cellmap> viewMap() const
@@ -670,22 +748,9 @@ private:
     void label()
     {
         DisjointSets sets(mKeys.size());
-        // Neighbours after a cell in row-major order: the next cell of its row, and the three below it,
-        // found by a pointer into the next row that only moves forward.
         size_t below = 0;
         for (size_t i = 0; i < mKeys.size(); ++i) {
-            const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
-            if (i + 1 < mKeys.size() && mKeys[i + 1] == signedKey(row, col + 1)) {
-                sets.unite(i, i + 1);
-            }
-            const uint64_t from = signedKey(row + 1, col - 1);
-            const uint64_t to = signedKey(row + 1, col + 1);
-            while (below < mKeys.size() && mKeys[below] < from) {
-                ++below;
-            }
-            for (size_t j = below; j < mKeys.size() && mKeys[j] <= to; ++j) {
-                sets.unite(i, j);
-            }
+            forEachNeighbourAfter(i, below, [&](size_t j) { sets.unite(i, j); });
         }
         mPieceOf.assign(mKeys.size(), 0);
         for (size_t i = 0; i < mKeys.size(); ++i) {
@@ -694,11 +759,24 @@ private:
         }
     }
 
-    // The index of the alive cell at (row, col), or -1.
-    int64_t find(int64_t row, int64_t col) const
+    // The alive cells after cell i in row-major order that touch it, each handed to use in the order
+    // (row, col + 1), (row + 1, col - 1), (row + 1, col), (row + 1, col + 1); below is a cursor into the
+    // next row that only moves forward, for calls in ascending i.
+    template <class Use>
+    void forEachNeighbourAfter(size_t i, size_t& below, Use&& use) const
     {
-        const auto at = std::lower_bound(mKeys.begin(), mKeys.end(), signedKey(row, col));
-        return at != mKeys.end() && *at == signedKey(row, col) ? at - mKeys.begin() : -1;
+        const int64_t row = keyRow(mKeys[i]), col = keyCol(mKeys[i]);
+        if (i + 1 < mKeys.size() && mKeys[i + 1] == signedKey(row, col + 1)) {
+            use(i + 1);
+        }
+        const uint64_t from = signedKey(row + 1, col - 1);
+        const uint64_t to = signedKey(row + 1, col + 1);
+        while (below < mKeys.size() && mKeys[below] < from) {
+            ++below;
+        }
+        for (size_t j = below; j < mKeys.size() && mKeys[j] <= to; ++j) {
+            use(j);
+        }
     }
 
     // The groups (roots, ascending) present at alive cell i, each with its smallest curve there.
@@ -721,6 +799,21 @@ private:
     {
         d = distance(a, b, distances);
         return d <= touchTolerance(a, b);
+    }
+
+    // Whether the boxes of two curves come within the touch tolerance of each other (two curves whose
+    // boxes do not cannot touch); true for a box that compares with nothing (NaN).
+    bool boxesMeet(uint32_t a, uint32_t b) const
+    {
+        const double tolerance = touchTolerance(a, b);
+        const CurveRecord& first = mCurves[a];
+        const CurveRecord& second = mCurves[b];
+        const auto apart = [tolerance](double lowA, double highA, double lowB, double highB) {
+            return lowA > highB + tolerance || lowB > highA + tolerance;
+        };
+        return !(apart(first.boxMin.x, first.boxMax.x, second.boxMin.x, second.boxMax.x) ||
+                 apart(first.boxMin.y, first.boxMax.y, second.boxMin.y, second.boxMax.y) ||
+                 apart(first.boxMin.z, first.boxMax.z, second.boxMin.z, second.boxMax.z));
     }
 
     uint32_t smallestCurve(size_t i) const
@@ -782,7 +875,7 @@ double samplesAt(const std::vector<CurveRecord>& curves, double cellSize)
             continue;
         }
         total += 2.0 + sampleCount(record.length, cellSize);
-        if (stripApplies(*record.geometry, record.hasStart, record.start, record.hasEnd, record.end, cellSize)) {
+        if (stripApplies(record.linear, record.hasStart, record.start, record.hasEnd, record.end, cellSize)) {
             const double strip = stripCellCount(record.boxMin, record.boxMax, cellSize);
             total += strip <= kMaxStripCells ? strip : 0.0;
         }
@@ -856,6 +949,7 @@ ViewCurves readCurves(const std::shared_ptr<IView>& view)
         record.length = sampledLength(*record.geometry);
         record.hasStart = record.geometry->hasStartPoint(record.start);
         record.hasEnd = record.geometry->hasEndPoint(record.end);
+        record.linear = isLinearEntity(*record.geometry);
         record.geometry->boundBlock().getMinMaxPoints(record.boxMin, record.boxMax);
         read.curves.push_back(record);
     }
@@ -925,12 +1019,13 @@ std::unique_ptr<ViewRasterProbe> probeView(const ViewCurves& read, double start,
             return probe;
         }
         const double wanted = std::min(smallest / kSeparation, cellSize * kMinRefinement);
-        if (wanted >= finestAllowed()) {
+        if (wanted >= finestAllowed() && wanted >= start / kMaxRefinement) {
             cellSize = wanted;
             continue;
         }
-        // The groups cannot be parted within the budget: this raster stays, parted by the curve graph.
+        // The groups cannot be parted within the bounds: this raster stays, parted by the curve graph.
         cut = true;
+        probe->joinTouchingGroups(read.groupOf, groups, distances);
         return probe;
     }
 }

@@ -65,23 +65,30 @@ constexpr std::size_t kViewSampleBudget = std::size_t(6) << 20;
 // (so that neither the pieces nor the point test reach from one to the other), and the view is looked at
 // again, until no piece merges groups that do not touch.
 //
-// Coarser: never finer than the budget allows (the total samples at that size stay within
-// kViewSampleBudget) nor than raster indices of the view's coordinates fit 2^30. Where that bound cuts (the
-// size a merge asks for is finer than it allows), the last size looked at stays, and the raster parts the
-// groups by the curve graph instead: see rasteriseView.
+// Coarser: never finer than 1/64 of the size it starts from (the standard size), so that the whole view
+// takes at most about 64 times the samples of its standard raster, nor than the budget allows (the total
+// samples at that size stay within kViewSampleBudget), nor than raster indices of the view's coordinates
+// fit 2^30. Where a bound cuts (the size a merge asks for is finer than it allows), the last size looked
+// at stays, and the raster parts the groups by the curve graph instead: see rasteriseView. So a small
+// sketch whose loops come within a small fraction of a cell of each other (a line a thousandth of a cell
+// above a circle) keeps the standard raster, and its loops are parted without a raster of millions of
+// samples.
 double calculateResolution(const std::shared_ptr<IView>& view, Trell::CellSize cellSize);
 
 // The resolution every view analysis uses: the cell size of CellSize 1 with the default strategies.
 Trell::Resolution viewResolution(const std::shared_ptr<IView>& view);
 
 // The raster of the view at viewResolution, with its loop cellmaps: the connected pieces of the masked
-// map of all edges, in the order of their first cells (row-major). Where the bound of calculateResolution
+// map of all edges, in the order of their first cells (row-major). Where a bound of calculateResolution
 // cut, a piece that still merges curve groups that do not touch is not taken as one loop: each of its
 // curve groups (with the groups it touches) gets a loop cellmap of its own cells, placed in the order by
-// its first cell; so two loops are never merged, only drawn coarser than their distance. Curve groups are
-// read through the dimension points that hold the curves' points (the view's places), or the points
-// themselves. Exact copies of a curve in its own group add nothing to the raster and are not sampled.
-// Never null.
+// its first cell; so two loops are never merged, only drawn coarser than their distance. Two groups touch
+// there when any two of their curves met at neighbouring cells lie within the touch tolerance (every such
+// pair whose boxes meet is checked, up to some six million pairs and 4,096 distances a view, so that
+// piles of thousands of curves in a cell stay affordable; groups left unchecked beyond that stay loops of
+// their own); a piece whose groups all touch is taken whole. Curve groups are read through the dimension
+// points that hold the curves' points (the view's places), or the points themselves. Exact copies of a
+// curve in its own group add nothing to the raster and are not sampled. Never null.
 std::shared_ptr<const ViewRaster> rasteriseView(const std::shared_ptr<IView>& view);
 
 // The view's raster kept in the view data, made (rasteriseView) and kept there when it is not there yet:

@@ -536,6 +536,71 @@ TEST(ViewRaster, BeyondTheBudgetLoopsArePartedByTheCurveGraph)
     }
 }
 
+// Small sketches whose loops come within a small fraction of a standard cell of each other, with the
+// loops drawn.
+struct NearSketch {
+    const char* name;
+    std::function<std::shared_ptr<View>()> build;
+    std::size_t loops;
+};
+
+std::vector<NearSketch> nearSketches()
+{
+    using F = SketchFixtures;
+    return {
+        {"a line a 2000th above a circle",
+         [] {
+             auto view = F::makeView();
+             F::addCircle(view, F::addPoint(view, 0, 0), 10);
+             F::addLine(view, F::addPoint(view, -10, 10.0005), F::addPoint(view, 10, 10.0005));
+             return view;
+         },
+         2},
+        {"a hole a 2000th from the side of its plate",
+         [] {
+             auto view = F::makeView();
+             F::addRectangleWithHole(view, 0, 0, 40, 20, 5.0005, 10, 5);
+             return view;
+         },
+         2},
+        {"two rectangles 1e-4 apart", [] { return twoSquares(1e-4); }, 2},
+        {"a circle between a line it touches and a line it nearly touches",
+         [] {
+             // The line it nearly touches comes first in the raster, the line it touches last.
+             auto view = F::makeView();
+             F::addLine(view, F::addPoint(view, -10, -0.0005), F::addPoint(view, 10, -0.0005));
+             F::addCircle(view, F::addPoint(view, 0, 5), 5);
+             F::addLine(view, F::addPoint(view, -10, 10), F::addPoint(view, 10, 10));
+             return view;
+         },
+         2},
+    };
+}
+
+TEST(ViewRaster, NearlyTouchingLoopsStayApartWithoutAFineRaster)
+{
+    // Parting these loops by cells would take cells hundreds of times finer than the standard ones: the
+    // raster stays within 64 times finer, and its loop cellmaps still part the loops drawn, never merge
+    // them, and join the curves that touch.
+    for (const NearSketch& c : nearSketches()) {
+        SCOPED_TRACE(c.name);
+        const auto view = c.build();
+        const auto raster = rasteriseView(view);
+        ASSERT_TRUE(raster);
+        EXPECT_EQ(raster->loopMaps.size(), c.loops);
+        EXPECT_EQ(raster->loopGroups.size(), raster->loopMaps.size());
+        EXPECT_GE(raster->cellSize, standardCellSize(view) / 64.0);
+        EXPECT_DOUBLE_EQ(viewResolution(view).cellSize, raster->cellSize);
+        // The same input gives the same raster every time.
+        const auto again = rasteriseView(view);
+        EXPECT_EQ(again->loopGroups, raster->loopGroups);
+        ASSERT_EQ(again->loopMaps.size(), raster->loopMaps.size());
+        for (std::size_t i = 0; i < again->loopMaps.size(); ++i) {
+            EXPECT_EQ(placedCells(*again->loopMaps[i]), placedCells(*raster->loopMaps[i]));
+        }
+    }
+}
+
 TEST(ViewRaster, CopiesOfACurveAddNothing)
 {
     // A hundred copies of one circle about one centre give the raster of a single circle.
