@@ -56,6 +56,16 @@ Sketch rectanglesAHairApart()
     return b.done(2);
 }
 
+// Two squares of side 10 side by side, 0.01 apart: a gap the view's raster is refined for (about 31 times
+// finer than its standard cells) rather than parted by the curve graph.
+Sketch rectanglesARefinedGapApart()
+{
+    Builder b;
+    b.rectangle(0, 0, 10, 10);
+    b.rectangle(10.01, 0, 20.01, 10);
+    return b.done(2);
+}
+
 // Times initialize on the sketch; the counters come from one more initialize of a fresh engine.
 void initializeSketch(benchmark::State& state, const Sketch& sketch)
 {
@@ -99,3 +109,9 @@ void BM_InitializeRectanglesAHairApart(benchmark::State& state)
 BENCHMARK(BM_InitializeRectanglesAHairApart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void BM_InitializeRectanglesARefinedGapApart(benchmark::State& state)
+{
+    initializeSketch(state, rectanglesARefinedGapApart());
+}
+BENCHMARK(BM_InitializeRectanglesARefinedGapApart)->Unit(benchmark::kMicrosecond);
