@@ -13,21 +13,14 @@
 
 #include "BenchMemory.h"
 #include "BenchSketches.h"
+#include "BenchSupport.h"
 
 namespace {
 
 using namespace Vemo;
 using BenchSketches::Sketch;
 
-class BenchHost : public GlobalInterface {
-public:
-    void hostOperation() override {}
-};
-
-void ensureHost()
-{
-    static BenchHost host;
-}
+using BenchSupport::ensureHost;
 
 std::size_t loopsOf(const DimensionEngine& engine)
 {

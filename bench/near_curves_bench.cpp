@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include "vemo/engine/DimensionEngine.h"
-#include "vemo/engine/GlobalInterface.h"
 #include "vemo/engine/model/ViewData.h"
 
 #include "BenchMemory.h"
 #include "BenchSketches.h"
+#include "BenchSupport.h"
 
 namespace {
 
@@ -19,15 +19,7 @@ using namespace Vemo;
 using BenchSketches::Builder;
 using BenchSketches::Sketch;
 
-class BenchHost : public GlobalInterface {
-public:
-    void hostOperation() override {}
-};
-
-void ensureHost()
-{
-    static BenchHost host;
-}
+using BenchSupport::ensureHost;
 
 // A circle of radius 10 about the origin and a line across its top, 0.0005 above it.
 Sketch lineAboveCircle()
