@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include "vemo/engine/DimensionEngine.h"
-#include "vemo/engine/GlobalInterface.h"
 #include "vemo/engine/model/ViewData.h"
 
 #include "BenchMemory.h"
