@@ -162,6 +162,14 @@ private:
     uint64_t mWordsPerRow = 0;
 };
 
+// Whether every cell (row, col) of the grid, taken to (rows - 1 - row when flipRows, else row) + dr and
+// (cols - 1 - col when flipCols, else col) + dc in the grid's frame, has an alive cell of target within
+// Chebyshev distance reach (clamped to the target's frame, as GridLookup::any clamps). One sweep over the
+// rows of both, the cells of each row met in column order: it answers what a GridLookup::any per cell
+// would, without a search per cell and without building anything the size of the grids.
+bool everyImageNear(const Grid& grid, const Grid& target, bool flipRows, bool flipCols, int64_t dr, int64_t dc,
+                    int64_t reach);
+
 // Alive box of a map: smallest and largest row and column holding an alive cell.
 struct AliveBox {
     bool empty = true;
