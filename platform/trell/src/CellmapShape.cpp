@@ -95,6 +95,11 @@ bool fitsInt32(int64_t v)
 // Cells within one cell of a cell, itself included.
 constexpr uint64_t kNeighbourhood = 9;
 
+// Transposing sorts the cells by column with a table of the columns when the columns are at most this
+// many a cell (plus the floor), so that the table never costs much more than the cells do.
+constexpr uint64_t kCountingColumnsPerCell = 4;
+constexpr uint64_t kCountingFloor = 1024;
+
 }  // namespace
 
 Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared_ptr<Cellmap>& b, bool& same,
@@ -204,11 +209,31 @@ Status CellmapUtils::transpose(const std::shared_ptr<Cellmap>& input, std::share
     Grid swapped;
     swapped.rows = map.cols;
     swapped.cols = map.rows;
-    swapped.keys.reserve(grid.size());
-    for (uint64_t key : grid.keys)
-        swapped.keys.push_back(cellKey(keyCol(key), keyRow(key)));
-    swapped.cells = std::move(grid.cells);
-    swapped.normalise();
+    const bool inFrame =
+        std::all_of(grid.keys.begin(), grid.keys.end(), [&map](uint64_t key) { return keyCol(key) < map.cols; });
+    if (inFrame && grid.cells.size() == grid.size() &&
+        uint64_t(map.cols) <= kCountingColumnsPerCell * grid.size() + kCountingFloor) {
+        // The grid's cells are distinct and in row-major order: sorted by column with a counting sort, the
+        // cells of each column keep their row order, which is the row-major order of the turned map.
+        std::vector<uint32_t> start(size_t(map.cols) + 1, 0);
+        for (uint64_t key : grid.keys)
+            ++start[keyCol(key) + 1];
+        for (size_t c = 0; c < map.cols; ++c)
+            start[c + 1] += start[c];
+        swapped.keys.resize(grid.size());
+        swapped.cells.resize(grid.size());
+        for (size_t i = 0; i < grid.size(); ++i) {
+            const uint32_t at = start[keyCol(grid.keys[i])]++;
+            swapped.keys[at] = cellKey(keyCol(grid.keys[i]), keyRow(grid.keys[i]));
+            swapped.cells[at] = grid.cells[i];
+        }
+    } else {
+        swapped.keys.reserve(grid.size());
+        for (uint64_t key : grid.keys)
+            swapped.keys.push_back(cellKey(keyCol(key), keyRow(key)));
+        swapped.cells = std::move(grid.cells);
+        swapped.normalise();
+    }
     out = CellmapAccess::make(map.resolution(), std::move(swapped), map.originY, map.originX);
     return kSuccess;
 }
