@@ -712,12 +712,28 @@ private:
     // with the curves present in each: those whose own cell there carries the mask.
     void merge()
     {
-        // At most one alive cell, and one present curve, per curve cell.
-        mKeys.reserve(mCells.size());
-        mFlags.reserve(mCells.size());
-        mCellStart.reserve(mCells.size() + 1);
-        mPresentStart.reserve(mCells.size() + 1);
-        mPresent.reserve(mCells.size());
+        // The alive cells and the present curves counted first, so that their lists take what they hold.
+        size_t alive = 0;
+        size_t present = 0;
+        for (size_t i = 0; i < mCells.size();) {
+            size_t j = i;
+            uint32_t flags = 0;
+            size_t masked = 0;
+            for (; j < mCells.size() && mCells[j].key == mCells[i].key; ++j) {
+                flags |= mCells[j].flags;
+                masked += (mCells[j].flags & kMaskFlags) != 0 ? 1 : 0;
+            }
+            if ((flags & kMaskFlags) != 0) {
+                ++alive;
+                present += masked;
+            }
+            i = j;
+        }
+        mKeys.reserve(alive);
+        mFlags.reserve(alive);
+        mCellStart.reserve(alive + 1);
+        mPresentStart.reserve(alive + 1);
+        mPresent.reserve(present);
         mCellStart.push_back(0);
         mPresentStart.push_back(0);
         size_t i = 0;
