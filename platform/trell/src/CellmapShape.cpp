@@ -61,16 +61,16 @@ Grid orient(const Grid& grid, int orientation)
 }
 
 // Every cell of the list, moved by (dr, dc), has an alive cell of the other grid within one cell.
-bool covered(const Grid& cells, const Grid& other, int64_t dr, int64_t dc)
+bool covered(const Grid& cells, const Grid& other, const GridLookup& lookup, int64_t dr, int64_t dc)
 {
-    return everyImageNear(cells, other, false, false, dr, dc, 1);
+    return everyImageNear(cells, other, lookup, false, false, dr, dc, 1);
 }
 
 // Whether every alive cell mirrored about the middle of the box has an alive cell at (exact) or
 // within one cell of (tolerant) its mirror image.
-bool mirrorHolds(const Grid& grid, bool aboutRow, bool exact)
+bool mirrorHolds(const Grid& grid, const GridLookup& lookup, bool aboutRow, bool exact)
 {
-    return everyImageNear(grid, grid, aboutRow, !aboutRow, 0, 0, exact ? 0 : 1);
+    return everyImageNear(grid, grid, lookup, aboutRow, !aboutRow, 0, 0, exact ? 0 : 1);
 }
 
 // Model centre of a map: the centre it was wrapped around, or the centre unwrap unrolls it about.
@@ -129,6 +129,7 @@ Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared
     // Both shapes are compared from the lower-left corners of their alive boxes.
     const Grid gridA = cropped(flaggedGridOf(*a, Cell(~uint64_t(0)), false), boxA);
     const Grid gridB = cropped(flaggedGridOf(*b, Cell(~uint64_t(0)), false), boxB);
+    const GridLookup lookupA(gridA);
 
     const int orientations = allowRotation ? 8 : 1;
     for (int orientation = 0; orientation < orientations; ++orientation) {
@@ -138,10 +139,11 @@ Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared
             std::llabs(int64_t(colsB) - int64_t(boxA.cols())) > 1)
             continue;
         const Grid oriented = orientation == 0 ? gridB : orient(gridB, orientation);
+        const GridLookup lookupB(oriented);
         // b's cell (r, c) is laid onto a's cell (r + dr, c + dc).
         for (int64_t dr = -1; dr <= 1; ++dr) {
             for (int64_t dc = -1; dc <= 1; ++dc) {
-                if (covered(gridA, oriented, -dr, -dc) && covered(oriented, gridA, dr, dc)) {
+                if (covered(gridA, oriented, lookupB, -dr, -dc) && covered(oriented, gridA, lookupA, dr, dc)) {
                     same = true;
                     return kSuccess;
                 }
@@ -164,8 +166,9 @@ Status CellmapUtils::isSymmetric(std::shared_ptr<Cellmap> map, unsigned char& ma
         return kNotFound;
     // The axes are the middles of the alive box, so a dead border does not shift them.
     const Grid inBox = cropped(grid, box);
-    const bool aboutRow = mirrorHolds(inBox, true, exact);
-    const bool aboutCol = mirrorHolds(inBox, false, exact);
+    const GridLookup lookup(inBox);
+    const bool aboutRow = mirrorHolds(inBox, lookup, true, exact);
+    const bool aboutCol = mirrorHolds(inBox, lookup, false, exact);
     mask = static_cast<unsigned char>((aboutRow ? 1 : 0) | (aboutCol ? 2 : 0));
     if (mask == 0)
         return kSuccess;

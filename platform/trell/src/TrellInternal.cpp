@@ -361,6 +361,20 @@ bool everyImageNear(const Grid& grid, const Grid& target, bool flipRows, bool fl
     return true;
 }
 
+bool everyImageNear(const Grid& grid, const Grid& target, const GridLookup& lookup, bool flipRows, bool flipCols,
+                    int64_t dr, int64_t dc, int64_t reach)
+{
+    if (!lookup.hasBits())
+        return everyImageNear(grid, target, flipRows, flipCols, dr, dc, reach);
+    for (uint64_t key : grid.keys) {
+        const int64_t r = (flipRows ? int64_t(grid.rows) - 1 - keyRow(key) : int64_t(keyRow(key))) + dr;
+        const int64_t c = (flipCols ? int64_t(grid.cols) - 1 - keyCol(key) : int64_t(keyCol(key))) + dc;
+        if (!lookup.any(r - reach, r + reach, c - reach, c + reach))
+            return false;
+    }
+    return true;
+}
+
 AliveBox aliveBox(const Grid& grid)
 {
     AliveBox box;
@@ -397,7 +411,8 @@ CentreIndex boxCentre(uint32_t rows, uint32_t cols)
 
 bool halfTurnSymmetric(const Grid& grid)
 {
-    return everyImageNear(grid, grid, true, true, 0, 0, 1);
+    const GridLookup lookup(grid);
+    return everyImageNear(grid, grid, lookup, true, true, 0, 0, 1);
 }
 
 CentreIndex enclosedCentroid(const Grid& grid)
