@@ -61,29 +61,16 @@ Grid orient(const Grid& grid, int orientation)
 }
 
 // Every cell of the list, moved by (dr, dc), has an alive cell of the other grid within one cell.
-bool covered(const Grid& cells, const GridLookup& other, int64_t dr, int64_t dc)
+bool covered(const Grid& cells, const Grid& other, const GridLookup& lookup, int64_t dr, int64_t dc)
 {
-    for (uint64_t key : cells.keys) {
-        const int64_t r = keyRow(key), c = keyCol(key);
-        if (!other.any(r + dr - 1, r + dr + 1, c + dc - 1, c + dc + 1))
-            return false;
-    }
-    return true;
+    return everyImageNear(cells, other, lookup, false, false, dr, dc, 1);
 }
 
 // Whether every alive cell mirrored about the middle of the box has an alive cell at (exact) or
 // within one cell of (tolerant) its mirror image.
 bool mirrorHolds(const Grid& grid, const GridLookup& lookup, bool aboutRow, bool exact)
 {
-    const int64_t reach = exact ? 0 : 1;
-    for (uint64_t key : grid.keys) {
-        const int64_t pr = keyRow(key), pc = keyCol(key);
-        const int64_t r = aboutRow ? int64_t(grid.rows) - 1 - pr : pr;
-        const int64_t c = aboutRow ? pc : int64_t(grid.cols) - 1 - pc;
-        if (!lookup.any(r - reach, r + reach, c - reach, c + reach))
-            return false;
-    }
-    return true;
+    return everyImageNear(grid, grid, lookup, aboutRow, !aboutRow, 0, 0, exact ? 0 : 1);
 }
 
 // Model centre of a map: the centre it was wrapped around, or the centre unwrap unrolls it about.
@@ -107,6 +94,11 @@ bool fitsInt32(int64_t v)
 
 // Cells within one cell of a cell, itself included.
 constexpr uint64_t kNeighbourhood = 9;
+
+// Transposing sorts the cells by column with a table of the columns when the columns are at most this
+// many a cell (plus the floor), so that the table never costs much more than the cells do.
+constexpr uint64_t kCountingColumnsPerCell = 4;
+constexpr uint64_t kCountingFloor = 1024;
 
 }  // namespace
 
@@ -151,7 +143,7 @@ Status CellmapUtils::isSame(const std::shared_ptr<Cellmap>& a, const std::shared
         // b's cell (r, c) is laid onto a's cell (r + dr, c + dc).
         for (int64_t dr = -1; dr <= 1; ++dr) {
             for (int64_t dc = -1; dc <= 1; ++dc) {
-                if (covered(gridA, lookupB, -dr, -dc) && covered(oriented, lookupA, dr, dc)) {
+                if (covered(gridA, oriented, lookupB, -dr, -dc) && covered(oriented, gridA, lookupA, dr, dc)) {
                     same = true;
                     return kSuccess;
                 }
@@ -220,11 +212,31 @@ Status CellmapUtils::transpose(const std::shared_ptr<Cellmap>& input, std::share
     Grid swapped;
     swapped.rows = map.cols;
     swapped.cols = map.rows;
-    swapped.keys.reserve(grid.size());
-    for (uint64_t key : grid.keys)
-        swapped.keys.push_back(cellKey(keyCol(key), keyRow(key)));
-    swapped.cells = std::move(grid.cells);
-    swapped.normalise();
+    const bool inFrame =
+        std::all_of(grid.keys.begin(), grid.keys.end(), [&map](uint64_t key) { return keyCol(key) < map.cols; });
+    if (inFrame && grid.cells.size() == grid.size() &&
+        uint64_t(map.cols) <= kCountingColumnsPerCell * grid.size() + kCountingFloor) {
+        // The grid's cells are distinct and in row-major order: sorted by column with a counting sort, the
+        // cells of each column keep their row order, which is the row-major order of the turned map.
+        std::vector<uint32_t> start(size_t(map.cols) + 1, 0);
+        for (uint64_t key : grid.keys)
+            ++start[keyCol(key) + 1];
+        for (size_t c = 0; c < map.cols; ++c)
+            start[c + 1] += start[c];
+        swapped.keys.resize(grid.size());
+        swapped.cells.resize(grid.size());
+        for (size_t i = 0; i < grid.size(); ++i) {
+            const uint32_t at = start[keyCol(grid.keys[i])]++;
+            swapped.keys[at] = cellKey(keyCol(grid.keys[i]), keyRow(grid.keys[i]));
+            swapped.cells[at] = grid.cells[i];
+        }
+    } else {
+        swapped.keys.reserve(grid.size());
+        for (uint64_t key : grid.keys)
+            swapped.keys.push_back(cellKey(keyCol(key), keyRow(key)));
+        swapped.cells = std::move(grid.cells);
+        swapped.normalise();
+    }
     out = CellmapAccess::make(map.resolution(), std::move(swapped), map.originY, map.originX);
     return kSuccess;
 }

@@ -246,6 +246,135 @@ bool GridLookup::any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const
     return false;
 }
 
+namespace {
+
+// The first index from `from` on whose key is at least value: a galloping search, so that a step over a
+// few keys costs a few comparisons, not a search of the whole list.
+size_t firstAtLeast(const std::vector<uint64_t>& keys, size_t from, uint64_t value)
+{
+    size_t low = from;
+    size_t step = 1;
+    while (low + step < keys.size() && keys[low + step - 1] < value) {
+        low += step;
+        step *= 2;
+    }
+    const size_t high = std::min(keys.size(), low + step);
+    return static_cast<size_t>(std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(low),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(high), value) -
+                               keys.begin());
+}
+
+// The first index before `to` (to > 0) whose key is at least value, for a value no larger than the key at
+// to - 1: the same search, backwards.
+size_t firstAtLeastBefore(const std::vector<uint64_t>& keys, size_t to, uint64_t value)
+{
+    size_t high = to;
+    size_t step = 1;
+    while (high >= step && keys[high - step] >= value) {
+        high -= step;
+        step *= 2;
+    }
+    const size_t low = high >= step ? high - step : 0;
+    return static_cast<size_t>(std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(low),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(high), value) -
+                               keys.begin());
+}
+
+// One past the last index of the cells of the row that holds cell i of the keys.
+size_t rowEnd(const std::vector<uint64_t>& keys, size_t i)
+{
+    return firstAtLeast(keys, i, (uint64_t(keyRow(keys[i])) + 1) << 32);
+}
+
+// The first index of the cells of the row that holds cell i - 1 of the keys (i > 0).
+size_t rowBegin(const std::vector<uint64_t>& keys, size_t i)
+{
+    return firstAtLeastBefore(keys, i, uint64_t(keyRow(keys[i - 1])) << 32);
+}
+
+}  // namespace
+
+bool everyImageNear(const Grid& grid, const Grid& target, bool flipRows, bool flipCols, int64_t dr, int64_t dc,
+                    int64_t reach)
+{
+    if (grid.empty())
+        return true;
+    if (target.empty() || reach < 0)
+        return false;
+    const std::vector<uint64_t>& own = grid.keys;
+    const std::vector<uint64_t>& keys = target.keys;
+    // A cursor per target row within reach; each moves forward only, as the images of a row's cells come
+    // in ascending columns.
+    struct Cursor {
+        size_t at;
+        size_t end;
+    };
+    std::vector<Cursor> cursors;
+    // The source rows are taken so that their images come in ascending rows (in reverse when flipped), so
+    // the first target cell within reach only moves forward too.
+    size_t firstTarget = 0;
+    size_t taken = 0;
+    while (taken < own.size()) {
+        size_t begin = 0, end = 0;
+        if (flipRows) {
+            end = own.size() - taken;
+            begin = rowBegin(own, end);
+        } else {
+            begin = taken;
+            end = rowEnd(own, begin);
+        }
+        taken += end - begin;
+        const int64_t sourceRow = keyRow(own[begin]);
+        const int64_t row = (flipRows ? int64_t(grid.rows) - 1 - sourceRow : sourceRow) + dr;
+        // The box within reach, clamped to the target's frame.
+        const int64_t lowRow = std::max<int64_t>(row - reach, 0);
+        const int64_t highRow = std::min<int64_t>(row + reach, int64_t(target.rows) - 1);
+        if (lowRow > highRow)
+            return false;
+        firstTarget = firstAtLeast(keys, firstTarget, uint64_t(lowRow) << 32);
+        cursors.clear();
+        for (size_t t = firstTarget; t < keys.size() && int64_t(keyRow(keys[t])) <= highRow;) {
+            const size_t rowStop = rowEnd(keys, t);
+            cursors.push_back(Cursor{t, rowStop});
+            t = rowStop;
+        }
+        if (cursors.empty())
+            return false;
+        for (size_t n = 0; n < end - begin; ++n) {
+            const size_t i = flipCols ? end - 1 - n : begin + n;
+            const int64_t col = (flipCols ? int64_t(grid.cols) - 1 - keyCol(own[i]) : keyCol(own[i])) + dc;
+            const int64_t lowCol = std::max<int64_t>(col - reach, 0);
+            const int64_t highCol = std::min<int64_t>(col + reach, int64_t(target.cols) - 1);
+            bool near = false;
+            for (Cursor& cursor : cursors) {
+                while (cursor.at < cursor.end && int64_t(keyCol(keys[cursor.at])) < lowCol)
+                    ++cursor.at;
+                if (cursor.at < cursor.end && int64_t(keyCol(keys[cursor.at])) <= highCol) {
+                    near = true;
+                    break;
+                }
+            }
+            if (!near)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool everyImageNear(const Grid& grid, const Grid& target, const GridLookup& lookup, bool flipRows, bool flipCols,
+                    int64_t dr, int64_t dc, int64_t reach)
+{
+    if (!lookup.hasBits())
+        return everyImageNear(grid, target, flipRows, flipCols, dr, dc, reach);
+    for (uint64_t key : grid.keys) {
+        const int64_t r = (flipRows ? int64_t(grid.rows) - 1 - keyRow(key) : int64_t(keyRow(key))) + dr;
+        const int64_t c = (flipCols ? int64_t(grid.cols) - 1 - keyCol(key) : int64_t(keyCol(key))) + dc;
+        if (!lookup.any(r - reach, r + reach, c - reach, c + reach))
+            return false;
+    }
+    return true;
+}
+
 AliveBox aliveBox(const Grid& grid)
 {
     AliveBox box;
@@ -283,13 +412,7 @@ CentreIndex boxCentre(uint32_t rows, uint32_t cols)
 bool halfTurnSymmetric(const Grid& grid)
 {
     const GridLookup lookup(grid);
-    for (uint64_t key : grid.keys) {
-        const int64_t tr = int64_t(grid.rows) - 1 - keyRow(key);
-        const int64_t tc = int64_t(grid.cols) - 1 - keyCol(key);
-        if (!lookup.any(tr - 1, tr + 1, tc - 1, tc + 1))
-            return false;
-    }
-    return true;
+    return everyImageNear(grid, grid, lookup, true, true, 0, 0, 1);
 }
 
 CentreIndex enclosedCentroid(const Grid& grid)

@@ -146,6 +146,9 @@ public:
     int64_t find(int64_t row, int64_t col) const;
     // Whether any cell of the inclusive box [r0, r1] x [c0, c1], clamped to the grid, is alive.
     bool any(int64_t r0, int64_t r1, int64_t c0, int64_t c1) const;
+    // Whether the lookup answers from a bit per cell (a box small against its cells): then a query costs
+    // a few words, and a sweep (everyImageNear) gains nothing over a query per cell.
+    bool hasBits() const { return !mBits.empty(); }
 
 private:
     // First and one-past-last index of the row's cells.
@@ -161,6 +164,18 @@ private:
     std::vector<uint64_t> mBits;
     uint64_t mWordsPerRow = 0;
 };
+
+// Whether every cell (row, col) of the grid, taken to (rows - 1 - row when flipRows, else row) + dr and
+// (cols - 1 - col when flipCols, else col) + dc in the grid's frame, has an alive cell of target within
+// Chebyshev distance reach (clamped to the target's frame, as GridLookup::any clamps). One sweep over the
+// rows of both, the cells of each row met in column order: it answers what a GridLookup::any per cell
+// would, without a search per cell and without building anything the size of the grids.
+bool everyImageNear(const Grid& grid, const Grid& target, bool flipRows, bool flipCols, int64_t dr, int64_t dc,
+                    int64_t reach);
+// The same, answered by the lookup of the target (made from target) a cell at a time where it holds a
+// bit per cell, else by the sweep.
+bool everyImageNear(const Grid& grid, const Grid& target, const GridLookup& lookup, bool flipRows, bool flipCols,
+                    int64_t dr, int64_t dc, int64_t reach);
 
 // Alive box of a map: smallest and largest row and column holding an alive cell.
 struct AliveBox {

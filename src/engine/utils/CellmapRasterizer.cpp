@@ -401,20 +401,19 @@ void sortByKey(std::vector<CurveCell>& cells)
     }
     const uint64_t width = static_cast<uint64_t>(maxCol - minCol + 1);
     const uint64_t largest = static_cast<uint64_t>(maxRow - minRow) * width + (width - 1);
-    std::vector<uint64_t> local(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i) {
-        local[i] = static_cast<uint64_t>(keyRow(cells[i].key) - minRow) * width +
-                   static_cast<uint64_t>(keyCol(cells[i].key) - minCol);
-    }
+    // The key relative to the smallest row and column, worked out again at each pass rather than kept in
+    // arrays of its own.
+    const auto local = [minRow, minCol, width](uint64_t key) {
+        return static_cast<uint64_t>(keyRow(key) - minRow) * width + static_cast<uint64_t>(keyCol(key) - minCol);
+    };
     std::vector<CurveCell> sortedCells(cells.size());
-    std::vector<uint64_t> sortedLocal(cells.size());
     constexpr unsigned kDigitBits = 11;
     constexpr uint64_t kDigitMask = (uint64_t(1) << kDigitBits) - 1;
     std::vector<size_t> counts(size_t(1) << kDigitBits);
     for (unsigned shift = 0; shift < 64 && (largest >> shift) != 0; shift += kDigitBits) {
         std::fill(counts.begin(), counts.end(), size_t(0));
-        for (uint64_t value : local) {
-            ++counts[(value >> shift) & kDigitMask];
+        for (const CurveCell& cell : cells) {
+            ++counts[(local(cell.key) >> shift) & kDigitMask];
         }
         size_t total = 0;
         for (size_t& count : counts) {
@@ -422,13 +421,10 @@ void sortByKey(std::vector<CurveCell>& cells)
             count = total;
             total += here;
         }
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const size_t at = counts[(local[i] >> shift) & kDigitMask]++;
-            sortedCells[at] = cells[i];
-            sortedLocal[at] = local[i];
+        for (const CurveCell& cell : cells) {
+            sortedCells[counts[(local(cell.key) >> shift) & kDigitMask]++] = cell;
         }
         cells.swap(sortedCells);
-        local.swap(sortedLocal);
     }
 }
 
@@ -716,6 +712,28 @@ private:
     // with the curves present in each: those whose own cell there carries the mask.
     void merge()
     {
+        // The alive cells and the present curves counted first, so that their lists take what they hold.
+        size_t alive = 0;
+        size_t present = 0;
+        for (size_t i = 0; i < mCells.size();) {
+            size_t j = i;
+            uint32_t flags = 0;
+            size_t masked = 0;
+            for (; j < mCells.size() && mCells[j].key == mCells[i].key; ++j) {
+                flags |= mCells[j].flags;
+                masked += (mCells[j].flags & kMaskFlags) != 0 ? 1 : 0;
+            }
+            if ((flags & kMaskFlags) != 0) {
+                ++alive;
+                present += masked;
+            }
+            i = j;
+        }
+        mKeys.reserve(alive);
+        mFlags.reserve(alive);
+        mCellStart.reserve(alive + 1);
+        mPresentStart.reserve(alive + 1);
+        mPresent.reserve(present);
         mCellStart.push_back(0);
         mPresentStart.push_back(0);
         size_t i = 0;
