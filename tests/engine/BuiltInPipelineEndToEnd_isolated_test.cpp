@@ -197,10 +197,10 @@ struct Outcome {
 // initialize (in the harness), then the recipe run with the built-in table, then the drafter's check.
 Outcome runAndCheck(const Drawing& drawing, std::uint16_t strategy)
 {
-    const RecipeSpec spec{strategy == 1 ? "Chain" : "Baseline", strategy == 2, false};
+    const RecipeOptions options{strategy == 1 ? "Chain" : "Baseline", strategy == 2, false};
     // A harness on the document names the geometry by the sketch's item ids.
     RecipeHarness harness =
-        drawing.isHost ? RecipeHarness(drawing.view(), spec) : RecipeHarness(drawing.document, spec);
+        drawing.isHost ? RecipeHarness(drawing.view(), options) : RecipeHarness(drawing.document, options);
     harness.settings().strategy = strategy;
     Outcome outcome;
     if (!harness.runPipeline()) {

@@ -23,23 +23,23 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // One circular arc: a full circle, or an open arc from angle 0 through the sweep.
-struct ArcSpec {
+struct ArcShape {
     double radius;
     double sweep;  // radians; ignored for a full circle
     bool full;
 };
 
-const ArcSpec kSmallOpenArc{1.0, kPi / 2.0, false};   // length 1.57
-const ArcSpec kLargeOpenArc{10.0, kPi / 2.0, false};  // length 15.7, angle 1.57
-const ArcSpec kSmallCircle{0.5, 0.0, true};           // length 3.14
-const ArcSpec kLargeCircle{10.0, 0.0, true};          // length 62.8
-const ArcSpec kNarrowArc{10.0, 0.6, false};           // length 6, angle 0.6: small by angle
-const ArcSpec kWideArc{5.0, 1.2, false};              // length 6, angle 1.2: not small
+const ArcShape kSmallOpenArc{1.0, kPi / 2.0, false};   // length 1.57
+const ArcShape kLargeOpenArc{10.0, kPi / 2.0, false};  // length 15.7, angle 1.57
+const ArcShape kSmallCircle{0.5, 0.0, true};           // length 3.14
+const ArcShape kLargeCircle{10.0, 0.0, true};          // length 62.8
+const ArcShape kNarrowArc{10.0, 0.6, false};           // length 6, angle 0.6: small by angle
+const ArcShape kWideArc{5.0, 1.2, false};              // length 6, angle 1.2: not small
 
 struct Part {
     int views = 2;
     int lines = 0;
-    std::vector<ArcSpec> arcs;
+    std::vector<ArcShape> arcs;
     // Proposals per requirement of the measured recipe.
     std::vector<int> proposals;
 };
@@ -60,7 +60,7 @@ protected:
                                     SketchFixtures::addPoint(base, 1.0, y));
         }
         double x = 100.0;
-        for (const ArcSpec& arc : part.arcs) {
+        for (const ArcShape& arc : part.arcs) {
             const auto centre = SketchFixtures::addPoint(base, x, 0.0);
             if (arc.full) {
                 SketchFixtures::addCircle(base, centre, arc.radius);

@@ -1,8 +1,8 @@
 // Tests of the per-recipe harness the generator, modifier and remover tests share: one definition run on
-// the recipe with given or enabled settings, the recipe spec and settings reaching the algorithm, seeded
-// proposals, a list run, the whole registered pipeline, sketches read from JSON and the accessors.
-// A program of its own: the pipeline tests register test-only definitions, which stay registered for the
-// rest of the process and would otherwise run in the pipelines of other tests.
+// the recipe with given or enabled settings, the recipe's name and flags and its settings reaching the algorithm,
+// seeded proposals, a list run, the whole registered pipeline, sketches read from JSON and the accessors. A program of
+// its own: the pipeline tests register test-only definitions, which stay registered for the rest of the process and
+// would otherwise run in the pipelines of other tests.
 #include "support/RecipeHarness.h"
 
 #include <cstdint>
@@ -235,11 +235,11 @@ TEST_F(RecipeHarnessTest, RunsOneDefinitionWithTheGivenOrTheEnabledSettings)
 
 TEST_F(RecipeHarnessTest, TheAlgorithmWorksOnTheEnginesChainInfoAndTheHarnessRecipe)
 {
-    RecipeSpec spec;
-    spec.name = "Baseline";
-    spec.isBaseline = true;
-    spec.isOrdinate = true;
-    RecipeHarness harness(rectangle(), spec);
+    RecipeOptions options;
+    options.name = "Baseline";
+    options.isBaseline = true;
+    options.isOrdinate = true;
+    RecipeHarness harness(rectangle(), options);
     harness.settings().strategy = 1;
 
     // initialize ran the analysis: the chain info holds the rectangle's four dimension points.

@@ -139,7 +139,7 @@ TEST_F(TangencyPointPriorityAlgoTest, AnOrdinateRecipeJudgesTheEndPointAlone)
     };
     for (const bool ordinate : {false, true}) {
         SCOPED_TRACE(ordinate ? "ordinate" : "not ordinate");
-        RecipeHarness harness(DrawingFixtures::filletedRectangle(), RecipeSpec{"Recipe", false, ordinate});
+        RecipeHarness harness(DrawingFixtures::filletedRectangle(), RecipeOptions{"Recipe", false, ordinate});
         const SketchDocument& doc = harness.document();
         std::vector<std::shared_ptr<LinearDimension>> dimensions;
         for (const auto& seed : seeds) {

@@ -114,12 +114,12 @@ std::string footPrintBits(const BitSet<2>& footPrint)
 
 }  // namespace
 
-RecipeHarness::RecipeHarness(std::shared_ptr<IView> view, RecipeSpec spec) : mView(std::move(view))
+RecipeHarness::RecipeHarness(std::shared_ptr<IView> view, RecipeOptions options) : mView(std::move(view))
 {
-    start(spec);
+    start(options);
 }
 
-RecipeHarness::RecipeHarness(SketchDocument document, RecipeSpec spec) : mDocument(std::move(document))
+RecipeHarness::RecipeHarness(SketchDocument document, RecipeOptions options) : mDocument(std::move(document))
 {
     for (const auto& [id, point] : mDocument.points) {
         mNames[point.get()] = id;
@@ -128,10 +128,10 @@ RecipeHarness::RecipeHarness(SketchDocument document, RecipeSpec spec) : mDocume
         mNames[curve.get()] = id;
     }
     mView = mDocument.view;
-    start(spec);
+    start(options);
 }
 
-void RecipeHarness::start(const RecipeSpec& spec)
+void RecipeHarness::start(const RecipeOptions& options)
 {
     TestHost::globalInterface();
     if (!mView) {
@@ -139,13 +139,13 @@ void RecipeHarness::start(const RecipeSpec& spec)
     }
     mEngine = std::make_unique<DimensionEngine>(mView);
     mEngine->initialize();
-    mRecipe = &mEngine->recipe(mEngine->createRecipe(spec.name, spec.isBaseline, spec.isOrdinate));
+    mRecipe = &mEngine->recipe(mEngine->createRecipe(options.name, options.isBaseline, options.isOrdinate));
     mEngine->setDatumData(*mRecipe);
 }
 
-RecipeHarness RecipeHarness::fromJson(const std::string& json, RecipeSpec spec)
+RecipeHarness RecipeHarness::fromJson(const std::string& json, RecipeOptions options)
 {
-    return RecipeHarness(SketchJsonFixtures::read(json), std::move(spec));
+    return RecipeHarness(SketchJsonFixtures::read(json), std::move(options));
 }
 
 RecipeHarness::RecipeHarness(RecipeHarness&&) noexcept = default;

@@ -29,7 +29,7 @@ struct NonFungibleConstraint;
 
 // The recipe a harness creates, as DimensionEngine::createRecipe takes it. Its settings are changed through
 // RecipeHarness::settings() once the harness is built.
-struct RecipeSpec {
+struct RecipeOptions {
     std::string name = "Recipe";
     bool isBaseline = false;
     bool isOrdinate = false;
@@ -62,11 +62,11 @@ public:
     };
 
     // On the view (an empty sketch when there is none).
-    explicit RecipeHarness(std::shared_ptr<IView> view, RecipeSpec spec = RecipeSpec());
+    explicit RecipeHarness(std::shared_ptr<IView> view, RecipeOptions options = RecipeOptions());
     // On the document's sketch; descriptions name the geometry by the document's item ids.
-    explicit RecipeHarness(SketchDocument document, RecipeSpec spec = RecipeSpec());
+    explicit RecipeHarness(SketchDocument document, RecipeOptions options = RecipeOptions());
     // On the sketch of the JSON text, read with SketchJsonFixtures::read (a text with errors fails the test).
-    static RecipeHarness fromJson(const std::string& json, RecipeSpec spec = RecipeSpec());
+    static RecipeHarness fromJson(const std::string& json, RecipeOptions options = RecipeOptions());
 
     RecipeHarness(RecipeHarness&&) noexcept;
     RecipeHarness& operator=(RecipeHarness&&) noexcept;
@@ -127,7 +127,7 @@ public:
 
 private:
     // Builds the engine on the view (an empty sketch when there is none), initialises it and creates the recipe.
-    void start(const RecipeSpec& spec);
+    void start(const RecipeOptions& options);
     std::string nameOf(const std::shared_ptr<IViewGeometry>& geometry) const;
 
     SketchDocument mDocument;
