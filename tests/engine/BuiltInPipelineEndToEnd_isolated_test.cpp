@@ -252,6 +252,18 @@ constexpr auto H = LinearDimension::Horizontal;
 constexpr auto V = LinearDimension::Vertical;
 constexpr auto A = LinearDimension::Aligned;
 
+// The plate's width and height and both hole centres located from the corner P1 (H2 shares H1's y), then
+// the proposals that size the holes.
+std::vector<std::shared_ptr<FungibleConstraint>>
+withHolesLocated(const Drawing& d, std::vector<std::shared_ptr<FungibleConstraint>> sizing)
+{
+    std::vector<std::shared_ptr<FungibleConstraint>> proposals{linear(d, "P1", "P2", H), linear(d, "P1", "P4", V),
+                                                               linear(d, "P1", "H1", H), linear(d, "P1", "H1", V),
+                                                               linear(d, "P1", "H2", H)};
+    proposals.insert(proposals.end(), sizing.begin(), sizing.end());
+    return proposals;
+}
+
 const std::vector<CheckCase>& checkCases()
 {
     static const std::vector<CheckCase> table = {
@@ -300,14 +312,8 @@ const std::vector<CheckCase>& checkCases()
         {"ABaselineIsNoChain",
          "plateWithTwoHoles",
          [](const Drawing& d) {
-             return std::vector<std::shared_ptr<FungibleConstraint>>{
-                 linear(d, "P1", "P2", H),
-                 linear(d, "P1", "P4", V),
-                 linear(d, "P1", "H1", H),
-                 linear(d, "P1", "H1", V),
-                 linear(d, "P1", "H2", H),
-                 std::make_shared<HoleAndThreadNote>(
-                     std::vector<std::shared_ptr<IViewCurve>>{d.host.curve("C1"), d.host.curve("C2")})};
+             return withHolesLocated(d, {std::make_shared<HoleAndThreadNote>(std::vector<std::shared_ptr<IViewCurve>>{
+                                            d.host.curve("C1"), d.host.curve("C2")})});
          },
          1,
          {"LinearDimension [P1 H2] H70 spans LinearDimension [P1 H1] H30"}},
@@ -351,28 +357,16 @@ const std::vector<CheckCase>& checkCases()
         {"ANoteSizesEqualHolesOnce",
          "plateWithTwoHoles",
          [](const Drawing& d) {
-             return std::vector<std::shared_ptr<FungibleConstraint>>{
-                 linear(d, "P1", "P2", H),
-                 linear(d, "P1", "P4", V),
-                 linear(d, "P1", "H1", H),
-                 linear(d, "P1", "H1", V),
-                 linear(d, "P1", "H2", H),
-                 std::make_shared<HoleAndThreadNote>(
-                     std::vector<std::shared_ptr<IViewCurve>>{d.host.curve("C1"), d.host.curve("C2")})};
+             return withHolesLocated(d, {std::make_shared<HoleAndThreadNote>(std::vector<std::shared_ptr<IViewCurve>>{
+                                            d.host.curve("C1"), d.host.curve("C2")})});
          },
          2,
          {}},
         {"TwoDiametersSizeEqualHolesApart",
          "plateWithTwoHoles",
          [](const Drawing& d) {
-             return std::vector<std::shared_ptr<FungibleConstraint>>{
-                 linear(d, "P1", "P2", H),
-                 linear(d, "P1", "P4", V),
-                 linear(d, "P1", "H1", H),
-                 linear(d, "P1", "H1", V),
-                 linear(d, "P1", "H2", H),
-                 std::make_shared<CircularDimension>(circle(d, "C1")),
-                 std::make_shared<CircularDimension>(circle(d, "C2"))};
+             return withHolesLocated(d, {std::make_shared<CircularDimension>(circle(d, "C1")),
+                                         std::make_shared<CircularDimension>(circle(d, "C2"))});
          },
          2,
          {"sized apart C1 C2"}},
