@@ -11,6 +11,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
@@ -44,18 +45,13 @@ std::int64_t clampedPriority(double value)
 std::vector<std::shared_ptr<AngularDimension>> angularDimensionsOf(const DimensionRecipe& recipe)
 {
     std::vector<std::shared_ptr<AngularDimension>> result;
-    for (const auto& requirement : recipe.getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (proposal && proposal->type() == ConstraintType::AngularDimension) {
-                if (auto angular = std::dynamic_pointer_cast<AngularDimension>(proposal)) {
-                    result.push_back(std::move(angular));
-                }
+    forEachProposal(&recipe, [&result](const std::shared_ptr<FungibleConstraint>& proposal) {
+        if (proposal->type() == ConstraintType::AngularDimension) {
+            if (auto angular = std::dynamic_pointer_cast<AngularDimension>(proposal)) {
+                result.push_back(std::move(angular));
             }
         }
-    }
+    });
     return result;
 }
 

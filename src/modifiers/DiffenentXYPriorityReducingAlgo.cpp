@@ -2,12 +2,14 @@
 #include "vemo/modifiers/DiffenentXYPriorityReducingAlgo.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/LinearDimension.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/modifiers/LinearDimensionEndsInternal.h"
@@ -33,24 +35,16 @@ bool DiffenentXYPriorityReducingAlgo::execute()
         return true;
     }
     const std::int64_t amount = algoSettings() ? algoSettings()->priorityValue() : kTurnOnPriority;
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension ||
-                proposal->hasFootPrintOf(InterLoopDimGeneratorDef::footPrint())) {
-                continue;
-            }
-            const auto* dimension = dynamic_cast<const LinearDimension*>(proposal.get());
-            if (dimension == nullptr || !LinearDimensionEnds::isAlongXOrY(*dimension) ||
-                !LinearDimensionEnds::hasOffsetEnds(*dimension)) {
-                continue;
+    forEachProposalOfType<LinearDimension>(
+        mContext.recipe, ConstraintType::LinearDimension,
+        [amount](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+            if (proposal->hasFootPrintOf(InterLoopDimGeneratorDef::footPrint()) ||
+                !LinearDimensionEnds::isAlongXOrY(dimension) || !LinearDimensionEnds::hasOffsetEnds(dimension)) {
+                return;
             }
             proposal->decreasePriority(amount);
             proposal->setFootPrint(DiffenentXYPriorityReducingAlgoDef::footPrint());
-        }
-    }
+        });
     return true;
 }
 

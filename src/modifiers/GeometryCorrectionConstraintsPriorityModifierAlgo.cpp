@@ -3,6 +3,7 @@
 #include "vemo/modifiers/GeometryCorrectionConstraintsPriorityModifierAlgo.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/PointConstraints.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
@@ -95,33 +97,33 @@ bool GeometryCorrectionConstraintsPriorityModifierAlgo::execute()
     if (!(limit > 0.0) || !std::isfinite(limit)) {
         return true;
     }
-    const DimensionRecipe::RequirementList requirements = recipe->getDimensions();
-    for (std::size_t view = 0; view < mContext.viewContexts.size(); ++view) {
-        std::vector<std::shared_ptr<FungibleConstraint>> coincident;
-        for (const auto& requirement : requirements) {
-            if (!requirement) {
-                continue;
-            }
-            for (const auto& proposal : requirement->fungibleConstraints()) {
-                if (proposal && proposal->type() == ConstraintType::CoincidentConstraint) {
-                    coincident.push_back(proposal);
-                }
-            }
+    std::vector<std::shared_ptr<FungibleConstraint>> coincident;
+    forEachProposal(recipe, [&coincident](const std::shared_ptr<FungibleConstraint>& proposal) {
+        if (proposal->type() == ConstraintType::CoincidentConstraint) {
+            coincident.push_back(proposal);
         }
-        const double count = static_cast<double>(coincident.size());
-        for (const auto& proposal : coincident) {
-            if (!std::dynamic_pointer_cast<CoincidentConstraint>(proposal)) {
-                continue;
-            }
-            const auto geometries = proposal->getGeometries();
-            if (geometries.size() != 2) {
-                continue;
-            }
-            const double gap = gapOf(geometries[0], geometries[1]);
-            if (!std::isfinite(gap) || std::fabs(gap) <= kCoincidentGap || gap > limit) {
-                continue;
-            }
-            proposal->increasePriority(raiseOf(2.0 * count * (1.0 - gap / limit)));
+    });
+    const double count = static_cast<double>(coincident.size());
+    // The qualifying constraints and their raises do not change from one view to the next: they are found
+    // once, and the raise is applied once per view.
+    std::vector<std::pair<std::shared_ptr<FungibleConstraint>, std::int64_t>> raises;
+    for (const auto& proposal : coincident) {
+        if (!std::dynamic_pointer_cast<CoincidentConstraint>(proposal)) {
+            continue;
+        }
+        const auto geometries = proposal->getGeometries();
+        if (geometries.size() != 2) {
+            continue;
+        }
+        const double gap = gapOf(geometries[0], geometries[1]);
+        if (!std::isfinite(gap) || std::fabs(gap) <= kCoincidentGap || gap > limit) {
+            continue;
+        }
+        raises.emplace_back(proposal, raiseOf(2.0 * count * (1.0 - gap / limit)));
+    }
+    for (std::size_t view = 0; view < mContext.viewContexts.size(); ++view) {
+        for (const auto& [proposal, raise] : raises) {
+            proposal->increasePriority(raise);
             proposal->setFootPrint(footPrint());
         }
     }

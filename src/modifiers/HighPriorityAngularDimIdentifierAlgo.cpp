@@ -10,6 +10,7 @@
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/ViewData.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AutoDimensionAlgorithmDef.h"
 #include "vemo/framework/SettingsText.h"
@@ -81,18 +82,13 @@ bool HighPriorityAngularDimIdentifierAlgo::execute()
             continue;
         }
         std::vector<std::shared_ptr<AngularDimension>> angulars;
-        for (const auto& requirement : element.recipe->getDimensions()) {
-            if (!requirement) {
-                continue;
-            }
-            for (const auto& proposal : requirement->fungibleConstraints()) {
-                if (proposal && proposal->type() == ConstraintType::AngularDimension) {
-                    if (auto angular = std::dynamic_pointer_cast<AngularDimension>(proposal)) {
-                        angulars.push_back(std::move(angular));
-                    }
+        forEachProposal(element.recipe, [&angulars](const std::shared_ptr<FungibleConstraint>& proposal) {
+            if (proposal->type() == ConstraintType::AngularDimension) {
+                if (auto angular = std::dynamic_pointer_cast<AngularDimension>(proposal)) {
+                    angulars.push_back(std::move(angular));
                 }
             }
-        }
+        });
         if (angulars.empty()) {
             continue;
         }

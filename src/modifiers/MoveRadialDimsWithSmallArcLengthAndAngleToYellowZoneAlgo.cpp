@@ -2,12 +2,14 @@
 #include "vemo/modifiers/MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
 #include "vemo/engine/model/RadialDimensions.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeCircArc3d.h"
@@ -56,29 +58,23 @@ bool MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgo::execute()
     }
     const double smallLength = mContext.recipe->settings().smallArcLength;
     const double smallAngle = mContext.recipe->settings().smallArcAngle;
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::CircularDimension) {
-                continue;
+    forEachProposalOfType<CircularDimension>(
+        mContext.recipe, ConstraintType::CircularDimension,
+        [smallLength, smallAngle](const std::shared_ptr<FungibleConstraint>& proposal,
+                                  const CircularDimension& dimension) {
+            if (!dimension.edge() || !dimension.isRadial() || dimension.edge()->isExempt()) {
+                return;
             }
-            const auto* dimension = dynamic_cast<const CircularDimension*>(proposal.get());
-            if (dimension == nullptr || !dimension->edge() || !dimension->isRadial() || dimension->edge()->isExempt()) {
-                continue;
-            }
-            const KrGeCurve3d* curve = dimension->edge()->curve();
+            const KrGeCurve3d* curve = dimension.edge()->curve();
             if (curve == nullptr || curve->isClosed(KrGeContext::gTol)) {
-                continue;
+                return;
             }
             const auto* arc = dynamic_cast<const KrGeCircArc3d*>(curve);
             if (arc != nullptr && isSmallArc(*arc, smallLength, smallAngle)) {
                 proposal->setZone(DimensionZone::Yellow);
                 proposal->setFootPrint(MoveRadialDimsWithSmallArcLengthAndAngleToYellowZoneAlgoDef::footPrint());
             }
-        }
-    }
+        });
     return true;
 }
 

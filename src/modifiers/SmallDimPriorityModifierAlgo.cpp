@@ -18,6 +18,7 @@
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/utils/ChamferUtils.h"
 #include "vemo/engine/utils/LoopUtils.h"
+#include "vemo/engine/utils/ProposalWalkInternal.h"
 #include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/BuiltInAlgorithmDefs.h"
 #include "vemo/krge/KrGeTol.h"
@@ -53,19 +54,14 @@ void moveToYellow(FungibleConstraint& proposal)
 std::vector<LinearDimension*> linearDimensionsOfView(const DimensionRecipe& recipe, const std::shared_ptr<IView>& view)
 {
     std::vector<LinearDimension*> dimensions;
-    for (const auto& requirement : recipe.getDimensions()) {
-        if (!requirement) {
-            continue;
+    forEachProposal(&recipe, [&dimensions, &view](const std::shared_ptr<FungibleConstraint>& proposal) {
+        if (proposal->type() != ConstraintType::LinearDimension || proposal->view() != view) {
+            return;
         }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension || proposal->view() != view) {
-                continue;
-            }
-            if (auto* dimension = dynamic_cast<LinearDimension*>(proposal.get())) {
-                dimensions.push_back(dimension);
-            }
+        if (auto* dimension = dynamic_cast<LinearDimension*>(proposal.get())) {
+            dimensions.push_back(dimension);
         }
-    }
+    });
     return dimensions;
 }
 
@@ -158,21 +154,14 @@ bool SmallDimPriorityModifierAlgo::execute()
 
 void SmallDimPriorityModifierAlgo::movePlainSmallDimensions(double threshold)
 {
-    for (const auto& requirement : mContext.recipe->getDimensions()) {
-        if (!requirement) {
-            continue;
-        }
-        for (const auto& proposal : requirement->fungibleConstraints()) {
-            if (!proposal || proposal->type() != ConstraintType::LinearDimension ||
-                proposal->hasFootPrintOf(ChamferDimGenAlgoDef::footPrint())) {
-                continue;
-            }
-            const auto* dimension = dynamic_cast<const LinearDimension*>(proposal.get());
-            if (dimension != nullptr && isShorter(dimension->measuringDistance(), threshold)) {
+    forEachProposalOfType<LinearDimension>(
+        mContext.recipe, ConstraintType::LinearDimension,
+        [threshold](const std::shared_ptr<FungibleConstraint>& proposal, const LinearDimension& dimension) {
+            if (!proposal->hasFootPrintOf(ChamferDimGenAlgoDef::footPrint()) &&
+                isShorter(dimension.measuringDistance(), threshold)) {
                 moveToYellow(*proposal);
             }
-        }
-    }
+        });
 }
 
 void SmallDimPriorityModifierAlgo::moveSmallBaselineSteps(
