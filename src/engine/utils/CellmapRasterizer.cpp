@@ -462,7 +462,6 @@ public:
     }
 
     double cellSize() const { return mCellSize; }
-    size_t pieceCount() const { return mPieceCount; }
 
     // Checks every piece against the curve groups: joins the groups that touch (through groups, a
     // persistent union-find over curve groups, and distances, a cache of curve distances) and returns
@@ -956,7 +955,6 @@ ViewCurves readCurves(const std::shared_ptr<IView>& view)
     }
     read.extents = getViewExtents(view);
     const auto& edges = view->edges();
-    std::vector<const IViewCurve*> owners;
     for (const auto& edge : edges) {
         if (!edge || edge->curve() == nullptr) {
             continue;
