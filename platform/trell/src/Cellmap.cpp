@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kCellOutsideMessage = "Trell::Cellmap::getCell: cell outside the map";
 
-// Raster index of a model coordinate, rounded half away from zero; false when out of range.
-bool rasterIndex(double coordinate, double cellSize, int64_t& index)
-{
-    const double rounded = std::round(coordinate / cellSize);
-    if (!(std::fabs(rounded) <= kMaxIndex))  // also refuses NaN
-        return false;
-    index = static_cast<int64_t>(rounded);
-    return true;
-}
-
 const Cell kDeadCell;
 
 }  // namespace

@@ -39,11 +39,10 @@ bool CellmapBuilder::add(double x, double y, const Cell& flags)
 {
     if (!mUsable || flags.none())
         return false;
-    const double col = std::round(x / mResolution.cellSize);
-    const double row = std::round(y / mResolution.cellSize);
-    if (!(std::fabs(col) <= kMaxIndex) || !(std::fabs(row) <= kMaxIndex))  // also refuses NaN
+    int64_t col = 0, row = 0;
+    if (!rasterIndex(x, mResolution.cellSize, col) || !rasterIndex(y, mResolution.cellSize, row))
         return false;
-    return addIndex(static_cast<int64_t>(col), static_cast<int64_t>(row), flags);
+    return addIndex(col, row, flags);
 }
 
 bool CellmapBuilder::addIndex(int64_t col, int64_t row, const Cell& flags)

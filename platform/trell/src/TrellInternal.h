@@ -19,6 +19,16 @@ constexpr uint64_t kMaxCells = uint64_t(1) << 24;
 // Raster indices beyond this either way give no map: they would not fit the 32-bit origin and counts.
 constexpr double kMaxIndex = 1073741824.0;  // 2^30
 
+// Raster index of a model coordinate, rounded half away from zero; false when out of range.
+inline bool rasterIndex(double coordinate, double cellSize, int64_t& index)
+{
+    const double rounded = std::round(coordinate / cellSize);
+    if (!(std::fabs(rounded) <= kMaxIndex))  // also refuses NaN
+        return false;
+    index = static_cast<int64_t>(rounded);
+    return true;
+}
+
 // Keys of cells in row-major order: the row in the high half, the column in the low half.
 inline uint64_t cellKey(uint32_t row, uint32_t col)
 {

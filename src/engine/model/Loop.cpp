@@ -92,6 +92,18 @@ bool viewHasPointAt(const IView& view, const KrGePoint3d& position, const ViewPo
     });
 }
 
+// The curves at each point, in the order of the points (none for a null point).
+std::vector<Loop::Curves> edgesOfPoints(const Loop::Points& points)
+{
+    std::vector<Loop::Curves> edges(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i]) {
+            edges[i] = points[i]->edges();
+        }
+    }
+    return edges;
+}
+
 // A point qualifies as the start of the slot walk when at least one of its curves has both end points
 // and every view point of it lies at an end of every such curve.
 bool qualifiesAsSlotStart(const NonFungibleDimensionPoint& point, const Loop::Curves& edges)
@@ -297,12 +309,7 @@ Loop::Loop(const Points& points) : Loop(points, nullptr) {}
 
 Loop::Loop(const Points& points, const ViewPointLocator* locator) : mPoints(points)
 {
-    PointEdges edges(mPoints.size());
-    for (std::size_t i = 0; i < mPoints.size(); ++i) {
-        if (mPoints[i]) {
-            edges[i] = mPoints[i]->edges();
-        }
-    }
+    const PointEdges edges = edgesOfPoints(mPoints);
     gatherCurves(edges);
     computeLoopShape(edges, locator);
 }
@@ -357,13 +364,7 @@ bool Loop::isSingleContourLoop() const
 
 void Loop::computeLoopShape()
 {
-    PointEdges edges(mPoints.size());
-    for (std::size_t i = 0; i < mPoints.size(); ++i) {
-        if (mPoints[i]) {
-            edges[i] = mPoints[i]->edges();
-        }
-    }
-    computeLoopShape(edges, nullptr);
+    computeLoopShape(edgesOfPoints(mPoints), nullptr);
 }
 
 void Loop::computeLoopShape(const PointEdges& edges, const ViewPointLocator* locator)
@@ -406,13 +407,7 @@ bool Loop::isRectangle(const Points& points)
     if (points.size() != 4) {
         return false;
     }
-    PointEdges edges(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i]) {
-            edges[i] = points[i]->edges();
-        }
-    }
-    return isRectangle(edges);
+    return isRectangle(edgesOfPoints(points));
 }
 
 bool Loop::isRectangle(const PointEdges& edges)

@@ -462,7 +462,6 @@ public:
     }
 
     double cellSize() const { return mCellSize; }
-    size_t pieceCount() const { return mPieceCount; }
 
     // Checks every piece against the curve groups: joins the groups that touch (through groups, a
     // persistent union-find over curve groups, and distances, a cache of curve distances) and returns
@@ -475,19 +474,7 @@ public:
         double smallest = std::numeric_limits<double>::infinity();
         size_t below = 0;
         // Most pieces hold curves of one group only: nothing to look at there.
-        std::vector<size_t> firstGroup(mPieceCount, std::numeric_limits<size_t>::max());
-        std::vector<uint8_t> mixed(mPieceCount, 0);
-        for (size_t i = 0; i < mKeys.size(); ++i) {
-            const uint32_t piece = mPieceOf[i];
-            for (uint32_t p = mPresentStart[i]; p < mPresentStart[i + 1]; ++p) {
-                const size_t root = groups.find(groupOf[mPresent[p]]);
-                if (firstGroup[piece] == std::numeric_limits<size_t>::max()) {
-                    firstGroup[piece] = root;
-                } else if (firstGroup[piece] != root) {
-                    mixed[piece] = 1;
-                }
-            }
-        }
+        const std::vector<uint8_t> mixed = mixedPieces(groupOf, groups, false);
         std::vector<std::pair<size_t, uint32_t>> here, there;
         for (size_t i = 0; i < mKeys.size(); ++i) {
             const uint32_t piece = mPieceOf[i];
@@ -566,19 +553,7 @@ public:
             forEachNeighbourAfter(i, below, [&](std::size_t j) { within = within && joinAt(i, j, false); });
         }
         // Pieces whose groups are all joined now.
-        std::vector<std::size_t> firstGroup(mPieceCount, std::numeric_limits<std::size_t>::max());
-        std::vector<uint8_t> mixed(mPieceCount, 0);
-        for (std::size_t i = 0; i < mKeys.size(); ++i) {
-            const uint32_t piece = mPieceOf[i];
-            for (uint32_t p = mPresentStart[i]; p < mPresentStart[i + 1] && mUnresolved[piece]; ++p) {
-                const std::size_t root = groups.find(groupOf[mPresent[p]]);
-                if (firstGroup[piece] == std::numeric_limits<std::size_t>::max()) {
-                    firstGroup[piece] = root;
-                } else if (firstGroup[piece] != root) {
-                    mixed[piece] = 1;
-                }
-            }
-        }
+        const std::vector<uint8_t> mixed = mixedPieces(groupOf, groups, true);
         for (std::size_t piece = 0; piece < mPieceCount; ++piece) {
             mUnresolved[piece] = static_cast<uint8_t>(mUnresolved[piece] && mixed[piece]);
         }
@@ -797,6 +772,30 @@ private:
         }
     }
 
+    // Per piece, whether its present curves belong to more than one group (by their roots in groups);
+    // with onlyUnresolved, the pieces not marked unresolved are not looked at and stay unmixed.
+    std::vector<uint8_t> mixedPieces(const std::vector<uint32_t>& groupOf, DisjointSets& groups,
+                                     bool onlyUnresolved) const
+    {
+        std::vector<size_t> firstGroup(mPieceCount, std::numeric_limits<size_t>::max());
+        std::vector<uint8_t> mixed(mPieceCount, 0);
+        for (size_t i = 0; i < mKeys.size(); ++i) {
+            const uint32_t piece = mPieceOf[i];
+            if (onlyUnresolved && !mUnresolved[piece]) {
+                continue;
+            }
+            for (uint32_t p = mPresentStart[i]; p < mPresentStart[i + 1]; ++p) {
+                const size_t root = groups.find(groupOf[mPresent[p]]);
+                if (firstGroup[piece] == std::numeric_limits<size_t>::max()) {
+                    firstGroup[piece] = root;
+                } else if (firstGroup[piece] != root) {
+                    mixed[piece] = 1;
+                }
+            }
+        }
+        return mixed;
+    }
+
     // The groups (roots, ascending) present at alive cell i, each with its smallest curve there.
     void presentGroups(size_t i, const std::vector<uint32_t>& groupOf, DisjointSets& groups,
                        std::vector<std::pair<size_t, uint32_t>>& present) const
@@ -956,7 +955,6 @@ ViewCurves readCurves(const std::shared_ptr<IView>& view)
     }
     read.extents = getViewExtents(view);
     const auto& edges = view->edges();
-    std::vector<const IViewCurve*> owners;
     for (const auto& edge : edges) {
         if (!edge || edge->curve() == nullptr) {
             continue;
