@@ -69,9 +69,7 @@ struct Edge {
         if (geometry == nullptr) {
             return;
         }
-        if (!curve->isConstruction() && isLineSegment(geometry)) {
-            segment = static_cast<const KrGeLineSeg3d*>(geometry);
-        }
+        segment = ConstraintGeneratorSupport::nonConstructionSegment(curve);
         if (isLineSegment(geometry) || geometry->isKindOf(KrGe::kCircArc3d)) {
             geometry->boundBlock().getMinMaxPoints(boxMin, boxMax);
             hasExactBox = ConstraintGeneratorSupport::isFinite(boxMin) && ConstraintGeneratorSupport::isFinite(boxMax);
@@ -116,14 +114,6 @@ bool hasNonConstructionCurve(const IViewPoint& point)
     const Curves curves = point.curves();
     return std::any_of(curves.begin(), curves.end(),
                        [](const std::shared_ptr<IViewCurve>& curve) { return curve && !curve->isConstruction(); });
-}
-
-const KrGeLineSeg3d* nonConstructionSegment(const std::shared_ptr<IViewCurve>& curve)
-{
-    if (!curve || curve->isConstruction() || !isLineSegment(curve->curve())) {
-        return nullptr;
-    }
-    return static_cast<const KrGeLineSeg3d*>(curve->curve());
 }
 
 bool isAtSegmentEnd(const KrGeLineSeg3d& segment, const KrGePoint3d& position)
@@ -268,7 +258,7 @@ void tieSinglePointsToLoneLines(const Pass& pass)
     for (const auto& point : singlePoints) {
         const KrGePoint3d& position = point->position();
         for (const auto& curve : loneLines) {
-            const KrGeLineSeg3d* segment = nonConstructionSegment(curve);
+            const KrGeLineSeg3d* segment = ConstraintGeneratorSupport::nonConstructionSegment(curve);
             if (segment == nullptr || isAtSegmentEnd(*segment, position)) {
                 continue;
             }

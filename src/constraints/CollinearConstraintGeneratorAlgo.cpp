@@ -129,11 +129,11 @@ public:
         // A direction band wide enough for every pair of directions the parallel test accepts, and a distance
         // band wide enough for every point the carrier test accepts, both with room for rounding.
         const double angularBand = std::max(tolerance.equalVector(), 0.0) + 1e-9;
-        mRounding = 1e-9 * (1.0 + reach);
-        mDistanceBand = std::max(tolerance.equalPoint(), 0.0) + mRounding;
+        const double rounding = 1e-9 * (1.0 + reach);
+        mDistanceBand = std::max(tolerance.equalPoint(), 0.0) + rounding;
         mAngleCells = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(kPi / angularBand)));
         mAngleCellWidth = kPi / static_cast<double>(mAngleCells);
-        mOffsetCellWidth = mDistanceBand + angularBand * reach + mRounding;
+        mOffsetCellWidth = mDistanceBand + angularBand * reach + rounding;
         // Cells are numbered by 64-bit integers: far too many of them to number means no cells.
         mIndexed = mIndexed && reach / mOffsetCellWidth < 1e15 && mAngleCells < (std::int64_t{1} << 40);
     }
@@ -303,7 +303,6 @@ private:
     const Points& mPoints;
     KrGeTol mTolerance;
     bool mIndexed = true;
-    double mRounding = 0.0;
     double mDistanceBand = 0.0;
     std::int64_t mAngleCells = 1;
     double mAngleCellWidth = kPi;

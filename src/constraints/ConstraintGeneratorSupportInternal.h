@@ -1,5 +1,6 @@
 // What the constraint generators share: the values they read from their settings (with the defaults of
-// a run without settings), the recipe's correction mode, and the one way every proposal enters the recipe.
+// a run without settings), the recipe's correction mode, the curves they take as line segments, and the one
+// way every proposal enters the recipe.
 #pragma once
 
 #include <cmath>
@@ -11,9 +12,12 @@
 #include "vemo/engine/model/BitSet.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/FungibleConstraint.h"
+#include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/RecipeSettings.h"
+#include "vemo/engine/views/ViewInterfaces.h"
 #include "vemo/framework/AlgoSettings.h"
 #include "vemo/framework/AlgorithmFamilies.h"
+#include "vemo/krge/KrGeLineSeg3d.h"
 #include "vemo/krge/KrGePoint3d.h"
 #include "vemo/krge/KrGeTol.h"
 
@@ -76,6 +80,15 @@ inline bool isCorrectionMode(const DimensionRecipe* recipe)
 inline bool isFinite(const KrGePoint3d& point)
 {
     return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+// The curve's geometry when it is a line segment and the curve is not a construction curve; else null.
+inline const KrGeLineSeg3d* nonConstructionSegment(const std::shared_ptr<IViewCurve>& curve)
+{
+    if (!curve || curve->isConstruction() || !isLineSegment(curve->curve())) {
+        return nullptr;
+    }
+    return static_cast<const KrGeLineSeg3d*>(curve->curve());
 }
 
 // Gives the proposal its priority and footprint and adds it to the element's recipe as a new requirement;

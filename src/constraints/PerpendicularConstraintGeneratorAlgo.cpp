@@ -39,14 +39,6 @@ struct Run {
     std::int64_t throughCurvePriority;
 };
 
-const KrGeLineSeg3d* constrainableSegment(const std::shared_ptr<IViewCurve>& curve)
-{
-    if (!curve || curve->isConstruction() || !isLineSegment(curve->curve())) {
-        return nullptr;
-    }
-    return static_cast<const KrGeLineSeg3d*>(curve->curve());
-}
-
 bool isJoiningCurveKind(GeometryType type)
 {
     return type == GeometryType::CircArc || type == GeometryType::EllipticalArc || type == GeometryType::Spline ||
@@ -64,7 +56,7 @@ public:
           mElement(element)
     {
         for (const auto& curve : loop.curves()) {
-            const KrGeLineSeg3d* segment = constrainableSegment(curve);
+            const KrGeLineSeg3d* segment = ConstraintGeneratorSupport::nonConstructionSegment(curve);
             if (segment == nullptr) {
                 continue;
             }
@@ -163,7 +155,7 @@ private:
             const std::shared_ptr<IViewCurve> current = stack.back();
             stack.pop_back();
             mVisited.insert(current.get());
-            if (constrainableSegment(current) == nullptr) {
+            if (ConstraintGeneratorSupport::nonConstructionSegment(current) == nullptr) {
                 continue;
             }
             const auto pointsOn = mPointsOn.find(current.get());

@@ -105,11 +105,11 @@ void SymmetryConstraintGeneratorAlgo::addSymmetryConstraint(const DimensionPoint
                                                             bool groupByY,
                                                             AutoDimensionViewDataDimGeneratorContext& element)
 {
-    const auto groups = sortDimensionPoints(groupByY ? kAxisY : kAxisX, points);
-    if (!symmetryLine) {
+    const auto line = std::dynamic_pointer_cast<IViewLine>(symmetryLine);
+    if (!line) {
         return;
     }
-    const auto line = std::dynamic_pointer_cast<IViewLine>(symmetryLine);
+    const auto groups = sortDimensionPoints(groupByY ? kAxisY : kAxisX, points);
     const std::size_t pairs = groups.size() / 2;
     auto low = groups.begin();
     auto high = groups.rbegin();
