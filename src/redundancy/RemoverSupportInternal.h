@@ -1,7 +1,7 @@
 // Small pieces the redundancy removers share: the alternatives of the recipe of some kinds in recipe order,
-// the other end of a curve, geometry that is the same object or lies at the same dimension point, and the
-// fixed tolerance with which removers compare positions and tangents, and the constraints of one kind on each
-// line edge of a view.
+// the other end of a curve, geometry that is fixed or linked, geometry that is the same object or
+// lies at the same dimension point, and the fixed tolerance with which removers compare positions and tangents, and the
+// constraints of one kind on each line edge of a view.
 #pragma once
 
 #include <algorithm>
@@ -83,6 +83,12 @@ inline std::shared_ptr<IViewPoint> otherEndPoint(const std::shared_ptr<IViewCurv
         return curve->startPoint();
     }
     return nullptr;
+}
+
+// The geometry is set and fixed or linked.
+inline bool isFixedOrLinked(const std::shared_ptr<IViewGeometry>& geometry)
+{
+    return geometry && (geometry->isFixed() || geometry->isLinked());
 }
 
 // The same object, or two view points held by the same dimension point. False when either is null.
