@@ -1,5 +1,5 @@
 // Small pieces the redundancy removers share: the alternatives of the recipe of some kinds in recipe order,
-// the other end of a curve, geometry that is fixed or linked, geometry that is the same object or
+// the other end of a curve, the centre of an arc, geometry that is fixed or linked, geometry that is the same object or
 // lies at the same dimension point, and the fixed tolerance with which removers compare positions and tangents, and the
 // constraints of one kind on each line edge of a view.
 #pragma once
@@ -89,6 +89,18 @@ inline std::shared_ptr<IViewPoint> otherEndPoint(const std::shared_ptr<IViewCurv
 inline bool isFixedOrLinked(const std::shared_ptr<IViewGeometry>& geometry)
 {
     return geometry && (geometry->isFixed() || geometry->isLinked());
+}
+
+// The centre point of a circular or elliptical arc; empty for any other curve (and for a null one).
+inline std::shared_ptr<IViewPoint> centreOf(const std::shared_ptr<IViewCurve>& curve)
+{
+    if (const auto arc = std::dynamic_pointer_cast<IViewCircArc>(curve)) {
+        return arc->centerPoint();
+    }
+    if (const auto ellipse = std::dynamic_pointer_cast<IViewEllipticalArc>(curve)) {
+        return ellipse->centerPoint();
+    }
+    return nullptr;
 }
 
 // The same object, or two view points held by the same dimension point. False when either is null.
