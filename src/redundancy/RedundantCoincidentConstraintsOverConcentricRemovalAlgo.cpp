@@ -11,22 +11,6 @@
 
 namespace Vemo {
 
-namespace {
-
-// The centre point of a circular or elliptical arc; empty for any other curve.
-std::shared_ptr<IViewPoint> centreOf(const std::shared_ptr<IViewCurve>& curve)
-{
-    if (const auto arc = std::dynamic_pointer_cast<IViewCircArc>(curve)) {
-        return arc->centerPoint();
-    }
-    if (const auto ellipse = std::dynamic_pointer_cast<IViewEllipticalArc>(curve)) {
-        return ellipse->centerPoint();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 RedundantCoincidentConstraintsOverConcentricRemovalAlgo::RedundantCoincidentConstraintsOverConcentricRemovalAlgo(
     Context context)
     : IAutoDimensionPriorityModifierAlgorithm(std::move(context))
@@ -38,6 +22,7 @@ RedundantCoincidentConstraintsOverConcentricRemovalAlgo::~RedundantCoincidentCon
 bool RedundantCoincidentConstraintsOverConcentricRemovalAlgo::isImpliedByConcentric(
     const ConcentricConstraint& concentric, const CoincidentConstraint& coincident)
 {
+    using RemoverSupport::centreOf;
     using RemoverSupport::isSameGeometryOrDimensionPoint;
     const std::shared_ptr<IViewGeometry> first = centreOf(concentric.edge1());
     const std::shared_ptr<IViewGeometry> second = centreOf(concentric.edge2());

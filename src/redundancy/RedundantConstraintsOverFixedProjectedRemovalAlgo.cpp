@@ -11,32 +11,26 @@
 
 namespace Vemo {
 
-namespace {
-
-bool isFlagged(const std::shared_ptr<IViewGeometry>& geometry)
-{
-    return geometry && (geometry->isFixed() || geometry->isLinked());
-}
-
-}  // namespace
+using RemoverSupport::isFixedOrLinked;
 
 bool isFixedOrProjected(const std::shared_ptr<IViewGeometry>& geometry)
 {
     if (!geometry) {
         return false;
     }
-    if (geometry->isFixed() || geometry->isLinked()) {
+    if (isFixedOrLinked(geometry)) {
         return true;
     }
     if (geometry->type() == GeometryType::Line) {
         const auto line = std::dynamic_pointer_cast<IViewLine>(geometry);
-        return line && isFlagged(line->startPoint()) && isFlagged(line->endPoint());
+        return line && isFixedOrLinked(line->startPoint()) && isFixedOrLinked(line->endPoint());
     }
     const auto arc = std::dynamic_pointer_cast<IViewCircArc>(geometry);
     if (!arc || arc->curve() == nullptr || arc->curve()->isClosed(KrGeContext::gTol)) {
         return false;
     }
-    return isFlagged(arc->startPoint()) && isFlagged(arc->endPoint()) && isFlagged(arc->centerPoint());
+    return isFixedOrLinked(arc->startPoint()) && isFixedOrLinked(arc->endPoint()) &&
+           isFixedOrLinked(arc->centerPoint());
 }
 
 RedundantConstraintsOverFixedProjectedRemovalAlgo::RedundantConstraintsOverFixedProjectedRemovalAlgo(Context context)

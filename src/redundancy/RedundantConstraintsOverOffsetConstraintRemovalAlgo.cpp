@@ -59,11 +59,6 @@ GeometryList curvesWithEnds(const Chain& chain)
     return entities;
 }
 
-void demote(FungibleConstraint& proposal, const BitSet<2>& footPrint)
-{
-    moveToRedZone(proposal, footPrint);
-}
-
 }  // namespace
 
 RedundantConstraintsOverOffsetConstraintRemovalAlgo::RedundantConstraintsOverOffsetConstraintRemovalAlgo(
@@ -122,7 +117,7 @@ void RedundantConstraintsOverOffsetConstraintRemovalAlgo::markRedundantCircularD
         if (!childDimension) {
             continue;
         }
-        demote(isDominant(*childDimension) ? *parentDimension : *childDimension, footPrint());
+        moveToRedZone(isDominant(*childDimension) ? *parentDimension : *childDimension, footPrint());
     }
 }
 
@@ -227,7 +222,7 @@ bool RedundantConstraintsOverOffsetConstraintRemovalAlgo::execute()
             for (const auto& candidates : candidateLists) {
                 for (const auto& candidate : candidates) {
                     if (isConstraintRedundantDueToOffset(offset, candidate)) {
-                        demote(*candidate, footPrint());
+                        moveToRedZone(*candidate, footPrint());
                     }
                 }
             }

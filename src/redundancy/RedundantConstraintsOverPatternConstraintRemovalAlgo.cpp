@@ -29,21 +29,6 @@ struct PatternEntities {
     std::shared_ptr<IViewPoint> centre;
 };
 
-// The centre point of a circular or elliptical arc; empty for every other curve.
-std::shared_ptr<IViewPoint> centreOf(const std::shared_ptr<IViewCurve>& curve)
-{
-    if (curve->type() == GeometryType::CircArc) {
-        if (const auto arc = std::dynamic_pointer_cast<IViewCircArc>(curve)) {
-            return arc->centerPoint();
-        }
-    } else if (curve->type() == GeometryType::EllipticalArc) {
-        if (const auto ellipse = std::dynamic_pointer_cast<IViewEllipticalArc>(curve)) {
-            return ellipse->centerPoint();
-        }
-    }
-    return nullptr;
-}
-
 void addCurves(const GeometryList& geometries, bool parents, PatternEntities& entities)
 {
     for (const auto& geometry : geometries) {
@@ -52,7 +37,8 @@ void addCurves(const GeometryList& geometries, bool parents, PatternEntities& en
             continue;
         }
         entities.members.push_back(curve);
-        for (const std::shared_ptr<IViewPoint>& point : {curve->startPoint(), curve->endPoint(), centreOf(curve)}) {
+        for (const std::shared_ptr<IViewPoint>& point :
+             {curve->startPoint(), curve->endPoint(), RemoverSupport::centreOf(curve)}) {
             if (!point) {
                 continue;
             }

@@ -13,15 +13,13 @@
 #include "vemo/engine/model/ViewData.h"
 #include "vemo/engine/utils/ModifierUtils.h"
 #include "vemo/engine/views/ViewInterfaces.h"
+#include "vemo/redundancy/RemoverSupportInternal.h"
 
 namespace Vemo {
 
 namespace {
 
-bool isFixedOrLinked(const std::shared_ptr<IViewGeometry>& geometry)
-{
-    return geometry && (geometry->isFixed() || geometry->isLinked());
-}
+using RemoverSupport::isFixedOrLinked;
 
 // The line itself, or at least two of its end points (those that are set), fixed or linked.
 bool isLineHeld(const std::shared_ptr<IViewLine>& line)

@@ -1,6 +1,7 @@
 // The removal of horizontal and vertical constraints between points of overlapping lines.
 #include "vemo/redundancy/ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgo.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -60,16 +61,15 @@ void ReduntantHorizontalVerticalConstraintForOverlappingLinesAlgo::checkAndMarkO
         }
         const auto atP = p->curves();
         const auto atQ = q->curves();
-        for (const auto& a : atP) {
-            if (!a || a->type() != GeometryType::Line) {
-                continue;
-            }
-            for (const auto& b : atQ) {
-                if (b && b->type() == GeometryType::Line && overlap(a, b)) {
-                    moveToRedZone(*constraint, footPrint());
-                    break;
-                }
-            }
+        const auto isLine = [](const std::shared_ptr<IViewCurve>& curve) {
+            return curve && curve->type() == GeometryType::Line;
+        };
+        const bool overlapping = std::any_of(atP.begin(), atP.end(), [&](const auto& a) {
+            return isLine(a) &&
+                   std::any_of(atQ.begin(), atQ.end(), [&](const auto& b) { return isLine(b) && overlap(a, b); });
+        });
+        if (overlapping) {
+            moveToRedZone(*constraint, footPrint());
         }
     }
 }

@@ -1,7 +1,7 @@
 // Small pieces the redundancy removers share: the alternatives of the recipe of some kinds in recipe order,
-// the other end of a curve, geometry that is the same object or lies at the same dimension point, and the
-// fixed tolerance with which removers compare positions and tangents, and the constraints of one kind on each
-// line edge of a view.
+// the other end of a curve, the centre of an arc, geometry that is fixed or linked, geometry that is the same object or
+// lies at the same dimension point, and the fixed tolerance with which removers compare positions and tangents, and the
+// constraints of one kind on each line edge of a view.
 #pragma once
 
 #include <algorithm>
@@ -81,6 +81,24 @@ inline std::shared_ptr<IViewPoint> otherEndPoint(const std::shared_ptr<IViewCurv
     }
     if (curve->endPoint() == point) {
         return curve->startPoint();
+    }
+    return nullptr;
+}
+
+// The geometry is set and fixed or linked.
+inline bool isFixedOrLinked(const std::shared_ptr<IViewGeometry>& geometry)
+{
+    return geometry && (geometry->isFixed() || geometry->isLinked());
+}
+
+// The centre point of a circular or elliptical arc; empty for any other curve (and for a null one).
+inline std::shared_ptr<IViewPoint> centreOf(const std::shared_ptr<IViewCurve>& curve)
+{
+    if (const auto arc = std::dynamic_pointer_cast<IViewCircArc>(curve)) {
+        return arc->centerPoint();
+    }
+    if (const auto ellipse = std::dynamic_pointer_cast<IViewEllipticalArc>(curve)) {
+        return ellipse->centerPoint();
     }
     return nullptr;
 }
