@@ -13,10 +13,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr unsigned int kRecipeSettingsVersion = 4;
-constexpr unsigned int kEngineSettingsVersion = 3;
-constexpr unsigned int kAlgoSettingStoreVersion = 1;
-
 using SettingsTexts = std::unordered_map<std::string, std::string>;
 
 // The element that older versions hold in place of the store: a 64-bit integer (first version), later a
@@ -56,7 +52,7 @@ void serialize(Archive& ar, AlgoSettingStore& store, unsigned int version)
         archive::UnorderedMapRecord<SettingsTexts> record{texts};
         ar << make_nvp("AlgoSettingStoreStrs", record);
     } else {
-        archive::checkVersion(version, kAlgoSettingStoreVersion);
+        archive::checkVersion<AlgoSettingStore>(version);
         SettingsTexts texts;
         archive::UnorderedMapRecord<SettingsTexts> record{texts};
         ar >> make_nvp("AlgoSettingStoreStrs", record);
@@ -111,7 +107,7 @@ void serialize(Archive& ar, RecipeSettings& settings, unsigned int version)
         ar << make_nvp("maxNumberOfConstraintsAndDimensionsToBeGenerated",
                        settings.maxNumberOfConstraintsAndDimensionsToBeGenerated);
     } else {
-        archive::checkVersion(version, kRecipeSettingsVersion);
+        archive::checkVersion<RecipeSettings>(version);
         std::int32_t datum = 0;
         std::int32_t strategy = 0;
         std::int32_t interLoopStrategy = 0;
@@ -147,7 +143,7 @@ void serialize(Archive& ar, DimensionEngineSettings& settings, unsigned int vers
     if constexpr (Archive::is_saving::value) {
         ar << make_nvp("AlgoSettingStore", settings.algoSettings);
     } else {
-        archive::checkVersion(version, kEngineSettingsVersion);
+        archive::checkVersion<DimensionEngineSettings>(version);
         if (version >= 3) {
             ar >> make_nvp("AlgoSettingStore", settings.algoSettings);
         } else {
