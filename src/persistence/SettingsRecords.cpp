@@ -36,15 +36,9 @@ void serialize(Archive& ar, AlgoSettingStore& store, unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_saving::value) {
-        // Entries in name order: the texts are built in a defined order.
-        std::vector<std::string> names;
-        for (const auto& entry : store.algoSettingsMap()) {
-            names.push_back(entry.first);
-        }
-        std::sort(names.begin(), names.end());
+        // The map record writes the entries in name order.
         SettingsTexts texts;
-        for (const std::string& name : names) {
-            const std::shared_ptr<IAlgoSettings>& settings = store.algoSettingsMap().at(name);
+        for (const auto& [name, settings] : store.algoSettingsMap()) {
             if (settings) {
                 texts.emplace(name, settings->serialize());
             }
