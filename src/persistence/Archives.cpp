@@ -317,11 +317,6 @@ std::wstring decodeUtf8(const std::string& s)
     return ws;
 }
 
-bool sameName(const std::string& found, const char* expected)
-{
-    return found.size() == std::strlen(expected) && found.compare(0, found.size(), expected) == 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -775,10 +770,9 @@ void xml_iarchive::load_start(const char* name)
     if (!gimpl->parse_start_tag(is)) {
         throwStreamError();
     }
-    if (!sameName(gimpl->rv.object_name, name)) {
+    if (gimpl->rv.object_name != name) {
         throw xml_archive_exception(xml_archive_exception::xml_archive_tag_mismatch, name);
     }
-    ++mDepth;
 }
 
 void xml_iarchive::load_end(const char* name)
@@ -794,10 +788,7 @@ void xml_iarchive::load_end(const char* name)
         if (!gimpl->parse_end_tag(is)) {
             throwStreamError();
         }
-        if (mDepth > 0) {
-            --mDepth;
-        }
-        if (0 == (get_flags() & boost::archive::no_xml_tag_checking) && !sameName(gimpl->rv.object_name, name)) {
+        if (0 == (get_flags() & boost::archive::no_xml_tag_checking) && gimpl->rv.object_name != name) {
             throw xml_archive_exception(xml_archive_exception::xml_archive_tag_mismatch, name);
         }
     } catch (...) {

@@ -261,7 +261,6 @@ public:
 private:
     void rethrowPendingFailure();
 
-    unsigned int mDepth = 0;
     // A failure at an end tag, raised at the next element or at the end of the document.
     std::exception_ptr mPendingFailure;
 };

@@ -7,21 +7,12 @@ namespace Vemo {
 
 namespace {
 
-constexpr unsigned int kAxisConstraintVersion = 1;
-constexpr unsigned int kAxisKindVersion = 1;
-constexpr unsigned int kTwoCurveConstraintVersion = 1;
-constexpr unsigned int kTwoCurveKindVersion = 1;
-constexpr unsigned int kCollinearConstraintVersion = 1;
-constexpr unsigned int kOffsetConstraintVersion = 1;
-constexpr unsigned int kRectangularPatternVersion = 2;
-constexpr unsigned int kCircularPatternVersion = 2;
-
 // The record of a class that adds nothing to its base: the base part alone.
 template <class Base, class Archive, class Constraint>
-void serializeKind(Archive& ar, Constraint& constraint, const char* name, unsigned int version, unsigned int current)
+void serializeKind(Archive& ar, Constraint& constraint, const char* name, unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, current);
+        archive::checkVersion<Constraint>(version);
     }
     ar& boost::serialization::make_nvp(name, boost::serialization::base_object<Base>(constraint));
 }
@@ -36,7 +27,7 @@ void AxisConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kAxisConstraintVersion);
+        archive::checkVersion<AxisConstraint>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("geometries", mGeometries);
@@ -45,13 +36,13 @@ void AxisConstraint::serialize(Archive& ar, const unsigned int version)
 template <class Archive>
 void HorizontalConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<AxisConstraint>(ar, *this, "axisCon", version, kAxisKindVersion);
+    serializeKind<AxisConstraint>(ar, *this, "axisCon", version);
 }
 
 template <class Archive>
 void VerticalConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<AxisConstraint>(ar, *this, "axisCon", version, kAxisKindVersion);
+    serializeKind<AxisConstraint>(ar, *this, "axisCon", version);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,7 +53,7 @@ void TwoCurveConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kTwoCurveConstraintVersion);
+        archive::checkVersion<TwoCurveConstraint>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("edge1", mEdge1);
@@ -72,37 +63,37 @@ void TwoCurveConstraint::serialize(Archive& ar, const unsigned int version)
 template <class Archive>
 void ParallelConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version, kTwoCurveKindVersion);
+    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version);
 }
 
 template <class Archive>
 void PerpendicularConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version, kTwoCurveKindVersion);
+    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version);
 }
 
 template <class Archive>
 void ConcentricConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version, kTwoCurveKindVersion);
+    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version);
 }
 
 template <class Archive>
 void EqualConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version, kTwoCurveKindVersion);
+    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version);
 }
 
 template <class Archive>
 void SmoothConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version, kTwoCurveKindVersion);
+    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version);
 }
 
 template <class Archive>
 void TangentConstraint::serialize(Archive& ar, const unsigned int version)
 {
-    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version, kTwoCurveKindVersion);
+    serializeKind<TwoCurveConstraint>(ar, *this, "twoEdgeCon", version);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -113,7 +104,7 @@ void CollinearConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kCollinearConstraintVersion);
+        archive::checkVersion<CollinearConstraint>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("geometries", mGeometries);
@@ -125,7 +116,7 @@ void OffsetConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kOffsetConstraintVersion);
+        archive::checkVersion<OffsetConstraint>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("parentCurveChain", mParentCurveChain);
@@ -141,7 +132,7 @@ void RectangularPatternConstraint::serialize(Archive& ar, const unsigned int ver
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kRectangularPatternVersion);
+        archive::checkVersion<RectangularPatternConstraint>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("parent_geometries", mParentGeometries);
@@ -179,7 +170,7 @@ void CircularPatternConstraint::serialize(Archive& ar, const unsigned int versio
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kCircularPatternVersion);
+        archive::checkVersion<CircularPatternConstraint>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("center", mCenter);

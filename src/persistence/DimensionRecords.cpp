@@ -13,17 +13,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr unsigned int kFungibleDimensionVersion = 3;
-constexpr unsigned int kLinearDimensionVersion = 3;
-constexpr unsigned int kAngularDimensionVersion = 3;
-constexpr unsigned int kCircularDimensionVersion = 4;
-constexpr unsigned int kHoleAndThreadNoteVersion = 3;
-constexpr unsigned int kEllipticalDimensionVersion = 1;
-constexpr unsigned int kConcentricCirclesDimensionVersion = 1;
-constexpr unsigned int kThreePointAngularDimensionVersion = 1;
-constexpr unsigned int kLinearDiameterDimensionVersion = 1;
-constexpr unsigned int kOffsetDimensionVersion = 1;
-
 // The stored direction that carried a vector after it.
 constexpr std::int32_t kAlignedDirection = 2;
 
@@ -63,7 +52,7 @@ void FungibleDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kFungibleDimensionVersion);
+        archive::checkVersion<FungibleDimension>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     if (Archive::is_saving::value || version >= 2) {
@@ -83,7 +72,7 @@ void LinearDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kLinearDimensionVersion);
+        archive::checkVersion<LinearDimension>(version);
     }
     serializeOldestBase(ar, *this, version);
     if constexpr (Archive::is_saving::value) {
@@ -128,7 +117,7 @@ void AngularDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kAngularDimensionVersion);
+        archive::checkVersion<AngularDimension>(version);
     }
     serializeOldestBase(ar, *this, version);
     if constexpr (Archive::is_loading::value) {
@@ -147,7 +136,7 @@ void CircularDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kCircularDimensionVersion);
+        archive::checkVersion<CircularDimension>(version);
     }
     serializeOldestBase(ar, *this, version);
     if constexpr (Archive::is_saving::value) {
@@ -173,7 +162,7 @@ void HoleAndThreadNote::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kHoleAndThreadNoteVersion);
+        archive::checkVersion<HoleAndThreadNote>(version);
     }
     serializeOldestBase(ar, *this, version);
     if constexpr (Archive::is_loading::value) {
@@ -205,7 +194,7 @@ void EllipticalDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kEllipticalDimensionVersion);
+        archive::checkVersion<EllipticalDimension>(version);
     }
     ar& make_nvp("fungDim", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("ellipse", mEllipse);
@@ -224,7 +213,7 @@ void ConcentricCirclesDimension::serialize(Archive& ar, const unsigned int versi
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kConcentricCirclesDimensionVersion);
+        archive::checkVersion<ConcentricCirclesDimension>(version);
     }
     ar& make_nvp("fungDim", boost::serialization::base_object<FungibleDimension>(*this));
     ar& make_nvp("circle1", mCircle1);
@@ -236,7 +225,7 @@ void ThreePointAngularDimension::serialize(Archive& ar, const unsigned int versi
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kThreePointAngularDimensionVersion);
+        archive::checkVersion<ThreePointAngularDimension>(version);
     }
     ar& make_nvp("fungDim", boost::serialization::base_object<FungibleDimension>(*this));
     ar& make_nvp("point1", mPoint1);
@@ -249,7 +238,7 @@ void LinearDiameterDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kLinearDiameterDimensionVersion);
+        archive::checkVersion<LinearDiameterDimension>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("line", mLine);
@@ -261,7 +250,7 @@ void OffsetDimension::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kOffsetDimensionVersion);
+        archive::checkVersion<OffsetDimension>(version);
     }
     ar& make_nvp("fungCon", boost::serialization::base_object<FungibleConstraint>(*this));
     ar& make_nvp("line", mLine);

@@ -32,23 +32,9 @@ void loadEngine(DimensionEngine& engine, const EngineDeserializer& deserializer,
     archive.finish();
 }
 
-// Every view data has its view, and every dimension point holds view points, none of them empty.
-bool isValidViewData(const AutoDimensionViewData& viewData)
-{
-    if (!viewData.view()) {
-        return false;
-    }
-    for (const auto& point : viewData.getDimensionPoints()) {
-        if (!point || !point->isValid()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isValidRecipe(const std::unique_ptr<DimensionRecipe>& recipe)
 {
-    return recipe && isValid(recipe->getDimensions());
+    return recipe && recipe->isValid();
 }
 
 }  // namespace
@@ -107,7 +93,7 @@ void EngineDeserializer::validate() const
     bool valid = mEngine.mViewChainInfo != nullptr;
     if (valid) {
         for (const auto& viewData : mEngine.mViewChainInfo->viewData) {
-            if (!isValidViewData(viewData)) {
+            if (!viewData.isValid()) {
                 valid = false;
                 break;
             }

@@ -11,10 +11,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr unsigned int kEngineVersion = 6;
-constexpr unsigned int kViewChainVersion = 2;
-constexpr unsigned int kRecipeVersion = 8;
-
 // The name of the engine-level recipe that the oldest engine records did not store.
 constexpr const char* kEngineLevelRecipeName = "EngineLevelRecipe";
 
@@ -76,7 +72,7 @@ void DimensionEngine::serialize(Archive& ar, const unsigned int version)
         const std::vector<archive::ViewImplWrapper> viewImpls = archive::makeViewImplWrappers(mView);
         ar << make_nvp("viewImpls", viewImpls);
     } else {
-        archive::checkVersion(version, kEngineVersion);
+        archive::checkVersion<DimensionEngine>(version);
         archive::iarchive_impl& loader = archive::loading(ar);
         if (version < 5) {
             // Old linear dimensions may measure between lists of points: the recipes' records convert them
@@ -141,7 +137,7 @@ void serialize(Archive& ar, AutoDimensionViewChainInfo& chain, const unsigned in
         ar << make_nvp("viewData", chain.viewData);
         ar << make_nvp("defaultRecipe", defaultRecipe);
     } else {
-        archive::checkVersion(version, kViewChainVersion);
+        archive::checkVersion<AutoDimensionViewChainInfo>(version);
         ar >> make_nvp("viewData", chain.viewData);
         std::int32_t defaultRecipe = 0;
         if (version >= 2) {
@@ -171,7 +167,7 @@ void DimensionRecipe::serialize(Archive& ar, const unsigned int version)
         ar << make_nvp("datum", mUserDeletedConstraints);
         ar << make_nvp("parameterTable", mParameterTable);
     } else {
-        archive::checkVersion(version, kRecipeVersion);
+        archive::checkVersion<DimensionRecipe>(version);
         if (version >= 5) {
             ar >> make_nvp("object", boost::serialization::base_object<Object>(*this));
         }

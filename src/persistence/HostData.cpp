@@ -19,8 +19,6 @@ constexpr const char* kReservedIdentifierMessage = "Host data type identifier 0 
 constexpr const char* kTypeTakenMessage = "Host data type is registered under another identifier";
 constexpr const char* kIdentifierTakenMessage = "Host data type identifier is registered for another type";
 
-constexpr unsigned int kObjectVersion = 2;
-
 // Hands every value to the archive as a named value; the name becomes the element name in XML.
 template <class Archive>
 class OStreamImpl final : public OStream {
@@ -143,7 +141,7 @@ void serialize(Archive& ar, Object& object, unsigned int version)
             data->save(stream);
         }
     } else {
-        archive::checkVersion(version, kObjectVersion);
+        archive::checkVersion<Object>(version);
         std::uint8_t appDataTypeId = 0;
         ar >> make_nvp("appDataTypeId", appDataTypeId);
         if (appDataTypeId == 0) {

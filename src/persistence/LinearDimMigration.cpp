@@ -106,13 +106,6 @@ void widen(AutoDimensionViewData& viewData, DimensionRecipe& recipe, int axis, c
     }
 }
 
-bool holdsOnlyValidProposals(const NonFungibleConstraint& requirement)
-{
-    const auto& proposals = requirement.fungibleConstraints();
-    return !proposals.empty() && std::all_of(proposals.begin(), proposals.end(),
-                                             [](const auto& proposal) { return proposal && proposal->isValid(); });
-}
-
 }  // namespace
 
 LinearDimMigrationContext::LinearDimMigrationContext(DimensionEngine& engine,
@@ -186,14 +179,13 @@ void LinearDimMigrationContext::migrateRecipe(DimensionRecipe& recipe)
         return;
     }
     for (AutoDimensionViewData& viewData : mEngine->mViewChainInfo->viewData) {
-        const auto& points = viewData.getDimensionPoints();
-        if (!viewData.view() || !std::all_of(points.begin(), points.end(), isUsable)) {
+        if (!viewData.isValid()) {
             continue;
         }
         Entries horizontal;
         Entries vertical;
         for (const auto& requirement : recipe.getDimensions()) {
-            if (!requirement || !holdsOnlyValidProposals(*requirement)) {
+            if (!requirement || !requirement->isValid()) {
                 continue;
             }
             for (const auto& proposal : requirement->fungibleConstraints()) {

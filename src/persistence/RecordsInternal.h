@@ -134,10 +134,12 @@ iarchive_impl& loading(Archive& ar)
     return static_cast<iarchive_impl&>(ar);
 }
 
-// A stored class version above the one this build writes is refused.
-inline void checkVersion(unsigned int stored, unsigned int current)
+// A stored class version above the one this build writes for the record (its class trait below) is
+// refused.
+template <class Record>
+void checkVersion(unsigned int stored)
 {
-    if (stored > current) {
+    if (stored > static_cast<unsigned int>(boost::serialization::version<Record>::value)) {
         throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_class_version);
     }
 }

@@ -4,23 +4,13 @@
 
 namespace Vemo {
 
-namespace {
-
-constexpr unsigned int kBitSetVersion = 1;
-constexpr unsigned int kFungibleConstraintVersion = 2;
-constexpr unsigned int kNonFungibleConstraintVersion = 2;
-constexpr unsigned int kParameterVersion = 2;
-constexpr unsigned int kParameterTableVersion = 1;
-
-}  // namespace
-
 // Both words as a fixed array of two in the library's array form; a stored array of fewer words leaves
 // the other words as they were.
 template <class Archive>
 void serialize(Archive& ar, BitSet<2>& bits, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kBitSetVersion);
+        archive::checkVersion<BitSet<2>>(version);
     }
     std::uint64_t words[2] = {bits.word(0), bits.word(1)};
     ar& boost::serialization::make_nvp("disabledAlgorithmsData", words);
@@ -37,7 +27,7 @@ void FungibleConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kFungibleConstraintVersion);
+        archive::checkVersion<FungibleConstraint>(version);
     }
     ar& make_nvp("object", static_cast<Object&>(*this));
     if constexpr (Archive::is_saving::value) {
@@ -104,7 +94,7 @@ void NonFungibleConstraint::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kNonFungibleConstraintVersion);
+        archive::checkVersion<NonFungibleConstraint>(version);
     }
     registerProposalClasses(ar);
     if constexpr (Archive::is_saving::value) {
@@ -121,7 +111,7 @@ void Parameter::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kParameterVersion);
+        archive::checkVersion<Parameter>(version);
     }
     ar& make_nvp("name", mName);
     ar& make_nvp("expression", mExpression);
@@ -136,7 +126,7 @@ template <class Archive>
 void ParameterTable::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kParameterTableVersion);
+        archive::checkVersion<ParameterTable>(version);
     }
     ar& boost::serialization::make_nvp("parameter", mParameters);
 }

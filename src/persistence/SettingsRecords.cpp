@@ -13,10 +13,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr unsigned int kRecipeSettingsVersion = 4;
-constexpr unsigned int kEngineSettingsVersion = 3;
-constexpr unsigned int kAlgoSettingStoreVersion = 1;
-
 using SettingsTexts = std::unordered_map<std::string, std::string>;
 
 // The element that older versions hold in place of the store: a 64-bit integer (first version), later a
@@ -40,15 +36,9 @@ void serialize(Archive& ar, AlgoSettingStore& store, unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_saving::value) {
-        // Entries in name order: the texts are built in a defined order.
-        std::vector<std::string> names;
-        for (const auto& entry : store.algoSettingsMap()) {
-            names.push_back(entry.first);
-        }
-        std::sort(names.begin(), names.end());
+        // The map record writes the entries in name order.
         SettingsTexts texts;
-        for (const std::string& name : names) {
-            const std::shared_ptr<IAlgoSettings>& settings = store.algoSettingsMap().at(name);
+        for (const auto& [name, settings] : store.algoSettingsMap()) {
             if (settings) {
                 texts.emplace(name, settings->serialize());
             }
@@ -56,7 +46,7 @@ void serialize(Archive& ar, AlgoSettingStore& store, unsigned int version)
         archive::UnorderedMapRecord<SettingsTexts> record{texts};
         ar << make_nvp("AlgoSettingStoreStrs", record);
     } else {
-        archive::checkVersion(version, kAlgoSettingStoreVersion);
+        archive::checkVersion<AlgoSettingStore>(version);
         SettingsTexts texts;
         archive::UnorderedMapRecord<SettingsTexts> record{texts};
         ar >> make_nvp("AlgoSettingStoreStrs", record);
@@ -111,7 +101,7 @@ void serialize(Archive& ar, RecipeSettings& settings, unsigned int version)
         ar << make_nvp("maxNumberOfConstraintsAndDimensionsToBeGenerated",
                        settings.maxNumberOfConstraintsAndDimensionsToBeGenerated);
     } else {
-        archive::checkVersion(version, kRecipeSettingsVersion);
+        archive::checkVersion<RecipeSettings>(version);
         std::int32_t datum = 0;
         std::int32_t strategy = 0;
         std::int32_t interLoopStrategy = 0;
@@ -147,7 +137,7 @@ void serialize(Archive& ar, DimensionEngineSettings& settings, unsigned int vers
     if constexpr (Archive::is_saving::value) {
         ar << make_nvp("AlgoSettingStore", settings.algoSettings);
     } else {
-        archive::checkVersion(version, kEngineSettingsVersion);
+        archive::checkVersion<DimensionEngineSettings>(version);
         if (version >= 3) {
             ar >> make_nvp("AlgoSettingStore", settings.algoSettings);
         } else {

@@ -8,15 +8,6 @@ namespace Vemo {
 
 namespace {
 
-constexpr unsigned int kViewDataVersion = 5;
-constexpr unsigned int kDimensionPointVersion = 2;
-constexpr unsigned int kLoopVersion = 1;
-constexpr unsigned int kContourVersion = 1;
-constexpr unsigned int kContourEdgeVersion = 1;
-constexpr unsigned int kUniqueSectionVersion = 1;
-constexpr unsigned int kUniqueSectionInLoopVersion = 1;
-constexpr unsigned int kOldRecordVersion = 1;
-
 using DimensionPointRef = std::shared_ptr<NonFungibleDimensionPoint>;
 using WeakDimensionPoints = std::vector<std::weak_ptr<NonFungibleDimensionPoint>>;
 
@@ -59,7 +50,7 @@ void AutoDimensionViewData::serialize(Archive& ar, const unsigned int version)
         ar << make_nvp("loopSymmetryInfo", mLoopSymmetryInfo);
         ar << make_nvp("AllPoints", mPoints);
     } else {
-        archive::checkVersion(version, kViewDataVersion);
+        archive::checkVersion<AutoDimensionViewData>(version);
         ar >> make_nvp("view", mView);
         if (version <= 2) {
             std::vector<archive::DimensionEdgeData> edges;
@@ -104,7 +95,7 @@ void serialize(Archive& ar, NonFungibleDimensionPoint& point, const unsigned int
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kDimensionPointVersion);
+        archive::checkVersion<NonFungibleDimensionPoint>(version);
     }
     ar& make_nvp("object", boost::serialization::base_object<Object>(point));
     if constexpr (Archive::is_saving::value) {
@@ -134,7 +125,7 @@ void Loop::serialize(Archive& ar, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kLoopVersion);
+        archive::checkVersion<Loop>(version);
     }
     ar& make_nvp("points", mPoints);
     ar& make_nvp("curves", mCurves);
@@ -149,7 +140,7 @@ template <class Archive>
 void Contour::serialize(Archive& ar, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kContourVersion);
+        archive::checkVersion<Contour>(version);
     }
     ar& boost::serialization::make_nvp("edges", mEdges);
 }
@@ -159,7 +150,7 @@ void serialize(Archive& ar, ContourEdge& edge, const unsigned int version)
 {
     using boost::serialization::make_nvp;
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kContourEdgeVersion);
+        archive::checkVersion<ContourEdge>(version);
     }
     ar& make_nvp("curve", edge.curve);
     ar& make_nvp("start", edge.start);
@@ -181,7 +172,7 @@ void serialize(Archive& ar, UniqueSection& section, const unsigned int version)
         ar << make_nvp("perodicSets", sets);
         ar << make_nvp("dimPoints", points);
     } else {
-        archive::checkVersion(version, kUniqueSectionVersion);
+        archive::checkVersion<UniqueSection>(version);
         std::vector<WeakDimensionPoints> sets;
         WeakDimensionPoints points;
         ar >> make_nvp("perodicSets", sets);
@@ -198,7 +189,7 @@ template <class Archive>
 void serialize(Archive& ar, UniqueSectionInLoop& sections, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kUniqueSectionInLoopVersion);
+        archive::checkVersion<UniqueSectionInLoop>(version);
     }
     archive::UnorderedMapRecord<decltype(sections.uniqueSections)> record{sections.uniqueSections};
     ar& boost::serialization::make_nvp("uniqueSections", record);
@@ -213,7 +204,7 @@ template <class Archive>
 void serialize(Archive& ar, ViewEdgeData& data, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        checkVersion(version, kOldRecordVersion);
+        checkVersion<ViewEdgeData>(version);
     }
     ar& boost::serialization::make_nvp("viewEdge.viewId", data.viewId);
     ar& boost::serialization::make_nvp("viewEdge.viewEdgeId", data.viewEdgeId);
@@ -223,7 +214,7 @@ template <class Archive>
 void serialize(Archive& ar, DimensionEdgeData& data, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        checkVersion(version, kOldRecordVersion);
+        checkVersion<DimensionEdgeData>(version);
     }
     ar& boost::serialization::make_nvp("dimEdge.viewEdgeData", data.viewEdgeData);
 }
@@ -232,7 +223,7 @@ template <class Archive>
 void serialize(Archive& ar, FungibleDimensionPointData& data, const unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        checkVersion(version, kOldRecordVersion);
+        checkVersion<FungibleDimensionPointData>(version);
     }
     ar& boost::serialization::make_nvp("fungPt.dimEdgeData", data.dimEdgeData);
     ar& boost::serialization::make_nvp("fungPt.pointType", data.pointType);

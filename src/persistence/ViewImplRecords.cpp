@@ -13,14 +13,11 @@ namespace {
 
 constexpr const char* kUnexpectedGeometryTypeMessage = "Unexpected geometry type";
 
-constexpr unsigned int kImplVersion = 1;
-constexpr unsigned int kWrapperVersion = 1;
-
 template <class Archive, class Base, class Derived>
 void serializeImplBase(Archive& ar, Derived& impl, const char* name, unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kImplVersion);
+        archive::checkVersion<Derived>(version);
     }
     ar& boost::serialization::make_nvp(name, boost::serialization::base_object<Base>(impl));
 }
@@ -97,7 +94,7 @@ template <class Archive>
 void serialize(Archive& /*ar*/, IViewImpl& /*impl*/, unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kImplVersion);
+        archive::checkVersion<IViewImpl>(version);
     }
 }
 
@@ -105,7 +102,7 @@ template <class Archive>
 void serialize(Archive& /*ar*/, IViewGeometryImpl& /*impl*/, unsigned int version)
 {
     if constexpr (Archive::is_loading::value) {
-        archive::checkVersion(version, kImplVersion);
+        archive::checkVersion<IViewGeometryImpl>(version);
     }
 }
 
@@ -172,7 +169,7 @@ void serialize(Archive& ar, ViewImplWrapper& wrapper, unsigned int version)
         const std::vector<GeometryImplWrapper> curves = wrappersOf(wrapper.view->edges());
         ar << make_nvp("CurveImpl", curves);
     } else {
-        checkVersion(version, kWrapperVersion);
+        checkVersion<ViewImplWrapper>(version);
         ar >> make_nvp("View", wrapper.view);
         if (wrapper.view && wrapper.view->impl() != nullptr) {
             ar >> make_nvp("Impl", *wrapper.view->impl());
@@ -198,7 +195,7 @@ void serialize(Archive& ar, GeometryImplWrapper& wrapper, unsigned int version)
         ar << make_nvp("GeometryType", type);
         serializeGeometryImplOfType(ar, type, wrapper.geometry);
     } else {
-        checkVersion(version, kWrapperVersion);
+        checkVersion<GeometryImplWrapper>(version);
         ar >> make_nvp("Geometry", wrapper.geometry);
         std::int32_t type = -1;
         ar >> make_nvp("GeometryType", type);
