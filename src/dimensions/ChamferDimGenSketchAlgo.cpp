@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "vemo/dimensions/ChamferSpansInternal.h"
+#include "vemo/dimensions/GeneratorRunInternal.h"
 #include "vemo/engine/model/AngularDimension.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -410,9 +411,8 @@ ChamferDimGenSketchAlgo::~ChamferDimGenSketchAlgo() = default;
 
 bool ChamferDimGenSketchAlgo::execute()
 {
-    const auto& settings = algoSettings();
-    const std::int64_t priority = settings ? settings->priorityValue() : kDefaultPriority;
-    const ChamferDimensionStrategy strategy = ownSettings(settings)->chamferDimStrategy;
+    const std::int64_t priority = GeneratorRun::priorityOf(*this, kDefaultPriority);
+    const ChamferDimensionStrategy strategy = ownSettings(algoSettings())->chamferDimStrategy;
 
     for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {
         if (isDimensionLimitreached(element)) {
