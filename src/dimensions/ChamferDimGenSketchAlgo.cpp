@@ -46,12 +46,6 @@ constexpr std::size_t kGroupSize = 3;
 using Groups = std::vector<ChamferDimGenSketchAlgo::ChamferEdgeGroup>;
 using DimensionPoints = std::vector<std::shared_ptr<NonFungibleDimensionPoint>>;
 
-// What the strategies read from the settings.
-struct StrategyValues {
-    std::int64_t priority = 1;
-    bool mergeEqual = false;
-};
-
 // The settings of the run as the generator's own class: a host may have filed plain settings under its
 // name, which keep their base values and take the other fields' enabled defaults.
 std::shared_ptr<const ChamferDimGenAlgoSettings> ownSettings(const std::shared_ptr<IAlgoSettings>& settings)
