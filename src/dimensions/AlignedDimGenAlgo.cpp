@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "vemo/dimensions/GeneratorRunInternal.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
@@ -63,11 +64,10 @@ AlignedDimGenAlgo::~AlignedDimGenAlgo() = default;
 
 bool AlignedDimGenAlgo::execute()
 {
-    const auto& settings = algoSettings();
-    const std::int64_t priority = settings ? settings->priorityValue() : kDefaultPriority;
+    const std::int64_t priority = GeneratorRun::priorityOf(*this, kDefaultPriority);
     // Settings of another class (a host may file plain settings under the definition's name) raise the
     // offset dimensions by nothing.
-    const auto own = std::dynamic_pointer_cast<const AlignedDimGenAlgoDefSettings>(settings);
+    const auto own = GeneratorRun::ownSettingsOf<AlignedDimGenAlgoDefSettings>(*this);
     const std::int64_t offsetRaise = own ? own->priorityChangeFactorForOffsetDimOverLinearDim : 0;
 
     for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {

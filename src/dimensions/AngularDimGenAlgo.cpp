@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "vemo/dimensions/GeneratorRunInternal.h"
 #include "vemo/engine/model/AngularDimension.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -24,9 +25,7 @@ namespace Vemo {
 
 namespace {
 
-// The tolerances and priority of a run without settings.
-constexpr double kDefaultLinearTolerance = 1e-6;
-constexpr double kDefaultAngularTolerance = 1e-4;
+// The priority of a run without settings.
 constexpr std::int64_t kDefaultPriority = 1;
 // Measured angles this close share one bucket.
 constexpr double kAngleTolerance = 1e-6;
@@ -71,11 +70,7 @@ AngularDimGenAlgo::~AngularDimGenAlgo() = default;
 
 bool AngularDimGenAlgo::execute()
 {
-    RunValues values{KrGeTol(kDefaultLinearTolerance, kDefaultAngularTolerance), kDefaultPriority, 1.0};
-    if (const auto& settings = algoSettings()) {
-        values.tol = KrGeTol(settings->linearTolerance(), settings->angularTolerance());
-        values.priority = settings->priorityValue();
-    }
+    RunValues values{GeneratorRun::toleranceOf(*this), GeneratorRun::priorityOf(*this, kDefaultPriority), 1.0};
 
     for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {
         if (isDimensionLimitreached(element)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vemo/dimensions/ChamferSpansInternal.h"
+#include "vemo/dimensions/GeneratorRunInternal.h"
 #include "vemo/engine/model/DimensionRecipe.h"
 #include "vemo/engine/model/GeometryUtils.h"
 #include "vemo/engine/model/NonFungibleConstraint.h"
@@ -77,8 +78,7 @@ ChamferDimGenAlgo::~ChamferDimGenAlgo() = default;
 
 bool ChamferDimGenAlgo::execute()
 {
-    const auto& settings = algoSettings();
-    const std::int64_t priority = settings ? settings->priorityValue() : kDefaultPriority;
+    const std::int64_t priority = GeneratorRun::priorityOf(*this, kDefaultPriority);
 
     for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {
         if (isDimensionLimitreached(element)) {

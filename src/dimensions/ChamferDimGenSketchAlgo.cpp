@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "vemo/dimensions/ChamferSpansInternal.h"
+#include "vemo/dimensions/GeneratorRunInternal.h"
 #include "vemo/engine/model/AngularDimension.h"
 #include "vemo/engine/model/DimensionPoint.h"
 #include "vemo/engine/model/DimensionRecipe.h"
@@ -44,12 +45,6 @@ constexpr std::size_t kGroupSize = 3;
 
 using Groups = std::vector<ChamferDimGenSketchAlgo::ChamferEdgeGroup>;
 using DimensionPoints = std::vector<std::shared_ptr<NonFungibleDimensionPoint>>;
-
-// What the strategies read from the settings.
-struct StrategyValues {
-    std::int64_t priority = 1;
-    bool mergeEqual = false;
-};
 
 // The settings of the run as the generator's own class: a host may have filed plain settings under its
 // name, which keep their base values and take the other fields' enabled defaults.
@@ -410,9 +405,8 @@ ChamferDimGenSketchAlgo::~ChamferDimGenSketchAlgo() = default;
 
 bool ChamferDimGenSketchAlgo::execute()
 {
-    const auto& settings = algoSettings();
-    const std::int64_t priority = settings ? settings->priorityValue() : kDefaultPriority;
-    const ChamferDimensionStrategy strategy = ownSettings(settings)->chamferDimStrategy;
+    const std::int64_t priority = GeneratorRun::priorityOf(*this, kDefaultPriority);
+    const ChamferDimensionStrategy strategy = ownSettings(algoSettings())->chamferDimStrategy;
 
     for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {
         if (isDimensionLimitreached(element)) {

@@ -93,6 +93,14 @@ ViewDatumToLoopDatumDimGenAlgo::~ViewDatumToLoopDatumDimGenAlgo() = default;
 
 bool ViewDatumToLoopDatumDimGenAlgo::execute()
 {
+    std::int64_t priority = kFallbackPriority;
+    std::int64_t constraintPriority = kFallbackPriority;
+    if (const auto own = GeneratorRun::ownSettingsOf<ViewDatumToLoopDatumDimGenAlgoSettings>(*this)) {
+        priority = own->priorityValue();
+        constraintPriority = own->constraintPriority();
+    }
+    const KrGeTol tol = GeneratorRun::toleranceOf(*this);
+
     for (AutoDimensionViewDataDimGeneratorContext& element : mContext.viewContexts) {
         if (element.viewData == nullptr || element.recipe == nullptr) {
             return false;
@@ -101,14 +109,6 @@ bool ViewDatumToLoopDatumDimGenAlgo::execute()
         if (!element.recipe->datum(element.viewData->view(), viewDatum) || !viewDatum) {
             return false;
         }
-        std::int64_t priority = kFallbackPriority;
-        std::int64_t constraintPriority = kFallbackPriority;
-        if (const auto own = GeneratorRun::ownSettingsOf<ViewDatumToLoopDatumDimGenAlgoSettings>(*this)) {
-            priority = own->priorityValue();
-            constraintPriority = own->constraintPriority();
-        }
-        const KrGeTol tol = GeneratorRun::toleranceOf(*this);
-
         std::vector<std::shared_ptr<NonFungibleDimensionPoint>> loopDatums;
         for (const auto& loop : element.viewData->loops()) {
             if (loop && contributesDatum(*loop) && loop->datum()) {
